@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package the build, the program, its generated
+# resources and the tests need.
+set -euo pipefail
+
+packages=(
+    # build
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins qt6-qpa-plugins
+    libgraphicsmagick++1-dev
+    # playing sound and movies
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav pulseaudio
+    # fonts the windows draw with
+    fonts-dejavu-core fonts-dejavu-extra
+    # making the program's own media at build time
+    sox espeak-ng ffmpeg imagemagick
+    # tests: a real X server, clipboard and window tools, PDF pages
+    xvfb xauth x11-utils xclip xdotool poppler-utils matchbox-window-manager
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+        || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+run_as_root=()
+[ "$(id -u)" -eq 0 ] || run_as_root=(sudo)
+"${run_as_root[@]}" apt-get update
+DEBIAN_FRONTEND=noninteractive "${run_as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

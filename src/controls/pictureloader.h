@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// Loads every picture kind a show may hold: Qt's readers first (bmp, png,
+// jpg, jif, gif, tif, Targa with a footer), GraphicsMagick for the rest
+// (pcx, wmf, wpg, run-length and footer-less Targa). Safe to call from
+// worker threads.
+class PictureLoader
+{
+public:
+    // The picture at its natural size; a null image when no loader reads it.
+    static QImage load(const QString &path);
+
+    // The picture decoded to fit within the bounds, aspect kept, never
+    // larger than its natural size. Readers that can decode at a smaller
+    // size do so instead of decoding in full and scaling down.
+    static QImage loadToFit(const QString &path, const QSize &bounds);
+
+private:
+    static QImage loadWithQt(const QString &path, const QSize &bounds);
+    static QImage loadWithGraphicsMagick(const QString &path);
+};

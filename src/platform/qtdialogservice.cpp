@@ -1,0 +1,70 @@
+#include "platform/qtdialogservice.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon toMessageBoxIcon(DialogService::Icon icon)
+{
+    switch (icon) {
+    case DialogService::Icon::Information:
+        return QMessageBox::Information;
+    case DialogService::Icon::Warning:
+        return QMessageBox::Warning;
+    case DialogService::Icon::Critical:
+        return QMessageBox::Critical;
+    case DialogService::Icon::Question:
+        return QMessageBox::Question;
+    case DialogService::Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+void QtDialogService::message(QWidget *parent, const QString &text, const QString &title, Icon icon)
+{
+    QMessageBox box(toMessageBoxIcon(icon), title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool QtDialogService::question(QWidget *parent, const QString &text, const QString &title, Icon icon,
+                               bool yesIsDefault)
+{
+    QMessageBox box(toMessageBoxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> QtDialogService::inputText(QWidget *parent, const QString &prompt,
+                                                  const QString &title, const QString &defaultText)
+{
+    bool accepted = false;
+    const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultText,
+                                               &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return text;
+}
+
+QString QtDialogService::openFileName(QWidget *parent, const QString &title, const QString &folder,
+                                      const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, title, folder, toQtFilter(filter));
+}
+
+QString QtDialogService::toQtFilter(const QString &filter)
+{
+    // "Show (*.shw)|*.shw|" names pairs of description and pattern; Qt
+    // needs only the descriptions, which carry the patterns in brackets.
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList descriptions;
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        if (!parts.at(i).isEmpty())
+            descriptions << parts.at(i);
+    }
+    return descriptions.join(QStringLiteral(";;"));
+}

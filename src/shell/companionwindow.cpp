@@ -1,0 +1,58 @@
+#include "shell/companionwindow.h"
+
+#include "platform/twips.h"
+
+#include <QPushButton>
+
+CompanionWindow::CompanionWindow(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("Form88"));
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::WindowText));
+    setPalette(colours);
+    setGeometry(Twips::toPixels(45, 45, 570, 210));
+    setFixedSize(size());
+
+    connect(makeButton(QStringLiteral("Command1"), QStringLiteral("-"), 30), &QPushButton::clicked,
+            this, &CompanionWindow::minimiseWindows);
+    connect(makeButton(QStringLiteral("Command2"), QStringLiteral("+"), 300), &QPushButton::clicked,
+            this, &CompanionWindow::restoreWindows);
+}
+
+void CompanionWindow::setWindows(QWidget *mainWindow, QWidget *backdrop)
+{
+    m_mainWindow = mainWindow;
+    m_backdrop = backdrop;
+}
+
+QPushButton *CompanionWindow::makeButton(const QString &name, const QString &caption, int leftTwips)
+{
+    auto *button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setGeometry(Twips::toPixels(leftTwips, 15, 255, 195));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    button->setFont(font);
+    return button;
+}
+
+void CompanionWindow::minimiseWindows()
+{
+    if (m_mainWindow)
+        m_mainWindow->showMinimized();
+    if (m_backdrop)
+        m_backdrop->showMinimized();
+}
+
+void CompanionWindow::restoreWindows()
+{
+    if (m_backdrop)
+        m_backdrop->showMaximized();
+    if (m_mainWindow) {
+        m_mainWindow->showNormal();
+        m_mainWindow->raise();
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Moves the files of a show folder that the show no longer uses into its
+// subfolder "Back". A file stays when its name, compared without regard to
+// case, is "show.shw", "show.bak", the open show list file's own name or a
+// line of the show list, or when it ends in ".1" to ".4" (an attachment).
+// Hidden files, subfolders and links are never moved.
+class FolderTidy
+{
+public:
+    struct Result
+    {
+        QStringList moved;
+        // Files that could not be moved; each is still in the show folder.
+        QStringList failed;
+        // Set when the tidy could not run at all.
+        QString error;
+    };
+
+    static bool isKept(const QString &fileName, const QStringList &listLines,
+                       const QString &showListFileName);
+
+    // showDir ends with a separator; showFilePath is the open show list file.
+    static Result tidy(const QString &showDir, const QString &showFilePath);
+
+    static QString backFolderName();
+
+private:
+    static bool moveIntoBack(const QString &source, const QString &backDir);
+    static bool copyVerified(const QString &source, const QString &target);
+};

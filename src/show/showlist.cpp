@@ -1,0 +1,119 @@
+#include "show/showlist.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+const QString BackupName = QStringLiteral("show.bak");
+
+QStringList splitShowListLines(const QByteArray &content)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < content.size()) {
+        qsizetype end = content.indexOf('\r', start);
+        if (end < 0) {
+            lines << QString::fromLocal8Bit(content.mid(start));
+            break;
+        }
+        lines << QString::fromLocal8Bit(content.mid(start, end - start));
+        start = end + 1;
+        if (start < content.size() && content.at(start) == '\n')
+            ++start;
+    }
+    return lines;
+}
+
+// Writes the bytes to a new hidden file in the show folder and flushes them
+// to the disk. Returns the file's path, or an empty string on failure.
+QString writeDurableTemporary(const QString &showDir, const QByteArray &bytes, QString *error)
+{
+    QTemporaryFile temporary(QDir(showDir).filePath(QStringLiteral(".show-save-XXXXXX")));
+    temporary.setAutoRemove(false);
+    if (!temporary.open()) {
+        *error = QStringLiteral("Could not write in the show folder %1: %2")
+                     .arg(showDir, temporary.errorString());
+        return {};
+    }
+    const bool written = temporary.write(bytes) == bytes.size() && temporary.flush()
+                         && ::fsync(temporary.handle()) == 0;
+    const QString path = temporary.fileName();
+    temporary.close();
+    if (!written) {
+        *error = QStringLiteral("Could not write the new show list in %1: %2")
+                     .arg(showDir, temporary.errorString());
+        QFile::remove(path);
+        return {};
+    }
+    return path;
+}
+
+bool renameReplacing(const QString &from, const QString &to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+} // namespace
+
+QStringList ReadShowList(const QString &path, bool *ok)
+{
+    QFile file(path);
+    const bool opened = file.open(QIODevice::ReadOnly);
+    if (ok)
+        *ok = opened;
+    if (!opened)
+        return {};
+    return splitShowListLines(file.readAll());
+}
+
+bool IsAutoShowList(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray marker = "AutoShow";
+    const QByteArray head = file.read(marker.size() + 1);
+    return head == marker || head == marker + '\r';
+}
+
+QByteArray EncodeShowList(const QStringList &names)
+{
+    QByteArray bytes;
+    for (const QString &name : names)
+        bytes += name.toLocal8Bit() + "\r\n";
+    return bytes;
+}
+
+ShowListSaveResult WriteShowList(const QString &showDir, const QString &showFilePath,
+                                 const QStringList &names)
+{
+    ShowListSaveResult result;
+    const QString temporary = writeDurableTemporary(showDir, EncodeShowList(names), &result.error);
+    if (temporary.isEmpty())
+        return result;
+
+    // Rotate: the old list becomes the backup, the new one takes its name.
+    // When no backup can be made the new list simply replaces the old one.
+    const QString backup = showDir + BackupName;
+    QFile::remove(backup);
+    const bool backedUp = renameReplacing(showFilePath, backup);
+    if (!renameReplacing(temporary, showFilePath)) {
+        if (backedUp)
+            renameReplacing(backup, showFilePath);
+        QFile::remove(temporary);
+        result.error = QStringLiteral("Could not put the new show list in place as %1").arg(showFilePath);
+        return result;
+    }
+    result.saved = true;
+    return result;
+}
+
+QString AttachmentName(const QString &slideName, int n)
+{
+    return slideName + QLatin1Char('.') + QString::number(n);
+}
