@@ -1,0 +1,39 @@
+#pragma once
+
+class QLabel;
+class ProgressGauge;
+class SharedState;
+
+// The lecture hour shared out over the slides still to come. At each slide
+// change the seconds left are divided by the slides after the one on screen;
+// the gauge fills towards that allotment one step a second and the label
+// shows it.
+class LectureTiming
+{
+public:
+    static constexpr float LectureSeconds = 3600.0f;
+
+    LectureTiming(SharedState &state, ProgressGauge &gauge, QLabel &budgetLabel);
+
+    // Every starter of a presentation fixes the end of the hour this way.
+    static void startLectureHour(SharedState &state);
+
+    // Seconds from now until the end of the lecture. The time of day starts
+    // again from 0 at midnight; the difference is taken across that wrap so
+    // that a lecture given over midnight keeps counting down.
+    static float secondsUntil(float lectureEnd, float now);
+
+    // With CurrentSlide already on the new slide.
+    void afterNext();
+    // Before CurrentSlide moves back; only when it is above 0.
+    void afterPrevious();
+    // The one-second tick: one more step on the gauge, refused when full.
+    void tick();
+
+private:
+    void shareOut();
+
+    SharedState &m_state;
+    ProgressGauge &m_gauge;
+    QLabel &m_budgetLabel;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "presentation/effectlist.h"
+
+#include <QString>
+
+class DialogService;
+class LectureTiming;
+class QWidget;
+class SharedState;
+class SlideDisplay;
+
+// Walks through the slides of the open show: the presentation start, and
+// the next-slide and previous-slide commands every part of the presentation
+// goes through. It moves CurrentSlide, keeps the lecture budget up to date,
+// picks each picture's transition and hands the slide to the display.
+class SlideSequence
+{
+public:
+    // The counters are 16-bit: a show longer than this is cut.
+    static constexpr int MostSlides = 32767;
+
+    SlideSequence(SharedState &state, SlideDisplay &display, LectureTiming &timing,
+                  DialogService &dialogs);
+
+    // Parent of the messages the start may show.
+    void setDialogParent(QWidget *parent) { m_dialogParent = parent; }
+
+    // Reads the show list, draws a fresh effect list from the seed and shows
+    // the first slide, or the one a pending jump request names.
+    void start(quint32 seed);
+    void next();
+    void previous();
+
+    const EffectList &effects() const { return m_effects; }
+
+private:
+    void readShowFile();
+    void showCurrentSlide();
+
+    SharedState &m_state;
+    SlideDisplay &m_display;
+    LectureTiming &m_timing;
+    DialogService &m_dialogs;
+    QWidget *m_dialogParent = nullptr;
+    EffectList m_effects;
+};
