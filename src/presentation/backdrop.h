@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWidget>
+
+// The black backdrop, "Form4", that fills the screen behind the slides.
+// It has no border and takes no input.
+class Backdrop : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Backdrop(QWidget *parent = nullptr);
+
+    // Fills the screen. Without a window manager a maximise request leaves
+    // the window at its old size, so the geometry is set first.
+    void maximise();
+};

@@ -1,0 +1,84 @@
+#include "presentation/moviewindow.h"
+
+#include "platform/twips.h"
+#include "presentation/movieview.h"
+#include "shell/sharedstate.h"
+
+#include <QKeyEvent>
+#include <QScreen>
+
+MovieWindow::MovieWindow(SharedState &state, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+    , m_state(state)
+    , m_view(new MovieView(this))
+{
+    setObjectName(QStringLiteral("Form6"));
+    setAutoFillBackground(true);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setFocusPolicy(Qt::StrongFocus);
+    m_view->setObjectName(QStringLiteral("FXVid1"));
+    m_view->resize(Twips::toPixels(7245, 6510));
+    m_view->hide();
+    connect(m_view, &MovieView::ready, this, &MovieWindow::showView);
+    connect(m_view, &MovieView::mouseButton, this, &MovieWindow::onMouseButton);
+}
+
+void MovieWindow::fillScreen()
+{
+    if (QScreen *screen = this->screen())
+        setGeometry(screen->geometry());
+}
+
+void MovieWindow::playMovie(const QString &path, int effect)
+{
+    m_view->setEffect(effect);
+    m_view->setFileName(path);
+    fillScreen();
+    showMaximized();
+    raise();
+    activateWindow();
+    setFocus();
+    m_view->hide();
+    m_view->play();
+}
+
+void MovieWindow::showView()
+{
+    QRect placed(QPoint(), m_view->size());
+    placed.moveCenter(rect().center());
+    m_view->move(placed.topLeft());
+    m_view->show();
+    setFocus();
+}
+
+void MovieWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space)
+        leave(true);
+    else if (event->key() == Qt::Key_Backspace)
+        leave(false);
+    else
+        return QWidget::keyPressEvent(event);
+    event->accept();
+}
+
+void MovieWindow::onMouseButton(int button)
+{
+    if (button == 1 || button == 2)
+        leave(button == 1);
+}
+
+void MovieWindow::leave(bool forward)
+{
+    m_view->stopAndClose();
+    hide();
+    m_view->hide();
+    if (m_state.EditorMoviePreview == 1) {
+        m_state.EditorMoviePreview = 0;
+        emit previewLeft();
+        return;
+    }
+    forward ? emit leftForward() : emit leftBackward();
+}

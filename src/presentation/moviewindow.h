@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+
+class MovieView;
+class SharedState;
+
+// The movie window, "Form6": black, filling the screen, with the movie view
+// "FXVid1" in its middle once the movie's first frame is there. Space or a
+// left click leaves the movie forward, backspace or a right click backward.
+class MovieWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MovieWindow(SharedState &state, QWidget *parent = nullptr);
+
+    MovieView &view() { return *m_view; }
+
+    // Shows the window and plays the movie.
+    void playMovie(const QString &path, int effect);
+
+signals:
+    void leftForward();
+    void leftBackward();
+    // A movie opened from the editor was left; the editor takes over again.
+    void previewLeft();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void fillScreen();
+    void showView();
+    void onMouseButton(int button);
+    void leave(bool forward);
+
+    SharedState &m_state;
+    MovieView *m_view;
+};

@@ -1,0 +1,68 @@
+#include "presentation/picturewindow.h"
+
+#include "platform/dialogservice.h"
+#include "platform/twips.h"
+#include "presentation/slidepictureview.h"
+#include "presentation/textslideview.h"
+
+#include <QKeyEvent>
+#include <QScreen>
+
+PictureWindow::PictureWindow(DialogService &dialogs, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+    , m_dialogs(dialogs)
+    , m_view(new SlidePictureView(this))
+    , m_textSlide(new TextSlideView(this))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setAutoFillBackground(true);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedSize(Twips::toPixels(9600, 7350));
+    m_view->setObjectName(QStringLiteral("FXImage1"));
+    m_view->setGeometry(Twips::toPixels(-15, 0, 9630, 7380));
+    m_textSlide->setGeometry(rect());
+    m_textSlide->hide();
+    connect(m_view, &SlidePictureView::mouseButton, this, &PictureWindow::onMouseButton);
+    connect(m_textSlide, &TextSlideView::mouseButton, this, &PictureWindow::onMouseButton);
+    centreOnScreen();
+}
+
+void PictureWindow::centreOnScreen()
+{
+    if (QScreen *screen = this->screen()) {
+        QRect placed(QPoint(), size());
+        placed.moveCenter(screen->geometry().center());
+        move(placed.topLeft());
+    }
+}
+
+void PictureWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->text() == QLatin1String("p"))
+        printSlide();
+    else if (event->key() == Qt::Key_Backspace)
+        emit previousRequested();
+    else if (event->key() == Qt::Key_Space)
+        emit nextRequested();
+    else
+        return QWidget::keyPressEvent(event);
+    event->accept();
+}
+
+void PictureWindow::printSlide()
+{
+    QString error;
+    if (!m_printer.print(m_view->picture(), m_view->size(), &error))
+        m_dialogs.message(this, error, QStringLiteral("Print"), DialogService::Icon::Warning);
+}
+
+void PictureWindow::onMouseButton(int button)
+{
+    if (button == 1)
+        emit toolbarToggleRequested();
+    else if (button == 2)
+        emit hideToolbarAndNextRequested();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "presentation/slideprinter.h"
+
+#include <QWidget>
+
+class DialogService;
+class SlidePictureView;
+class TextSlideView;
+
+// The picture window, "Form1": 9600 x 7350 twips of black in the middle of
+// the screen, never maximised. Its view "FXImage1" shows picture slides;
+// the text slide label lies over it while a text slide is on screen.
+class PictureWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PictureWindow(DialogService &dialogs, QWidget *parent = nullptr);
+
+    SlidePictureView &view() { return *m_view; }
+    TextSlideView &textSlide() { return *m_textSlide; }
+    SlidePrinter &printer() { return m_printer; }
+
+    void centreOnScreen();
+    // Prints the picture on screen; without a printer the lecturer is told
+    // and the presentation goes on.
+    void printSlide();
+
+signals:
+    void nextRequested();
+    void previousRequested();
+    // A left click on the slide shows or hides the toolbar.
+    void toolbarToggleRequested();
+    // A right click hides the toolbar and moves on.
+    void hideToolbarAndNextRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void onMouseButton(int button);
+
+    DialogService &m_dialogs;
+    SlidePictureView *m_view;
+    TextSlideView *m_textSlide;
+    SlidePrinter m_printer;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "presentation/slidedisplay.h"
+
+#include <functional>
+
+class MovieWindow;
+class PictureWindow;
+class QWidget;
+class SharedState;
+
+// The slide sequence's display on the real windows: the backdrop, the
+// picture window with its view and text slide label, and the movie window.
+class SlideWindows : public SlideDisplay
+{
+public:
+    SlideWindows(SharedState &state, QWidget *backdrop, PictureWindow &pictureWindow,
+                 MovieWindow &movieWindow, std::function<void()> foldAndHideToolbar);
+
+    void showBackdropBehind() override;
+    void hidePicture() override;
+    void showPictureWindow() override;
+    void beginSlideChange() override;
+    void showTextSlide(const QString &slideName) override;
+    void showMovie(const QString &path, int effect, int effectSpeed) override;
+    void showPicture(const QString &path, int effect, int effectSpeed, bool targa) override;
+
+private:
+    void maximiseBackdrop();
+
+    SharedState &m_state;
+    QWidget *m_backdrop;
+    PictureWindow &m_pictureWindow;
+    MovieWindow &m_movieWindow;
+    std::function<void()> m_foldAndHideToolbar;
+};

@@ -1,0 +1,237 @@
+#include "presentationfixture.h"
+
+#include "presentation/moviewindow.h"
+#include "presentation/movieview.h"
+#include "presentation/picturewindow.h"
+#include "presentation/slidepictureview.h"
+#include "presentation/textsliderenderer.h"
+#include "presentation/textslideview.h"
+
+#include <QProcess>
+#include <QPrinterInfo>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestSlideWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pictureWindowKeepsItsSizeInTheMiddle();
+    void keysInPictureWindow_data();
+    void keysInPictureWindow();
+    void mouseButtonsToggleToolbarAndMoveOn();
+    void printsSlideToPdf();
+    void printingWithoutPrinterTellsAndGoesOn();
+    void textSlideCoversSlideUntilNextChange();
+    void textSlideIsDrawnAsTitle();
+    void movieLeftWithKeys_data();
+    void movieLeftWithKeys();
+    void editorMoviePreviewReturnsWithoutSlideChange();
+    void movieViewAppearsWithFirstFrame();
+};
+
+void TestSlideWindows::pictureWindowKeepsItsSizeInTheMiddle()
+{
+    PresentationFixture show;
+    show.start({show.addPicture("a.png", Qt::red)});
+    PictureWindow &window = show.toolbar->pictureWindow();
+    QCOMPARE(window.size(), QSize(640, 490));
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.geometry().center(), window.screen()->geometry().center());
+    QVERIFY(show.backdrop.isVisible());
+    QCOMPARE(show.backdrop.geometry(), window.screen()->geometry());
+    QCOMPARE(window.view().fileName(), show.state.ShowDir + "a.png");
+    QCOMPARE(window.view().picture().pixelColor(10, 10), QColor(Qt::red));
+}
+
+void TestSlideWindows::keysInPictureWindow_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("slide");
+    QTest::newRow("space moves on") << int(Qt::Key_Space) << " " << 2;
+    QTest::newRow("backspace moves back") << int(Qt::Key_Backspace) << "\b" << 0;
+    QTest::newRow("upper-case P does nothing") << int(Qt::Key_P) << "P" << 1;
+    QTest::newRow("other keys do nothing") << int(Qt::Key_A) << "a" << 1;
+}
+
+void TestSlideWindows::keysInPictureWindow()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, slide);
+    PresentationFixture show;
+    show.start({show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green),
+                show.addPicture("c.png", Qt::blue)});
+    show.toolbar->nextSlide();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&show.toolbar->pictureWindow(), &press);
+    QCOMPARE(show.state.CurrentSlide, slide);
+    QCOMPARE(press.isAccepted(), slide != 1);
+    QVERIFY(show.dialogs.shown.isEmpty());
+}
+
+void TestSlideWindows::mouseButtonsToggleToolbarAndMoveOn()
+{
+    PresentationFixture show;
+    show.start({show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green)});
+    // The presentation begins with the toolbar shown while the flag says
+    // hidden: the first left click leaves it shown, the second hides it.
+    QVERIFY(show.toolbar->isVisible());
+    QCOMPARE(show.state.ToolbarHidden, 1);
+    SlidePictureView &view = show.toolbar->pictureWindow().view();
+    QTest::mouseClick(&view, Qt::LeftButton);
+    QVERIFY(show.toolbar->isVisible());
+    QCOMPARE(show.state.ToolbarHidden, 0);
+    QTest::mouseClick(&view, Qt::LeftButton);
+    QVERIFY(!show.toolbar->isVisible());
+    QCOMPARE(show.state.ToolbarHidden, 1);
+    QTest::mouseClick(&view, Qt::LeftButton);
+    QVERIFY(show.toolbar->isVisible());
+    QTest::mouseClick(&view, Qt::RightButton);
+    QVERIFY(!show.toolbar->isVisible());
+    QCOMPARE(show.state.ToolbarHidden, 1);
+    QCOMPARE(show.state.CurrentSlide, 1);
+}
+
+void TestSlideWindows::printsSlideToPdf()
+{
+    PresentationFixture show;
+    show.start({show.addPicture("a.png", QColor(200, 0, 0))});
+    const QString pdf = show.state.ShowDir + "page.pdf";
+    show.toolbar->pictureWindow().printer().setOutputFileName(pdf);
+    QTest::keyClick(&show.toolbar->pictureWindow(), Qt::Key_P, Qt::NoModifier);
+    QVERIFY(show.dialogs.shown.isEmpty());
+    QVERIFY(QFile::exists(pdf));
+
+    QProcess render;
+    render.start("pdftoppm", {"-png", "-r", "20", "-singlefile", pdf, show.state.ShowDir + "page"});
+    QVERIFY(render.waitForFinished(30000));
+    const QImage page(show.state.ShowDir + "page.png");
+    QVERIFY(!page.isNull());
+    // The slide stands at the top of the page across its width; the page
+    // below it stays white.
+    const QColor top = page.pixelColor(page.width() / 2, page.height() / 10);
+    QVERIFY2(top.red() > 150 && top.green() < 60 && top.blue() < 60, qPrintable(top.name()));
+    QCOMPARE(page.pixelColor(page.width() / 2, page.height() * 9 / 10), QColor(Qt::white));
+}
+
+void TestSlideWindows::printingWithoutPrinterTellsAndGoesOn()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("This machine has a default printer.");
+    PresentationFixture show;
+    show.start({show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green)});
+    QTest::keyClick(&show.toolbar->pictureWindow(), Qt::Key_P, Qt::NoModifier);
+    QCOMPARE(show.dialogs.shown.size(), 1);
+    QVERIFY(show.dialogs.shown.first().text.contains("printer"));
+    QTest::keyClick(&show.toolbar->pictureWindow(), Qt::Key_Space);
+    QCOMPARE(show.state.CurrentSlide, 1);
+}
+
+void TestSlideWindows::textSlideCoversSlideUntilNextChange()
+{
+    PresentationFixture show;
+    show.writeFile(show.state.ShowDir + "title.txt",
+                   "Background Picture:none\r\nCaption Lung anatomy\r\n");
+    show.start({show.addPicture("a.png", Qt::red), "title.txt", show.addPicture("b.png", Qt::green)});
+    PictureWindow &window = show.toolbar->pictureWindow();
+    show.toolbar->nextSlide();
+    TextSlideView *label = window.findChild<TextSlideView *>("TextSlideLabel");
+    QVERIFY(label);
+    QVERIFY(label->isVisible());
+    QVERIFY(!window.view().isVisible());
+    QCOMPARE(label->caption(), " Lung anatomy");
+    QCOMPARE(show.state.CurrentSlidePath, show.state.ShowDir + "a.png");
+    show.toolbar->nextSlide();
+    QVERIFY(!label->isVisible());
+    QVERIFY(window.view().isVisible());
+    QCOMPARE(window.view().fileName(), show.state.ShowDir + "b.png");
+}
+
+void TestSlideWindows::textSlideIsDrawnAsTitle()
+{
+    QImage background(64, 48, QImage::Format_RGB32);
+    background.fill(QColor(0, 128, 0));
+    const QImage plain = TextSlideRenderer::render(QSize(640, 490), background, QImage(), QString());
+    const QImage titled = TextSlideRenderer::render(QSize(640, 490), background, QImage(), "Lung anatomy");
+    QCOMPARE(plain.pixelColor(5, 5), QColor(0, 128, 0));
+    QCOMPARE(titled.pixelColor(5, 5), QColor(0, 128, 0));
+    // The caption stands in the middle, edged in magenta.
+    int changed = 0;
+    int edged = 0;
+    for (int y = 200; y < 290; ++y) {
+        for (int x = 100; x < 540; ++x) {
+            const QColor colour = titled.pixelColor(x, y);
+            changed += colour != plain.pixelColor(x, y);
+            edged += colour.red() > 200 && colour.blue() > 200 && colour.green() < 80;
+        }
+    }
+    QVERIFY2(changed > 1000, qPrintable(QString::number(changed)));
+    QVERIFY(edged > 20);
+    QCOMPARE(titled.pixelColor(5, 480), QColor(0, 128, 0));
+}
+
+void TestSlideWindows::movieLeftWithKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("slide");
+    QTest::newRow("space on the last slide wraps") << int(Qt::Key_Space) << 0;
+    QTest::newRow("backspace goes back") << int(Qt::Key_Backspace) << 1;
+}
+
+void TestSlideWindows::movieLeftWithKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, slide);
+    PresentationFixture show;
+    show.start({show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green), "clip.avi"});
+    show.toolbar->nextSlide();
+    show.toolbar->nextSlide();
+    MovieWindow &movie = show.toolbar->movieWindow();
+    QVERIFY(movie.isVisible());
+    QVERIFY(!show.toolbar->pictureWindow().isVisible());
+    QCOMPARE(movie.view().fileName(), show.state.ShowDir + "clip.avi");
+    QTest::keyClick(&movie, Qt::Key(key));
+    QVERIFY(!movie.isVisible());
+    QVERIFY(show.toolbar->pictureWindow().isVisible());
+    QCOMPARE(show.state.CurrentSlide, slide);
+}
+
+void TestSlideWindows::editorMoviePreviewReturnsWithoutSlideChange()
+{
+    SharedState state;
+    state.EditorMoviePreview = 1;
+    state.CurrentSlide = 3;
+    MovieWindow movie(state);
+    QSignalSpy preview(&movie, &MovieWindow::previewLeft);
+    QSignalSpy forward(&movie, &MovieWindow::leftForward);
+    movie.playMovie("/nonexistent/clip.avi", 0);
+    QTest::mouseClick(&movie.view(), Qt::RightButton);
+    QCOMPARE(preview.size(), 1);
+    QCOMPARE(forward.size(), 0);
+    QCOMPARE(state.EditorMoviePreview, 0);
+    QCOMPARE(state.CurrentSlide, 3);
+    QVERIFY(!movie.isVisible());
+}
+
+void TestSlideWindows::movieViewAppearsWithFirstFrame()
+{
+    QTemporaryDir folder;
+    const QString clip = QDir(folder.path()).filePath("clip.avi");
+    QProcess make;
+    make.start("ffmpeg", {"-loglevel", "error", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=10:duration=1",
+                          "-c:v", "mjpeg", "-y", clip});
+    QVERIFY(make.waitForFinished(60000));
+    QVERIFY(QFile::exists(clip));
+    SharedState state;
+    MovieWindow movie(state);
+    movie.playMovie(clip, 0);
+    QVERIFY(!movie.view().isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(movie.view().isVisible(), 10000);
+    QCOMPARE(movie.view().geometry().center(), movie.rect().center());
+}
+
+QTEST_MAIN(TestSlideWindows)
+#include "tst_slidewindows.moc"
