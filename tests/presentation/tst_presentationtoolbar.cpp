@@ -1,0 +1,353 @@
+#include "presentationfixture.h"
+
+#include "presentation/clipplayer.h"
+#include "presentation/picturewindow.h"
+#include "presentation/slidepictureview.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QPushButton *button(PresentationToolbar *toolbar, const char *name)
+{
+    return toolbar->findChild<QPushButton *>(QString::fromLatin1(name));
+}
+
+QWidget *topLevel(const QString &name)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->objectName() == name && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+// A second of silence as a plain wave file.
+QByteArray silentWave(int seconds)
+{
+    const quint32 rate = 8000;
+    const quint32 dataSize = rate * quint32(seconds);
+    QByteArray wave;
+    auto put32 = [&wave](quint32 value) { wave.append(reinterpret_cast<const char *>(&value), 4); };
+    auto put16 = [&wave](quint16 value) { wave.append(reinterpret_cast<const char *>(&value), 2); };
+    wave += "RIFF";
+    put32(36 + dataSize);
+    wave += "WAVEfmt ";
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(rate);
+    put32(rate);
+    put16(1);
+    put16(8);
+    wave += "data";
+    put32(dataSize);
+    wave += QByteArray(int(dataSize), char(128));
+    return wave;
+}
+
+void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &at, Qt::MouseButton button,
+               Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+} // namespace
+
+class TestPresentationToolbar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { TimeOfDay::setSource([] { return 36000.0f; }); }
+    void cleanup() { TimeOfDay::setSource({}); }
+
+    void startsWithPartsAndBudget();
+    void slideSelector_data();
+    void slideSelector();
+    void sorterAnswerHandsOverToEditor();
+    void leaveAsksAndClosesOnYes();
+    void staffPhotosCycle();
+    void staffViewerWithoutPhotosOpensBlack();
+    void paintExportWithoutPictureTells();
+    void paintExportCopiesSlideAndStartsPaint();
+    void attachmentsFollowLastPictureSlide();
+    void attachmentStopsWhenFocusLeaves();
+    void rightClickOutsideStripHidesAndMovesOn();
+    void stripDragMovesOnceOnRelease();
+    void spaceOnFocusedButtonMovesOn();
+    void aidButtonsAskForTheirWindows();
+};
+
+void TestPresentationToolbar::startsWithPartsAndBudget()
+{
+    PresentationFixture show;
+    QStringList names;
+    for (int index = 0; index < 10; ++index)
+        names << show.addPicture(QStringLiteral("s%1.png").arg(index), Qt::darkCyan);
+    show.start(names);
+    PresentationToolbar *toolbar = show.toolbar;
+    QCOMPARE(toolbar->objectName(), "Start");
+    for (const char *name : {"Teg3dp1", "Teg3dp2", "Teg3dp3", "Teg3dp4", "Teg3dp5", "Teg3dp6", "Teg3dp7",
+                             "Teg3dp8", "Teg3dp9", "Teg3dp10", "Teg3dp11", "Teg3dp12", "Teg3dp13",
+                             "Teg3dp14", "Teg3dp15"})
+        QVERIFY2(button(toolbar, name), name);
+    QVERIFY(toolbar->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(toolbar->height(), 41);
+    QCOMPARE(toolbar->findChild<QLabel *>("Label3")->text(), "400");
+    QCOMPARE(toolbar->findChild<QProgressBar *>("ProgressBar1")->maximum(), 400);
+    QCOMPARE(show.state.SlidesLeft, 9);
+}
+
+void TestPresentationToolbar::slideSelector_data()
+{
+    QTest::addColumn<std::optional<QString>>("answer");
+    QTest::addColumn<bool>("jumps");
+    QTest::addColumn<int>("target");
+    QTest::newRow("5") << std::optional<QString>("5") << true << 5;
+    QTest::newRow("12 is accepted") << std::optional<QString>("12") << true << 12;
+    QTest::newRow("13 is refused") << std::optional<QString>("13") << false << 0;
+    QTest::newRow("-1 is refused") << std::optional<QString>("-1") << false << 0;
+    QTest::newRow("2.5 to the even 2") << std::optional<QString>("2.5") << true << 2;
+    QTest::newRow("3.5 to the even 4") << std::optional<QString>("3.5") << true << 4;
+    QTest::newRow("leading number") << std::optional<QString>(" 7 please") << true << 7;
+    QTest::newRow("empty") << std::optional<QString>("") << true << 0;
+    QTest::newRow("cancel") << std::optional<QString>() << true << 0;
+    QTest::newRow("? without an editor") << std::optional<QString>("?") << true << 0;
+}
+
+void TestPresentationToolbar::slideSelector()
+{
+    QFETCH(std::optional<QString>, answer);
+    QFETCH(bool, jumps);
+    QFETCH(int, target);
+    PresentationFixture show;
+    QStringList names;
+    for (int index = 0; index < 12; ++index)
+        names << show.addPicture(QStringLiteral("s%1.png").arg(index), Qt::darkCyan);
+    show.start(names);
+    show.dialogs.inputAnswers.enqueue(answer);
+    button(show.toolbar, "Teg3dp6")->click();
+    const ScriptedDialogService::Shown &asked = show.dialogs.shown.last();
+    QCOMPARE(asked.text, "Goto Slide #1 to 12 (? for Sorter): ");
+    QCOMPARE(asked.title, "Slide Selector");
+    QCOMPARE(asked.defaultText, "?");
+    QCOMPARE(show.state.StartAtPending, jumps ? 1 : 0);
+    QCOMPARE(show.state.StartAtSlide, target);
+    QCOMPARE(show.state.CurrentSlide, 0);
+    QVERIFY(show.toolbar);
+    show.toolbar->nextSlide();
+    QCOMPARE(show.state.CurrentSlide, jumps ? qMax(target - 1, 0) : 1);
+}
+
+void TestPresentationToolbar::sorterAnswerHandsOverToEditor()
+{
+    PresentationFixture show;
+    show.start({show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green)});
+    QSignalSpy sorter(show.toolbar.data(), &PresentationToolbar::sorterRequested);
+    QPointer<PictureWindow> picture = &show.toolbar->pictureWindow();
+    show.dialogs.inputAnswers.enqueue(QStringLiteral("?"));
+    button(show.toolbar, "Teg3dp6")->click();
+    QCOMPARE(sorter.size(), 1);
+    QVERIFY(!show.backdrop.isVisible());
+    QVERIFY(!picture->isVisible());
+    QTRY_VERIFY(!show.toolbar);
+    QCOMPARE(show.state.StartAtPending, 1);
+    QCOMPARE(show.state.StartAtSlide, 0);
+}
+
+void TestPresentationToolbar::leaveAsksAndClosesOnYes()
+{
+    PresentationFixture show;
+    show.start({show.addPicture("a.png", Qt::red)});
+    QSignalSpy left(show.toolbar.data(), &PresentationToolbar::left);
+    button(show.toolbar, "Teg3dp3")->click();
+    const ScriptedDialogService::Shown &asked = show.dialogs.shown.last();
+    QCOMPARE(asked.text, "Do you want to Exit ?");
+    QCOMPARE(asked.title, "Exit");
+    QCOMPARE(asked.icon, DialogService::Icon::Critical);
+    QVERIFY(!asked.yesIsDefault);
+    QCOMPARE(left.size(), 0);
+    QVERIFY(show.toolbar->pictureWindow().isVisible());
+
+    show.dialogs.questionAnswers.enqueue(true);
+    button(show.toolbar, "Teg3dp3")->click();
+    QCOMPARE(left.size(), 1);
+    QVERIFY(!show.toolbar->pictureWindow().isVisible());
+    QTRY_VERIFY(!show.toolbar);
+}
+
+void TestPresentationToolbar::staffPhotosCycle()
+{
+    PresentationFixture show;
+    QDir(show.state.ShowDir).mkdir("Staff1");
+    const QList<QColor> colours = {Qt::red, Qt::green, Qt::blue};
+    for (int index = 0; index < colours.size(); ++index)
+        show.addPicture(QStringLiteral("Staff1/p%1.jpg").arg(index), colours.at(index), QSize(900, 700));
+    show.start({show.addPicture("a.png", Qt::white)});
+    QCOMPARE(show.toolbar->staffPhotos().names().size(), 3);
+
+    QSet<QRgb> seen;
+    for (int press = 0; press < 4; ++press) {
+        button(show.toolbar, "Teg3dp4")->click();
+        QVERIFY(!show.toolbar->isVisible());
+        QCOMPARE(show.state.ToolbarHidden, 1);
+        QWidget *viewer = topLevel("Staff1");
+        QVERIFY(viewer);
+        auto *box = viewer->findChild<QLabel *>("Picture1");
+        // Shown at its natural size from the top-left corner, cut off.
+        const QImage shown = box->pixmap().toImage();
+        QCOMPARE(shown.size(), QSize(900, 700));
+        QVERIFY(box->width() < 900);
+        if (press < 3)
+            seen.insert(shown.pixel(450, 350) & 0xE0E0E0);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(show.toolbar->isVisible());
+        QCOMPARE(show.state.ToolbarHidden, 0);
+        QTRY_VERIFY(!topLevel("Staff1"));
+    }
+    QCOMPARE(seen.size(), 3);
+    QCOMPARE(show.toolbar->staffPhotos().shown().size(), 1);
+}
+
+void TestPresentationToolbar::staffViewerWithoutPhotosOpensBlack()
+{
+    PresentationFixture show;
+    show.start({show.addPicture("a.png", Qt::white)});
+    button(show.toolbar, "Teg3dp4")->click();
+    QWidget *viewer = topLevel("Staff1");
+    QVERIFY(viewer);
+    QVERIFY(viewer->findChild<QLabel *>("Picture1")->pixmap().isNull());
+    QTest::mouseClick(viewer->findChild<QLabel *>("Picture1"), Qt::LeftButton);
+    QVERIFY(show.toolbar->isVisible());
+    QCOMPARE(show.state.ToolbarHidden, 0);
+}
+
+void TestPresentationToolbar::paintExportWithoutPictureTells()
+{
+    PresentationFixture show;
+    show.writeFile(show.state.ShowDir + "title.txt", "none\r\nCaptionHello\r\n");
+    show.start({"title.txt", "gone.png"});
+    button(show.toolbar, "Teg3dp5")->click();
+    QCOMPARE(show.dialogs.shown.size(), 1);
+    QVERIFY(show.dialogs.shown.last().text.contains("nothing to copy"));
+    show.toolbar->nextSlide();
+    button(show.toolbar, "Teg3dp5")->click();
+    QCOMPARE(show.dialogs.shown.size(), 2);
+    QVERIFY(show.dialogs.shown.last().text.contains("gone.png"));
+    QVERIFY(show.launcher.started.isEmpty());
+}
+
+void TestPresentationToolbar::paintExportCopiesSlideAndStartsPaint()
+{
+    PresentationFixture show;
+    show.start({show.addPicture("a.png", QColor(10, 200, 30))});
+    button(show.toolbar, "Teg3dp5")->click();
+    QCOMPARE(show.dialogs.shown.size(), 1);
+    QCOMPARE(show.dialogs.shown.first().text, "Hit Ctrl V to Paste Slide into Mspaint");
+    const QImage copied = QApplication::clipboard()->image();
+    QCOMPARE(copied.size(), QSize(320, 240));
+    QCOMPARE(copied.pixelColor(5, 5), QColor(10, 200, 30));
+    QCOMPARE(show.launcher.started.size(), 1);
+    QCOMPARE(show.launcher.started.first().program, "/usr/bin/paint-program");
+    QCOMPARE(show.launcher.started.first().arguments, QStringList({show.state.ShowDir + "a.png"}));
+    QCOMPARE(show.toolbar->height(), 69);
+    QCOMPARE(show.toolbar->findChild<QLineEdit *>("Text1")->text(), show.state.ShowDir + "a.png");
+    show.toolbar->nextSlide();
+    QCOMPARE(show.toolbar->height(), 41);
+}
+
+void TestPresentationToolbar::attachmentsFollowLastPictureSlide()
+{
+    PresentationFixture show;
+    show.start({show.addPicture("a.png", Qt::red), "clip.avi"});
+    const struct
+    {
+        const char *button;
+        const char *suffix;
+    } attachments[] = {{"Teg3dp12", ".1"}, {"Teg3dp14", ".2"}, {"Teg3dp13", ".3"}, {"Teg3dp15", ".4"}};
+    show.toolbar->nextSlide();
+    for (const auto &attachment : attachments) {
+        button(show.toolbar, attachment.button)->click();
+        QCOMPARE(show.toolbar->soundPlayer().fileName(), show.state.ShowDir + "a.png" + attachment.suffix);
+    }
+    button(show.toolbar, "Teg3dp9")->click();
+    QCOMPARE(show.toolbar->soundPlayer().fileName(), show.state.HomeDir + "Clapping.wav");
+}
+
+void TestPresentationToolbar::attachmentStopsWhenFocusLeaves()
+{
+    PresentationFixture show;
+    show.writeFile(show.state.ShowDir + "a.png.1", silentWave(20));
+    show.start({show.addPicture("a.png", Qt::red)});
+    show.toolbar->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(show.toolbar));
+    QPushButton *first = button(show.toolbar, "Teg3dp12");
+    QTest::mouseClick(first, Qt::LeftButton);
+    QVERIFY(first->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(show.toolbar->soundPlayer().isPlaying(), 10000);
+    QTest::mouseClick(button(show.toolbar, "Teg3dp11"), Qt::LeftButton);
+    QVERIFY(!show.toolbar->soundPlayer().isPlaying());
+}
+
+void TestPresentationToolbar::rightClickOutsideStripHidesAndMovesOn()
+{
+    PresentationFixture show;
+    show.start({show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green)});
+    QTest::mouseClick(show.toolbar, Qt::RightButton, {}, QPoint(5, show.toolbar->height() - 2));
+    QVERIFY(!show.toolbar->isVisible());
+    QCOMPARE(show.state.ToolbarHidden, 1);
+    QCOMPARE(show.state.CurrentSlide, 1);
+}
+
+void TestPresentationToolbar::stripDragMovesOnceOnRelease()
+{
+    PresentationFixture show;
+    show.start({show.addPicture("a.png", Qt::red)});
+    QWidget *strip = show.toolbar->findChild<QWidget *>("Strip");
+    QVERIFY(strip);
+    const QPoint before = show.toolbar->pos();
+    const QPoint grip(strip->width() - 3, strip->height() - 3);
+    sendMouse(strip, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(strip, QEvent::MouseMove, grip + QPoint(30, 20), Qt::NoButton, Qt::LeftButton);
+    sendMouse(strip, QEvent::MouseMove, grip + QPoint(50, 40), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(show.toolbar->pos(), before);
+    sendMouse(strip, QEvent::MouseButtonRelease, grip + QPoint(50, 40), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(show.toolbar->pos(), before + QPoint(50, 40));
+}
+
+void TestPresentationToolbar::spaceOnFocusedButtonMovesOn()
+{
+    PresentationFixture show;
+    show.start({show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green),
+                show.addPicture("c.png", Qt::blue)});
+    QTest::keyClick(button(show.toolbar, "Teg3dp5"), Qt::Key_Space);
+    QCOMPARE(show.state.CurrentSlide, 1);
+    QVERIFY(show.dialogs.shown.isEmpty());
+    QTest::keyClick(show.toolbar, Qt::Key_Backspace);
+    QCOMPARE(show.state.CurrentSlide, 0);
+}
+
+void TestPresentationToolbar::aidButtonsAskForTheirWindows()
+{
+    PresentationFixture show;
+    show.start({show.addPicture("a.png", Qt::red)});
+    QSignalSpy clock(show.toolbar.data(), &PresentationToolbar::clockRequested);
+    QSignalSpy breath(show.toolbar.data(), &PresentationToolbar::breathSoundsRequested);
+    button(show.toolbar, "Teg3dp8")->click();
+    button(show.toolbar, "Teg3dp7")->click();
+    QCOMPARE(clock.size(), 1);
+    QCOMPARE(breath.size(), 1);
+}
+
+QTEST_MAIN(TestPresentationToolbar)
+#include "tst_presentationtoolbar.moc"
