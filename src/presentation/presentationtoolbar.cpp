@@ -18,6 +18,7 @@
 #include "presentation/staffphotoviewer.h"
 #include "shell/sharedstate.h"
 #include "show/showlist.h"
+#include "show/slidekind.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -82,6 +83,8 @@ PresentationToolbar::PresentationToolbar(SharedState &state, DialogService &dial
                                                [this] { foldAndHide(); });
     m_sequence = std::make_unique<SlideSequence>(m_state, *m_windows, *m_timing, m_dialogs);
     m_sequence->setDialogParent(m_pictureWindow.get());
+    m_pictureWindow->view().setDecoder(
+        [this](const QString &path, const QSize &bounds) { return m_cache.picture(path, bounds); });
     m_tick.setInterval(1000);
     connect(&m_tick, &QTimer::timeout, this, [this] { m_timing->tick(); });
     connectWindows();
@@ -218,6 +221,7 @@ void PresentationToolbar::load()
     m_staffPhotos.fill(m_staffFolder);
     m_sequence->start(m_seed.value_or(clockSeed()));
     m_loading = false;
+    prefetchNeighbours();
     m_tick.start();
     raise();
 }
@@ -256,11 +260,35 @@ void PresentationToolbar::toggle()
 void PresentationToolbar::nextSlide()
 {
     m_sequence->next();
+    prefetchNeighbours();
 }
 
 void PresentationToolbar::previousSlide()
 {
     m_sequence->previous();
+    prefetchNeighbours();
+}
+
+void PresentationToolbar::prefetchNeighbours()
+{
+    const int count = m_state.SlideCount;
+    const int current = m_state.CurrentSlide;
+    if (count == 0)
+        return;
+    // The slides the two commands would show next: a pending jump goes
+    // first, and previous does nothing on the first slide.
+    QList<int> coming;
+    coming << (m_state.StartAtPending == 1 ? qMax(m_state.StartAtSlide - 1, 0) : (current + 1) % count);
+    if (current > 0)
+        coming << current - 1;
+    QStringList paths;
+    for (int index : std::as_const(coming)) {
+        const QString name = m_state.SlideNames.value(index);
+        const SlideKind kind = SlideKindOf(name);
+        if (kind == SlideKind::Picture || kind == SlideKind::TargaPicture)
+            paths << m_state.ShowDir + name;
+    }
+    m_cache.prefetch(paths, m_pictureWindow->view().size());
 }
 
 void PresentationToolbar::changeEvent(QEvent *event)
@@ -448,6 +476,7 @@ void PresentationToolbar::selectSlide()
     m_state.StartAtPending = 1;
     // Halves go to the even neighbour.
     m_state.StartAtSlide = std::int16_t(std::nearbyint(value));
+    prefetchNeighbours();
 }
 
 void PresentationToolbar::playApplause()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/slidecache.h"
 #include "presentation/staffphotocycle.h"
 
 #include <QPoint>
@@ -52,6 +53,7 @@ public:
     MovieWindow &movieWindow() { return *m_movieWindow; }
     ClipPlayer &soundPlayer() { return *m_soundPlayer; }
     SlideSequence &sequence() { return *m_sequence; }
+    SlideCache &slideCache() { return m_cache; }
     const StaffPhotoCycle &staffPhotos() const { return m_staffPhotos; }
 
     static constexpr int FoldedHeightTwips = 615;
@@ -84,6 +86,7 @@ private:
     void toggle();
     void unload();
     bool routeSlideKey(QKeyEvent *event);
+    void prefetchNeighbours();
 
     void leavePresentation();
     void minimise();
@@ -118,6 +121,7 @@ private:
     std::unique_ptr<SlideWindows> m_windows;
     std::unique_ptr<SlideSequence> m_sequence;
     StaffPhotoCycle m_staffPhotos;
+    SlideCache m_cache;
 
     QString m_staffFolder;
     std::optional<quint32> m_seed;

@@ -1,0 +1,70 @@
+#include "presentationfixture.h"
+
+#include "controls/pictureloader.h"
+#include "presentation/picturewindow.h"
+#include "presentation/slidecache.h"
+#include "presentation/slidepictureview.h"
+
+#include <QTest>
+
+class TestSlideCache : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void prefetchedPictureIsTheDecodedOne();
+    void walkingKeepsOnlyNeighbours();
+    void withoutPrefetchNothingIsKept();
+};
+
+void TestSlideCache::prefetchedPictureIsTheDecodedOne()
+{
+    PresentationFixture show;
+    show.start({show.addPicture("a.png", Qt::red, QSize(1600, 1200)),
+                show.addPicture("b.png", Qt::green, QSize(1600, 1200)), "title.txt",
+                show.addPicture("d.png", Qt::blue, QSize(1600, 1200))});
+    SlideCache &cache = show.toolbar->slideCache();
+    const QSize bounds = show.toolbar->pictureWindow().view().size();
+    const QString next = show.state.ShowDir + "b.png";
+    QTRY_VERIFY(cache.isReady(next, bounds));
+    QCOMPARE(cache.picture(next, bounds), PictureLoader::loadToFit(next, bounds));
+    show.toolbar->nextSlide();
+    QCOMPARE(show.toolbar->pictureWindow().view().picture().pixelColor(3, 3), QColor(Qt::green));
+    // The text slide that follows is not a picture; the first slide behind
+    // the current one is.
+    QTRY_VERIFY(cache.isReady(show.state.ShowDir + "a.png", bounds));
+    QVERIFY(!cache.isReady(show.state.ShowDir + "title.txt", bounds));
+}
+
+void TestSlideCache::walkingKeepsOnlyNeighbours()
+{
+    PresentationFixture show;
+    QStringList names;
+    for (int index = 0; index < 8; ++index)
+        names << show.addPicture(QStringLiteral("s%1.png").arg(index), QColor(index * 30, 0, 0));
+    show.start(names);
+    for (int step = 0; step < 12; ++step) {
+        show.toolbar->nextSlide();
+        QVERIFY(show.toolbar->slideCache().held() <= 3);
+        QCOMPARE(show.toolbar->pictureWindow().view().picture().pixelColor(1, 1),
+                 QColor(((step + 1) % 8) * 30, 0, 0));
+    }
+}
+
+void TestSlideCache::withoutPrefetchNothingIsKept()
+{
+    SlideCache cache;
+    cache.setPrefetchEnabled(false);
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath("a.png");
+    QImage picture(100, 80, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    picture.save(path);
+    cache.prefetch({path}, QSize(50, 40));
+    QCOMPARE(cache.held(), 0);
+    QCOMPARE(cache.picture(path, QSize(50, 40)).size(), QSize(50, 40));
+    QCOMPARE(cache.held(), 0);
+}
+
+QTEST_MAIN(TestSlideCache)
+#include "tst_slidecache.moc"
