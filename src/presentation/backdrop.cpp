@@ -1,5 +1,7 @@
 #include "presentation/backdrop.h"
 
+#include "presentation/windowlook.h"
+
 #include <QScreen>
 
 Backdrop::Backdrop(QWidget *parent)
@@ -7,10 +9,7 @@ Backdrop::Backdrop(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form4"));
     setEnabled(false);
-    setAutoFillBackground(true);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
+    WindowLook::setBackground(*this, Qt::black);
 }
 
 void Backdrop::maximise()

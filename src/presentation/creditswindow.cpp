@@ -1,10 +1,10 @@
 #include "presentation/creditswindow.h"
 
 #include "platform/twips.h"
+#include "presentation/windowlook.h"
 
 #include <QEvent>
 #include <QLabel>
-#include <QScreen>
 
 namespace {
 
@@ -22,10 +22,7 @@ CreditsWindow::CreditsWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("Credits"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setAutoFillBackground(true);
-    QPalette silver = palette();
-    silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(silver);
+    WindowLook::setBackground(*this, QColor(0xC0, 0xC0, 0xC0));
     setFixedSize(Twips::toPixels(9705, 7215));
 
     m_panel->setObjectName(QStringLiteral("fxlblPanel"));
@@ -45,11 +42,7 @@ CreditsWindow::CreditsWindow(QWidget *parent)
     showLine(Red, lineText(0));
     m_credits->hide();
 
-    if (QScreen *screen = this->screen()) {
-        QRect placed(QPoint(), size());
-        placed.moveCenter(screen->geometry().center());
-        move(placed.topLeft());
-    }
+    WindowLook::centreOnScreen(*this);
 
     m_panelTimer.setSingleShot(true);
     m_panelTimer.setInterval(900);

@@ -1,5 +1,7 @@
 #include "presentation/movieview.h"
 
+#include "presentation/windowlook.h"
+
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QMouseEvent>
@@ -77,8 +79,6 @@ void MovieView::paintEvent(QPaintEvent *)
 
 void MovieView::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        emit mouseButton(1);
-    else if (event->button() == Qt::RightButton)
-        emit mouseButton(2);
+    if (const int button = WindowLook::buttonNumber(*event))
+        emit mouseButton(button);
 }

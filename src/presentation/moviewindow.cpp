@@ -2,6 +2,7 @@
 
 #include "platform/twips.h"
 #include "presentation/movieview.h"
+#include "presentation/windowlook.h"
 #include "shell/sharedstate.h"
 
 #include <QKeyEvent>
@@ -13,10 +14,7 @@ MovieWindow::MovieWindow(SharedState &state, QWidget *parent)
     , m_view(new MovieView(this))
 {
     setObjectName(QStringLiteral("Form6"));
-    setAutoFillBackground(true);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
+    WindowLook::setBackground(*this, Qt::black);
     setFocusPolicy(Qt::StrongFocus);
     m_view->setObjectName(QStringLiteral("FXVid1"));
     m_view->resize(Twips::toPixels(7245, 6510));

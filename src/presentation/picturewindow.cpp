@@ -4,9 +4,9 @@
 #include "platform/twips.h"
 #include "presentation/slidepictureview.h"
 #include "presentation/textslideview.h"
+#include "presentation/windowlook.h"
 
 #include <QKeyEvent>
-#include <QScreen>
 
 PictureWindow::PictureWindow(DialogService &dialogs, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
@@ -15,10 +15,7 @@ PictureWindow::PictureWindow(DialogService &dialogs, QWidget *parent)
     , m_textSlide(new TextSlideView(this))
 {
     setObjectName(QStringLiteral("Form1"));
-    setAutoFillBackground(true);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
+    WindowLook::setBackground(*this, Qt::black);
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(Twips::toPixels(9600, 7350));
     m_view->setObjectName(QStringLiteral("FXImage1"));
@@ -32,11 +29,7 @@ PictureWindow::PictureWindow(DialogService &dialogs, QWidget *parent)
 
 void PictureWindow::centreOnScreen()
 {
-    if (QScreen *screen = this->screen()) {
-        QRect placed(QPoint(), size());
-        placed.moveCenter(screen->geometry().center());
-        move(placed.topLeft());
-    }
+    WindowLook::centreOnScreen(*this);
 }
 
 void PictureWindow::keyPressEvent(QKeyEvent *event)

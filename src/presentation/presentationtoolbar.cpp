@@ -16,6 +16,7 @@
 #include "presentation/slidesequence.h"
 #include "presentation/slidewindows.h"
 #include "presentation/staffphotoviewer.h"
+#include "presentation/windowlook.h"
 #include "shell/sharedstate.h"
 #include "show/showlist.h"
 #include "show/slidekind.h"
@@ -70,10 +71,7 @@ PresentationToolbar::PresentationToolbar(SharedState &state, DialogService &dial
     , m_paintProgram(PaintProgram::find())
 {
     setObjectName(QStringLiteral("Start"));
-    setAutoFillBackground(true);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
+    WindowLook::setBackground(*this, Qt::black);
     setGeometry(Twips::toPixels(60, 60, 4920, 600));
     buildParts();
 

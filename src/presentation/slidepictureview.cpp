@@ -2,6 +2,8 @@
 
 #include "controls/pictureloader.h"
 
+#include "presentation/windowlook.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -41,8 +43,6 @@ void SlidePictureView::paintEvent(QPaintEvent *)
 
 void SlidePictureView::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        emit mouseButton(1);
-    else if (event->button() == Qt::RightButton)
-        emit mouseButton(2);
+    if (const int button = WindowLook::buttonNumber(*event))
+        emit mouseButton(button);
 }

@@ -50,7 +50,6 @@ void SlideWindows::beginSlideChange()
     maximiseBackdrop();
     if (m_pictureWindow.isMinimized())
         m_pictureWindow.showNormal();
-    m_pictureWindow.raise();
     // A text slide's label would otherwise stay in front of the next slide.
     m_pictureWindow.textSlide().hide();
     m_foldAndHideToolbar();

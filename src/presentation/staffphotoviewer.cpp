@@ -2,11 +2,11 @@
 
 #include "controls/pictureloader.h"
 #include "platform/twips.h"
+#include "presentation/windowlook.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QPixmap>
-#include <QScreen>
 
 StaffPhotoViewer::StaffPhotoViewer(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
@@ -14,26 +14,16 @@ StaffPhotoViewer::StaffPhotoViewer(QWidget *parent)
 {
     setObjectName(QStringLiteral("Staff1"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setAutoFillBackground(true);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    setPalette(grey);
+    WindowLook::setBackground(*this, QColor(0xE0, 0xE0, 0xE0));
     setFixedSize(Twips::toPixels(9660, 7230));
 
     m_pictureBox->setObjectName(QStringLiteral("Picture1"));
     m_pictureBox->setGeometry(Twips::toPixels(0, 0, 9735, 7215));
     m_pictureBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_pictureBox->setAutoFillBackground(true);
-    QPalette black = m_pictureBox->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    m_pictureBox->setPalette(black);
+    WindowLook::setBackground(*m_pictureBox, Qt::black);
     m_pictureBox->installEventFilter(this);
 
-    if (QScreen *screen = this->screen()) {
-        QRect placed(QPoint(), size());
-        placed.moveCenter(screen->geometry().center());
-        move(placed.topLeft());
-    }
+    WindowLook::centreOnScreen(*this);
 }
 
 void StaffPhotoViewer::showPhoto(const QString &path)

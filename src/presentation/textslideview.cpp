@@ -3,6 +3,7 @@
 #include "controls/pictureloader.h"
 #include "presentation/textsliderenderer.h"
 #include "presentation/textslidefile.h"
+#include "presentation/windowlook.h"
 #include "shell/filesystemfunctions.h"
 
 #include <QDir>
@@ -62,8 +63,6 @@ void TextSlideView::resizeEvent(QResizeEvent *)
 
 void TextSlideView::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        emit mouseButton(1);
-    else if (event->button() == Qt::RightButton)
-        emit mouseButton(2);
+    if (const int button = WindowLook::buttonNumber(*event))
+        emit mouseButton(button);
 }

@@ -1,0 +1,184 @@
+// Time from the next-slide command to the new slide's first frame on screen,
+// walking a 1001-slide show of 12-megapixel JPEGs with the decode ahead
+// (prefetched) and without it (cold), against the plain decode of one such
+// picture at display size (the floor). Runs offscreen.
+
+#include "controls/pictureloader.h"
+#include "platform/dialogservice.h"
+#include "platform/processlauncher.h"
+#include "presentation/backdrop.h"
+#include "presentation/lecturetiming.h"
+#include "presentation/picturewindow.h"
+#include "presentation/presentationtoolbar.h"
+#include "presentation/slidecache.h"
+#include "presentation/slidepictureview.h"
+#include "shell/sharedstate.h"
+#include "show/showlist.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int DistinctPictures = 12;
+constexpr int ShowLength = 1001;
+constexpr int ColdSamples = 40;
+
+class SilentDialogs : public DialogService
+{
+public:
+    void message(QWidget *, const QString &, const QString &, Icon) override {}
+    bool question(QWidget *, const QString &, const QString &, Icon, bool) override { return false; }
+    std::optional<QString> inputText(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+};
+
+class NoPrograms : public ProcessLauncher
+{
+public:
+    bool startDetached(const QString &, const QStringList &) override { return false; }
+};
+
+// Photographs stand in as busy gradients with shapes, so the encoder cannot
+// squeeze them into nothing.
+void makePictures(const QString &folder)
+{
+    for (int index = 0; index < DistinctPictures; ++index) {
+        QImage picture(4000, 3000, QImage::Format_RGB32);
+        QPainter painter(&picture);
+        QLinearGradient gradient(0, 0, 4000, 3000);
+        gradient.setColorAt(0, QColor::fromHsv(index * 30, 200, 220));
+        gradient.setColorAt(1, QColor::fromHsv((index * 30 + 120) % 360, 160, 90));
+        painter.fillRect(picture.rect(), gradient);
+        for (int shape = 0; shape < 400; ++shape) {
+            painter.setBrush(QColor::fromHsv((shape * 37 + index * 11) % 360, 180, 200, 160));
+            painter.drawEllipse(QPoint((shape * 997) % 4000, (shape * 613) % 3000), 40 + shape % 120, 30 + shape % 90);
+        }
+        painter.end();
+        picture.save(QDir(folder).filePath(QStringLiteral("photo%1.jpg").arg(index)), "JPG", 90);
+    }
+}
+
+double median(QList<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples.isEmpty() ? 0.0 : samples.at(samples.size() / 2);
+}
+
+void waitUntil(const std::function<bool()> &done)
+{
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+}
+
+struct Presentation
+{
+    Presentation(const QString &folder, bool prefetch)
+    {
+        state.ShowDir = folder + QDir::separator();
+        state.ShowFile = state.ShowDir + QStringLiteral("show");
+        LectureTiming::startLectureHour(state);
+        toolbar = new PresentationToolbar(state, dialogs, launcher, &backdrop);
+        toolbar->setRandomSeed(1);
+        toolbar->slideCache().setPrefetchEnabled(prefetch);
+        toolbar->show();
+    }
+    ~Presentation() { delete toolbar; }
+
+    // One slide change, timed up to the new picture painted on screen.
+    double changeSlide()
+    {
+        SlidePictureView &view = toolbar->pictureWindow().view();
+        QElapsedTimer clock;
+        clock.start();
+        toolbar->nextSlide();
+        view.repaint();
+        return clock.nsecsElapsed() / 1e6;
+    }
+
+    QString nextPath() const
+    {
+        const int next = (state.CurrentSlide + 1) % state.SlideCount;
+        return state.ShowDir + state.SlideNames.at(next);
+    }
+
+    SharedState state;
+    SilentDialogs dialogs;
+    NoPrograms launcher;
+    Backdrop backdrop;
+    PresentationToolbar *toolbar = nullptr;
+};
+
+double peakRssMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTemporaryDir folder;
+    makePictures(folder.path());
+    QStringList names;
+    for (int slide = 0; slide < ShowLength; ++slide)
+        names << QStringLiteral("photo%1.jpg").arg(slide % DistinctPictures);
+    QFile list(QDir(folder.path()).filePath(QStringLiteral("show")));
+    if (!list.open(QIODevice::WriteOnly) || list.write(EncodeShowList(names)) < 0)
+        return 1;
+    list.close();
+
+    QList<double> floor;
+    QList<double> cold;
+    QList<double> prefetched;
+    QSize bounds;
+    {
+        Presentation show(folder.path(), false);
+        bounds = show.toolbar->pictureWindow().view().size();
+        for (int sample = 0; sample < ColdSamples; ++sample)
+            cold << show.changeSlide();
+    }
+    for (int sample = 0; sample < ColdSamples; ++sample) {
+        QElapsedTimer clock;
+        clock.start();
+        const QImage decoded =
+            PictureLoader::loadToFit(QDir(folder.path()).filePath(QStringLiteral("photo%1.jpg").arg(sample % DistinctPictures)), bounds);
+        floor << clock.nsecsElapsed() / 1e6;
+        if (decoded.isNull())
+            return 1;
+    }
+    {
+        // The whole show end to end, each slide on screen long enough for
+        // its neighbours to be decoded, as in a lecture.
+        Presentation show(folder.path(), true);
+        for (int slide = 1; slide <= ShowLength; ++slide) {
+            SlideCache &cache = show.toolbar->slideCache();
+            const QString next = show.nextPath();
+            waitUntil([&] { return cache.isReady(next, bounds); });
+            prefetched << show.changeSlide();
+        }
+    }
+
+    std::printf("slides walked: %lld prefetched, %lld cold; floor samples: %lld\n",
+                static_cast<long long>(prefetched.size()), static_cast<long long>(cold.size()),
+                static_cast<long long>(floor.size()));
+    std::printf("slide change p50: %.1f ms cold p50: %.1f ms floor: %.1f ms peak rss: %.0f MB\n",
+                median(prefetched), median(cold), median(floor), peakRssMegabytes());
+    return 0;
+}

@@ -1,0 +1,34 @@
+#include "presentation/windowlook.h"
+
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWidget>
+
+void WindowLook::setBackground(QWidget &widget, const QColor &colour)
+{
+    widget.setAutoFillBackground(true);
+    QPalette filled = widget.palette();
+    filled.setColor(QPalette::Window, colour);
+    widget.setPalette(filled);
+}
+
+void WindowLook::centreOnScreen(QWidget &window)
+{
+    if (QScreen *screen = window.screen()) {
+        QRect placed(QPoint(), window.size());
+        placed.moveCenter(screen->geometry().center());
+        window.move(placed.topLeft());
+    }
+}
+
+int WindowLook::buttonNumber(const QMouseEvent &event)
+{
+    switch (event.button()) {
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    default:
+        return 0;
+    }
+}
