@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clock/clockpalette.h"
+#include "clock/picturebox.h"
 #include "platform/timeofday.h"
 
 #include <QHash>
@@ -34,6 +35,12 @@ inline ClockPalette::Colour dominantColour(const QImage &image, const QRect &are
         }
     }
     return best;
+}
+
+// A picture's outer size in twips.
+inline QSizeF twipsSize(const PictureBox &picture)
+{
+    return {picture.widthTwips(), picture.heightTwips()};
 }
 
 // Holds the time of day at a value for as long as it lives.

@@ -57,15 +57,16 @@ void press(ClockWindow &window, const QList<int> &commands)
         window.button(command)->click();
 }
 
-// A picture standing in the yellow clock window, framed as designed.
-struct DropDownFixture
+// The two clock pictures standing in a yellow window, framed as designed
+// and initialised.
+struct ClockPicturesFixture
 {
     QWidget window;
     PictureBox *fixedPicture = new PictureBox(&window);
     PictureBox *dropDownPicture = new PictureBox(&window);
     ClockModule clocks;
 
-    DropDownFixture()
+    ClockPicturesFixture()
     {
         QPalette colours = window.palette();
         colours.setColor(QPalette::Window, QColor(255, 255, 0));
@@ -284,20 +285,20 @@ void ClockDrawingTest::handAngles()
 
 void ClockDrawingTest::dropDownSizesAndImage()
 {
-    DropDownFixture fixture;
+    ClockPicturesFixture fixture;
     PictureBox &picture = *fixture.dropDownPicture;
     ClockRecord &clock = fixture.clocks.clock(2);
     const ClockDrawing drawing = fixture.clocks.drawing();
 
     drawing.DrawClock(clock, picture);
-    QCOMPARE(QSizeF(picture.widthTwips(), picture.heightTwips()), QSizeF(2280, 2535));
+    QCOMPARE(twipsSize(picture), QSizeF(2280, 2535));
     QCOMPARE(picture.size(), QSize(152, 169));
     const QImage firstOpening = picture.image();
     QCOMPARE(QSize(clock.CenterX, clock.CenterY), QSize(1140, 1388));
     QCOMPARE(int(clock.Radius), 821);
 
     drawing.ToggleListArea(clock, picture);
-    QCOMPARE(QSizeF(picture.widthTwips(), picture.heightTwips()), QSizeF(1185, 255));
+    QCOMPARE(twipsSize(picture), QSizeF(1185, 255));
     QCOMPARE(picture.pos(), QPoint(178, 1));
     const QImage closed = picture.image();
     QCOMPARE(closed.size(), QSize(79, 17));
@@ -319,7 +320,7 @@ void ClockDrawingTest::dropDownSizesAndImage()
     QCOMPARE(colourAt(closed, QPoint(60, 8)), Black);
 
     drawing.ToggleListArea(clock, picture);
-    QCOMPARE(QSizeF(picture.widthTwips(), picture.heightTwips()), QSizeF(2280, 2505));
+    QCOMPARE(twipsSize(picture), QSizeF(2280, 2505));
     QCOMPARE(picture.pos(), QPoint(178, 1));
     const QImage open = picture.image();
     QCOMPARE(colourAt(open, QPoint(70, 2)), AreaGrey);
@@ -329,13 +330,13 @@ void ClockDrawingTest::dropDownSizesAndImage()
     QCOMPARE(open.copy(0, 17, 152, 150), firstOpening.copy(0, 17, 152, 150));
 
     drawing.ToggleListArea(clock, picture);
-    QCOMPARE(QSizeF(picture.widthTwips(), picture.heightTwips()), QSizeF(1185, 255));
+    QCOMPARE(twipsSize(picture), QSizeF(1185, 255));
     QCOMPARE(picture.image(), closed);
 }
 
 void ClockDrawingTest::toggleLeavesFixedHeadingAlone()
 {
-    DropDownFixture fixture;
+    ClockPicturesFixture fixture;
     PictureBox &picture = *fixture.fixedPicture;
     ClockRecord &clock = fixture.clocks.clock(1);
     const ClockDrawing drawing = fixture.clocks.drawing();
@@ -344,13 +345,13 @@ void ClockDrawingTest::toggleLeavesFixedHeadingAlone()
 
     drawing.ToggleListArea(clock, picture);
 
-    QCOMPARE(QSizeF(picture.widthTwips(), picture.heightTwips()), QSizeF(2655, 2775));
+    QCOMPARE(twipsSize(picture), QSizeF(2655, 2775));
     QCOMPARE(picture.image(), before);
 }
 
 void ClockDrawingTest::printAlignedAlignments()
 {
-    DropDownFixture fixture;
+    ClockPicturesFixture fixture;
     const ClockDrawing drawing = fixture.clocks.drawing();
     const auto printed = [&](const QString &alignment) {
         PictureBox picture;

@@ -2,6 +2,7 @@
 #include "clock/clocksettings.h"
 #include "clock/clocktimetext.h"
 #include "clock/picturebox.h"
+#include "clock/sixteenbit.h"
 #include "clocktestsupport.h"
 #include "platform/twips.h"
 
@@ -48,6 +49,8 @@ class ClockStateTest : public QObject
 
 private slots:
     void initTestCase();
+    void halvesGoToEven_data();
+    void halvesGoToEven();
     void timeValues_data();
     void timeValues();
     void settingsCommands_data();
@@ -59,6 +62,25 @@ private slots:
 void ClockStateTest::initTestCase()
 {
     QCOMPARE(Twips::perPixel(), 15.0);
+}
+
+void ClockStateTest::halvesGoToEven_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("converted");
+
+    QTest::newRow("1327.5 up") << 1327.5 << 1328;
+    QTest::newRow("1326.5 down") << 1326.5 << 1326;
+    QTest::newRow("-0.5 to zero") << -0.5 << 0;
+    QTest::newRow("-1.5 to -2") << -1.5 << -2;
+    QTest::newRow("783.36") << 783.36 << 783;
+    QTest::newRow("826.56") << 826.56 << 827;
+}
+
+void ClockStateTest::halvesGoToEven()
+{
+    QFETCH(double, value);
+    QTEST(int(SixteenBit::fromReal(value)), "converted");
 }
 
 void ClockStateTest::timeValues_data()

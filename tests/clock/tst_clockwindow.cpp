@@ -20,11 +20,6 @@ QString timingText(const ClockWindow &window)
     return window.findChild<QLineEdit *>(QStringLiteral("Text1"))->text();
 }
 
-QSizeF twipsSize(const PictureBox &picture)
-{
-    return {picture.widthTwips(), picture.heightTwips()};
-}
-
 const QSizeF ClosedDropDown(1185, 255);
 const QSizeF OpenDropDown(2280, 2505);
 
