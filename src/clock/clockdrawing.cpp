@@ -151,9 +151,9 @@ void ClockDrawing::drawFixedHeading(const ClockRecord &clock, PictureBox &pictur
 
 void ClockDrawing::DrawAmPm(const ClockRecord &clock, PictureBox &picture, std::int16_t afternoon) const
 {
+    ApplyFont(clock.AmPmFont, picture);
     if (afternoon != 0 && afternoon != 1)
         return;
-    ApplyFont(clock.AmPmFont, picture);
     const double width = picture.innerWidth();
     const std::int16_t inset = clock.AreaBevelWidth;
     // The AM area ends AmPmWidth from the picture's left edge while the PM
