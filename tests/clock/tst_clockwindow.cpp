@@ -4,9 +4,11 @@
 #include "platform/twips.h"
 #include "shell/sharedstate.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using namespace ClockTestSupport;
@@ -81,6 +83,9 @@ void ClockWindowTest::layout()
 
     QCOMPARE(window.objectName(), QStringLiteral("Clock1"));
     QCOMPARE(window.size(), QSize(176, 202));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // Centred on the screen, give or take the window frame the platform adds.
+    QVERIFY((window.geometry().center() - screen.center()).manhattanLength() <= 4);
     QCOMPARE(window.palette().color(QPalette::Window), QColor(255, 255, 0));
     QCOMPARE(window.picture(1)->geometry(), QRect(-1, 0, 177, 185));
     // Clock 2 and the settings buttons lie outside the visible area.
