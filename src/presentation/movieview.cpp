@@ -68,13 +68,7 @@ void MovieView::onFrame(const QVideoFrame &frame)
 void MovieView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    if (m_frame.isNull())
-        return;
-    QRect target(QPoint(), m_frame.size().scaled(size(), Qt::KeepAspectRatio));
-    target.moveCenter(rect().center());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, m_frame);
+    WindowLook::drawFitted(painter, rect(), m_frame);
 }
 
 void MovieView::mousePressEvent(QMouseEvent *event)

@@ -31,14 +31,7 @@ void SlidePictureView::setFileName(const QString &path)
 void SlidePictureView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    if (m_picture.isNull())
-        return;
-    const QSize fitted = m_picture.size().scaled(size(), Qt::KeepAspectRatio);
-    QRect target(QPoint(), fitted);
-    target.moveCenter(rect().center());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, m_picture);
+    WindowLook::drawFitted(painter, rect(), m_picture);
 }
 
 void SlidePictureView::mousePressEvent(QMouseEvent *event)

@@ -1,6 +1,8 @@
 #include "presentation/windowlook.h"
 
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QWidget>
 
@@ -31,4 +33,15 @@ int WindowLook::buttonNumber(const QMouseEvent &event)
     default:
         return 0;
     }
+}
+
+void WindowLook::drawFitted(QPainter &painter, const QRect &area, const QImage &picture)
+{
+    painter.fillRect(area, Qt::black);
+    if (picture.isNull())
+        return;
+    QRect target(QPoint(), picture.size().scaled(area.size(), Qt::KeepAspectRatio));
+    target.moveCenter(area.center());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, picture);
 }

@@ -2,7 +2,10 @@
 
 #include <QColor>
 
+class QImage;
 class QMouseEvent;
+class QPainter;
+class QRect;
 class QWidget;
 
 // What the presentation's windows share in look and handling.
@@ -15,4 +18,6 @@ public:
     static void centreOnScreen(QWidget &window);
     // The button number the slide windows act on: 1 left, 2 right, 0 other.
     static int buttonNumber(const QMouseEvent &event);
+    // Black, with the picture scaled to fit and centred, aspect kept.
+    static void drawFitted(QPainter &painter, const QRect &area, const QImage &picture);
 };
