@@ -1,6 +1,8 @@
 #include "presentationfixture.h"
 
 #include "presentation/clipplayer.h"
+#include "presentation/creditswindow.h"
+#include "presentation/presentationstarter.h"
 #include "presentation/picturewindow.h"
 #include "presentation/slidepictureview.h"
 
@@ -86,6 +88,7 @@ private slots:
     void stripDragMovesOnceOnRelease();
     void spaceOnFocusedButtonMovesOn();
     void aidButtonsAskForTheirWindows();
+    void leavingLeadsThroughCreditsToMainWindow();
 };
 
 void TestPresentationToolbar::startsWithPartsAndBudget()
@@ -347,6 +350,26 @@ void TestPresentationToolbar::aidButtonsAskForTheirWindows()
     button(show.toolbar, "Teg3dp7")->click();
     QCOMPARE(clock.size(), 1);
     QCOMPARE(breath.size(), 1);
+}
+
+void TestPresentationToolbar::leavingLeadsThroughCreditsToMainWindow()
+{
+    PresentationFixture show;
+    show.writeFile(show.state.ShowFile, EncodeShowList({show.addPicture("a.png", Qt::red)}));
+    PresentationStarter starter(show.state, show.dialogs, show.launcher);
+    QSignalSpy mainWindow(&starter, &PresentationStarter::mainWindowRequested);
+    starter.start(false);
+    QPointer<PresentationToolbar> toolbar = starter.toolbar();
+    QVERIFY(toolbar && toolbar->isVisible());
+    QVERIFY(starter.backdrop().isVisible());
+    show.dialogs.questionAnswers.enqueue(true);
+    button(toolbar, "Teg3dp3")->click();
+    QTRY_VERIFY(!toolbar);
+    QPointer<CreditsWindow> credits = starter.credits();
+    QVERIFY(credits && credits->isVisible());
+    credits->setPace(1, 1, 2);
+    QVERIFY(mainWindow.wait(5000));
+    QTRY_VERIFY(!credits);
 }
 
 QTEST_MAIN(TestPresentationToolbar)
