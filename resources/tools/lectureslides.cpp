@@ -52,7 +52,7 @@ QImage stethoscopeSlide()
 {
     SlideCanvas s(QStringLiteral("The stethoscope"), 3);
     const auto parts = Anatomy::stethoscope(s.painter(), QRectF(260, 120, 300, 400), QColor(40, 70, 140));
-    s.callout(QPoint(560, 150), parts.earTips.toPoint(), QStringLiteral("Ear tips: point forwards"));
+    s.callout(QPoint(560, 150), parts.earTips.toPoint(), QStringLiteral("Ear tips point forwards"));
     s.callout(QPoint(250, 360), parts.tubing.toPoint(), QStringLiteral("Tubing: short, thick"));
     s.callout(QPoint(250, 520), parts.chestPiece.toPoint() + QPoint(-30, 10), QStringLiteral("Diaphragm: high pitch"));
     s.callout(QPoint(610, 430), parts.bell.toPoint(), QStringLiteral("Bell: low pitch"));
@@ -96,7 +96,7 @@ QImage airwaysSlide()
     s.callout(QPoint(560, 250), QPoint(320, 255), QStringLiteral("Main bronchi"));
     s.callout(QPoint(560, 350), QPoint(400, 330), QStringLiteral("Small airways"));
     s.callout(QPoint(560, 450), QPoint(430, 420), QStringLiteral("Lung: filters high pitches"));
-    s.text(QRect(470, 480, 300, 60), QStringLiteral("Turbulent flow in large airways, heard through lung tissue"),
+    s.text(QRect(566, 490, 220, 60), QStringLiteral("Turbulent flow in large airways, heard through lung tissue"),
            15, Qt::AlignLeft, SlideCanvas::Ink);
     return s.finish();
 }

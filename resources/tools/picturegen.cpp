@@ -26,7 +26,11 @@ bool save(const QImage &image, const QString &path)
         return false;
     }
     QImageWriter writer(path);
-    writer.setQuality(90);
+    // JPEG at a good quality; TIFF compressed without loss (LZW).
+    if (writer.format() == "jpg" || writer.format() == "jpeg")
+        writer.setQuality(90);
+    else if (writer.format() == "tif" || writer.format() == "tiff")
+        writer.setCompression(1);
     if (!writer.write(image)) {
         std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
         return false;

@@ -71,7 +71,7 @@ void SlideCanvas::callout(const QPoint &textAt, const QPoint &target, const QStr
     m_painter.setBrush(Accent);
     m_painter.drawEllipse(target, 3, 3);
     const bool leftOfTarget = textAt.x() < target.x();
-    const QRect box = leftOfTarget ? QRect(textAt.x() - 210, textAt.y() - 14, 204, 28)
-                                   : QRect(textAt.x() + 6, textAt.y() - 14, 220, 28);
-    text(box, label, 18, (leftOfTarget ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, Ink, true);
+    const QRect box = leftOfTarget ? QRect(textAt.x() - 246, textAt.y() - 24, 240, 48)
+                                   : QRect(textAt.x() + 6, textAt.y() - 24, 240, 48);
+    text(box, label, 17, (leftOfTarget ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, Ink, true);
 }
