@@ -6,7 +6,6 @@
 set(show_dir "${VOSKHORN_PROGRAM_DIR}/SampleShow")
 set(auto_dir "${VOSKHORN_PROGRAM_DIR}/SampleAutoShow")
 set(slide_scratch "${VOSKHORN_MEDIA_SCRATCH}/slides")
-file(MAKE_DIRECTORY "${show_dir}" "${auto_dir}" "${slide_scratch}")
 
 set(sample_outputs "")
 
@@ -19,6 +18,7 @@ foreach(slide IN LISTS native_slides)
     get_filename_component(name "${slide}" NAME_WE)
     add_custom_command(
         OUTPUT "${show_dir}/${slide}"
+        COMMAND "${CMAKE_COMMAND}" -E make_directory "${show_dir}"
         COMMAND voskhorn_picturegen slide ${name} "${show_dir}/${slide}"
         DEPENDS voskhorn_picturegen
         COMMENT "Drawing slide ${slide}"
@@ -29,6 +29,7 @@ foreach(slide IN LISTS converted_slides)
     get_filename_component(name "${slide}" NAME_WE)
     add_custom_command(
         OUTPUT "${show_dir}/${slide}"
+        COMMAND "${CMAKE_COMMAND}" -E make_directory "${show_dir}"
         COMMAND voskhorn_picturegen slide ${name} "${slide_scratch}/${name}.png"
         COMMAND "${IMAGEMAGICK_CONVERT}" "${slide_scratch}/${name}.png" -compress RLE "${show_dir}/${slide}"
         DEPENDS voskhorn_picturegen
@@ -42,6 +43,7 @@ foreach(movie IN ITEMS breathing phonogram)
     set(frames "${VOSKHORN_MEDIA_SCRATCH}/${movie}")
     add_custom_command(
         OUTPUT "${show_dir}/${movie}.avi"
+        COMMAND "${CMAKE_COMMAND}" -E make_directory "${show_dir}"
         COMMAND "${CMAKE_COMMAND}" -E rm -rf "${frames}"
         COMMAND voskhorn_picturegen frames ${movie} 40 "${frames}"
         COMMAND "${FFMPEG}" -y -loglevel error -framerate 10 -i "${frames}/frame%03d.png"
@@ -57,6 +59,7 @@ endforeach()
 set(breath_dir "${VOSKHORN_PROGRAM_DIR}/BreathSounds")
 add_custom_command(
     OUTPUT "${show_dir}/crackles.pcx.1"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${show_dir}"
     COMMAND "${ESPEAK_NG}" -s 140 -w "${show_dir}/crackles.pcx.1"
             "Fine crackles are brief and high pitched, late in inspiration. Coarse crackles are longer and lower, early in inspiration."
     COMMENT "Speaking the crackles narration"
@@ -67,6 +70,7 @@ foreach(attachment IN ITEMS "crackles.pcx.2;Fine Crackles.wav" "wheeze.jpg.1;Pol
     list(GET attachment 1 recording)
     add_custom_command(
         OUTPUT "${show_dir}/${name}"
+        COMMAND "${CMAKE_COMMAND}" -E make_directory "${show_dir}"
         COMMAND "${CMAKE_COMMAND}" -E copy "${breath_dir}/${recording}" "${show_dir}/${name}"
         DEPENDS "${breath_dir}/${recording}"
         VERBATIM)
@@ -78,6 +82,7 @@ list(APPEND sample_outputs "${show_dir}/crackles.pcx.1")
 foreach(file IN ITEMS show.shw summary.txt)
     add_custom_command(
         OUTPUT "${show_dir}/${file}"
+        COMMAND "${CMAKE_COMMAND}" -E make_directory "${show_dir}"
         COMMAND "${CMAKE_COMMAND}" -E copy "${CMAKE_CURRENT_SOURCE_DIR}/sampleshow/${file}" "${show_dir}/${file}"
         DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/sampleshow/${file}"
         VERBATIM)
@@ -89,6 +94,7 @@ endforeach()
 foreach(file IN ITEMS show.shw Full Video Image Songs)
     add_custom_command(
         OUTPUT "${auto_dir}/${file}"
+        COMMAND "${CMAKE_COMMAND}" -E make_directory "${auto_dir}"
         COMMAND "${CMAKE_COMMAND}" -E copy "${CMAKE_CURRENT_SOURCE_DIR}/sampleautoshow/${file}" "${auto_dir}/${file}"
         DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/sampleautoshow/${file}"
         VERBATIM)
@@ -99,6 +105,7 @@ list(REMOVE_ITEM auto_media textback.jpg)
 foreach(media IN LISTS auto_media)
     add_custom_command(
         OUTPUT "${auto_dir}/${media}"
+        COMMAND "${CMAKE_COMMAND}" -E make_directory "${auto_dir}"
         COMMAND "${CMAKE_COMMAND}" -E copy "${show_dir}/${media}" "${auto_dir}/${media}"
         DEPENDS "${show_dir}/${media}"
         VERBATIM)
@@ -107,6 +114,7 @@ endforeach()
 foreach(song IN ITEMS 1 2)
     add_custom_command(
         OUTPUT "${auto_dir}/song${song}.wav"
+        COMMAND "${CMAKE_COMMAND}" -E make_directory "${auto_dir}"
         COMMAND voskhorn_soundgen tune ${song} "${auto_dir}/song${song}.wav"
         DEPENDS voskhorn_soundgen
         COMMENT "Composing song${song}.wav"

@@ -37,6 +37,7 @@ add_custom_command(
 set(clapping "${VOSKHORN_PROGRAM_DIR}/Clapping.wav")
 add_custom_command(
     OUTPUT "${clapping}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${VOSKHORN_PROGRAM_DIR}"
     COMMAND voskhorn_soundgen applause "${clapping}"
     DEPENDS voskhorn_soundgen
     COMMENT "Synthesising the applause"

@@ -13,6 +13,7 @@
 #include "programmedia.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 
@@ -25,6 +26,7 @@ bool save(const QImage &image, const QString &path)
         std::fprintf(stderr, "nothing to draw for %s\n", qPrintable(path));
         return false;
     }
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QImageWriter writer(path);
     // JPEG at a good quality; TIFF compressed without loss (LZW).
     if (writer.format() == "jpg" || writer.format() == "jpeg")

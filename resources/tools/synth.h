@@ -29,6 +29,8 @@ public:
     float process(float in);
 
 private:
+    static Biquad fromCoefficients(double b0, double b1, double b2, double a0, double a1, double a2);
+
     double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
     double z1 = 0, z2 = 0;
 };

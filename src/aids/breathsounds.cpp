@@ -78,15 +78,11 @@ QString BreathSounds::tilePath(const QString &programFolder)
     return programFolder + QStringLiteral("BreathSoundsTile.png");
 }
 
-QString BreathSounds::soundPathOf(int button) const
-{
-    return m_soundFolder + QString::fromLatin1(BreathSoundOfButton(button).fileName);
-}
-
 void BreathSounds::playButton(int button)
 {
-    if (m_sound)
-        m_sound->play(soundPathOf(button));
+    const BreathSoundEntry *entry = BreathSoundOfButton(button);
+    if (entry && m_sound)
+        m_sound->play(m_soundFolder + QString::fromLatin1(entry->fileName));
 }
 
 void BreathSounds::addRow(int button, int column, int row, const char *label,

@@ -33,12 +33,10 @@ public:
     // The picture tiled over the background, in the program folder.
     static QString tilePath(const QString &programFolder);
 
-    // What button number b plays: the program folder, "BreathSounds", a
-    // separator and the button's file (nothing for the two empty buttons).
-    QString soundPathOf(int button) const;
-
 public slots:
-    // Plays the recording of button number b (0 to 53).
+    // Plays the recording of button number b (0 to 53): the program folder,
+    // "BreathSounds", a separator and the button's file, which is nothing
+    // for the two empty buttons. Other numbers play nothing.
     void playButton(int button);
 
 protected:

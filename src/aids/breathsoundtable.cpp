@@ -61,11 +61,11 @@ const std::array<BreathSoundEntry, BreathSoundButtonCount> &BreathSoundTable()
     return table;
 }
 
-const BreathSoundEntry &BreathSoundOfButton(int button)
+const BreathSoundEntry *BreathSoundOfButton(int button)
 {
     for (const BreathSoundEntry &entry : BreathSoundTable()) {
         if (entry.button == button)
-            return entry;
+            return &entry;
     }
-    return BreathSoundTable().front();
+    return nullptr;
 }

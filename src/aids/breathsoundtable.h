@@ -21,5 +21,5 @@ inline constexpr int BreathSoundButtonCount = 54;
 // Every row of the board, column by column, top to bottom.
 const std::array<BreathSoundEntry, BreathSoundButtonCount> &BreathSoundTable();
 
-// The row of a button number; the first row when the number is out of range.
-const BreathSoundEntry &BreathSoundOfButton(int button);
+// The row of a button number; null when the board has no such button.
+const BreathSoundEntry *BreathSoundOfButton(int button);
