@@ -97,6 +97,7 @@ void BreathSounds::addRow(int button, int column, int row, const char *label,
     font.setPointSizeF(8.25);
     font.setBold(true);
     text->setFont(font);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette blueText = text->palette();
     blueText.setColor(QPalette::WindowText, LabelBlue);
     text->setPalette(blueText);
