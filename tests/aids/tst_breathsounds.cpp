@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -37,6 +38,7 @@ private slots:
     void init();
     void cleanup();
 
+    void opensCentredAtItsSize();
     void buttonPlaysItsRecording_data();
     void buttonPlaysItsRecording();
     void backgroundDoubleClickCloses();
@@ -61,6 +63,13 @@ void TestBreathSounds::init()
 void TestBreathSounds::cleanup()
 {
     delete m_board;
+}
+
+void TestBreathSounds::opensCentredAtItsSize()
+{
+    QCOMPARE(m_board->size(), Twips::toPixels(9495, 6780));
+    const QPoint screenCentre = m_board->screen()->availableGeometry().center();
+    QVERIFY((m_board->frameGeometry().center() - screenCentre).manhattanLength() <= 1);
 }
 
 void TestBreathSounds::buttonPlaysItsRecording_data()
