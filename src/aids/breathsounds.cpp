@@ -113,6 +113,10 @@ void BreathSounds::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), BoardGrey);
     paintTiles(painter);
     paintRules(painter);
+    // The fixed single border: the board has no title bar of its own.
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void BreathSounds::paintTiles(QPainter &painter)

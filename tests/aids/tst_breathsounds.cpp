@@ -44,7 +44,7 @@ private slots:
     void backgroundDoubleClickCloses();
     void doubleClickOnLabelOrButtonKeepsBoard_data();
     void doubleClickOnLabelOrButtonKeepsBoard();
-    void backgroundTilesOverlapByRowsAndRulesPartColumns();
+    void backgroundTilesOverlapRulesPartColumnsBorderFrames();
 
 private:
     QStringList m_played;
@@ -189,16 +189,16 @@ void TestBreathSounds::doubleClickOnLabelOrButtonKeepsBoard()
     QVERIFY(m_board->isVisible());
 }
 
-void TestBreathSounds::backgroundTilesOverlapByRowsAndRulesPartColumns()
+void TestBreathSounds::backgroundTilesOverlapRulesPartColumnsBorderFrames()
 {
     const QImage tile = QImage(BreathSounds::tilePath(ProgramDir)).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(tile.size(), QSize(123, 136));
     const QImage board = m_board->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
     // The second row of tiles starts 20 twips before the first one ends.
-    // Left of the labels nothing but tiles is drawn.
+    // Between the border and the labels nothing but tiles is drawn.
     const int secondRow = Twips::toPixels(2040 - 20);
-    int x = 0;
+    int x = 1;
     while (x < 8 && tile.pixel(x, 0) == tile.pixel(x, secondRow))
         ++x;
     QVERIFY2(x < 8, "the tile's first row and the row the overlap hides look alike");
@@ -208,6 +208,8 @@ void TestBreathSounds::backgroundTilesOverlapByRowsAndRulesPartColumns()
 
     for (const int ruleX : {3000, 3120, 6120, 6240})
         QCOMPARE(QColor(board.pixel(Twips::toPixels(ruleX), Twips::toPixels(3000))), QColor(Qt::black));
+    QCOMPARE(QColor(board.pixel(0, secondRow)), QColor(Qt::black));
+    QCOMPARE(QColor(board.pixel(board.width() - 1, secondRow)), QColor(Qt::black));
 }
 
 QTEST_MAIN(TestBreathSounds)
