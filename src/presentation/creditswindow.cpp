@@ -28,7 +28,7 @@ CreditsWindow::CreditsWindow(QWidget *parent)
     m_panel->setObjectName(QStringLiteral("fxlblPanel"));
     m_panel->setGeometry(Twips::toPixels(0, 0, 9735, 7215));
     m_panel->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:1, "
-                                          "stop:0 #203070, stop:1 #a0a8c8);"));
+                                          "stop:0 #fafafc, stop:1 #b4b8c4);"));
     m_panel->hide();
 
     m_credits->setObjectName(QStringLiteral("fxlblCredits"));
