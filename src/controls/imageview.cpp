@@ -141,7 +141,8 @@ void ImageView::beginShowing(const QImage &decoded, int effect, int speed)
 {
     m_shown = decoded;
     const QImage target = composeFrame(decoded);
-    const int duration = TransitionTiming::durationMs(effect, speed);
+    // A file no loader reads empties the view at once.
+    const int duration = decoded.isNull() ? 0 : TransitionTiming::durationMs(effect, speed);
     if (duration <= 0 || target.isNull()) {
         settle(target);
         announceFinished();
@@ -313,6 +314,10 @@ void ImageView::paintEvent(QPaintEvent *)
 
 void ImageView::resizeEvent(QResizeEvent *)
 {
+    // A hidden view gets its resize late, when first shown or grabbed; the
+    // frames were already composed at this size then.
+    if (m_settledFrame.size() == frameSize())
+        return;
     completeTransition();
     m_lastPainted = QImage();
     settle(composeFrame(m_full.isNull() ? m_shown : m_full));

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 class QPainter;
@@ -83,8 +84,8 @@ public:
     void setChangeActive(bool active) { m_changeActive = active; }
 
     // The natural size of the assigned picture in pixels; 0 when empty.
-    int pictureWidth() const { return m_naturalSize.width(); }
-    int pictureHeight() const { return m_naturalSize.height(); }
+    int pictureWidth() const { return std::max(0, m_naturalSize.width()); }
+    int pictureHeight() const { return std::max(0, m_naturalSize.height()); }
 
     // Where printOn places the picture on the page, in twips.
     int printLeft() const { return m_printArea.x(); }

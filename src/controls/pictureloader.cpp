@@ -40,6 +40,14 @@ void prepareReader(QImageReader &reader, const QString &path, bool asTarga)
     reader.setAutoTransform(true);
 }
 
+// The name GraphicsMagick reads; Targa has no signature to be recognised
+// by, so the kind is named in front when the file is to be read as one.
+std::string magickName(const QString &path, bool asTarga)
+{
+    const std::string file = QFile::encodeName(path).toStdString();
+    return asTarga || isTargaName(path) ? "TGA:" + file : file;
+}
+
 // Row by row, as Qt pads its scan lines and GraphicsMagick does not.
 QImage transferPixels(Magick::Image &picture)
 {
@@ -64,7 +72,7 @@ QImage PictureLoader::loadToFit(const QString &path, const QSize &bounds, bool a
         return {};
     QImage image = loadWithQt(path, bounds, asTarga);
     if (image.isNull())
-        image = loadWithGraphicsMagick(path, bounds);
+        image = loadWithGraphicsMagick(path, bounds, asTarga);
     if (image.isNull())
         return {};
     const QSize wanted = fittedSize(image.size(), bounds);
@@ -85,7 +93,7 @@ QSize PictureLoader::naturalSize(const QString &path, bool asTarga)
     initialiseGraphicsMagick();
     try {
         Magick::Image picture;
-        picture.ping(QFile::encodeName(path).toStdString());
+        picture.ping(magickName(path, asTarga));
         return QSize(int(picture.columns()), int(picture.rows()));
     } catch (const Magick::Exception &) {
         return {};
@@ -105,12 +113,12 @@ QImage PictureLoader::loadWithQt(const QString &path, const QSize &bounds, bool 
     return reader.read();
 }
 
-QImage PictureLoader::loadWithGraphicsMagick(const QString &path, const QSize &bounds)
+QImage PictureLoader::loadWithGraphicsMagick(const QString &path, const QSize &bounds, bool asTarga)
 {
     initialiseGraphicsMagick();
     try {
         Magick::Image picture;
-        picture.read(QFile::encodeName(path).toStdString());
+        picture.read(magickName(path, asTarga));
         if (picture.columns() == 0 || picture.rows() == 0)
             return {};
         // Shrink before handing the pixels over, so a large picture crosses

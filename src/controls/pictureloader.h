@@ -27,5 +27,5 @@ public:
 
 private:
     static QImage loadWithQt(const QString &path, const QSize &bounds, bool asTarga);
-    static QImage loadWithGraphicsMagick(const QString &path, const QSize &bounds);
+    static QImage loadWithGraphicsMagick(const QString &path, const QSize &bounds, bool asTarga);
 };

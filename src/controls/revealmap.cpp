@@ -91,7 +91,9 @@ RevealOrder blinds(int variant)
 
 RevealOrder checkerboard(int variant, const QSize &size)
 {
-    const double cell = std::max(size.width(), size.height()) / 8.0;
+    // The board that fills downward is finer, so the two never show the
+    // same half-way board.
+    const double cell = std::max(size.width(), size.height()) / (variant == 0 ? 8.0 : 12.0);
     return [variant, cell](const Spot &s) {
         const int column = int(s.x / cell);
         const int row = int(s.y / cell);
@@ -137,17 +139,20 @@ RevealOrder iris(int variant, const QSize &size)
 
 RevealOrder clock(int variant, const QSize &size)
 {
+    // Two or four hands sweep at once, so no moment of the sweep matches a
+    // straight wipe across half the picture.
+    const int hands = variant < 2 ? 2 : 4;
     const bool clockwise = variant % 2 == 0;
-    const double start = variant < 2 ? 0.0 : 0.25;
-    return [size, clockwise, start](const Spot &s) {
-        const double turns = fraction(clockTurns(s, size) - start);
+    return [size, hands, clockwise](const Spot &s) {
+        const double turns = fraction(clockTurns(s, size) * hands);
         return clockwise ? turns : 1 - turns;
     };
 }
 
 RevealOrder fan(int variant, const QSize &size)
 {
-    // Pivot on an edge's centre, the sweep starting along that edge.
+    // Pivot on an edge's centre; the fan opens from the line into the
+    // picture towards both sides at once.
     struct Pivot { QPointF at; QPointF along; QPointF inward; };
     const double w = size.width();
     const double h = size.height();
@@ -162,7 +167,8 @@ RevealOrder fan(int variant, const QSize &size)
         const QPointF d(s.x + 0.5 - pivot.at.x(), s.y + 0.5 - pivot.at.y());
         const double across = d.x() * pivot.along.x() + d.y() * pivot.along.y();
         const double inward = d.x() * pivot.inward.x() + d.y() * pivot.inward.y();
-        return std::clamp(std::atan2(inward, across) / kPi, 0.0, 1.0);
+        const double angle = std::clamp(std::atan2(inward, across), 0.0, kPi);
+        return std::abs(angle - kPi / 2) / (kPi / 2);
     };
 }
 
@@ -312,7 +318,12 @@ RevealOrder threePass(int layout, const QSize &size)
             return PassSpot{kOrder[third(s.v)], centreDx(s)};
         };
         break;
-    default: place = [](const Spot &s) { return PassSpot{int(s.v * 18) % 3, fraction(s.v * 18)}; }; break;
+    default: place = [](const Spot &s) {
+            const int pass = int(s.v * 18) % 3;
+            const double down = fraction(s.v * 18);
+            return PassSpot{pass, pass == 1 ? 1 - down : down};
+        };
+        break;
     }
     return [place](const Spot &s) {
         const PassSpot p = place(s);

@@ -8,11 +8,11 @@ enum class TransitionFamily {
     Wipe,            // 0 right, 1 left, 2 down, 3 up, 4..7 diagonal from a corner
     BarnDoors,       // 0 open vertical, 1 close vertical, 2 open horizontal, 3 close horizontal
     Blinds,          // 0 horizontal 6, 1 vertical 6, 2 horizontal 12, 3 vertical 12, 4 horizontal 6 upward, 5 vertical 6 leftward
-    Checkerboard,    // 0 across, 1 down
+    Checkerboard,    // 0 across, 1 down (a finer board)
     RandomBars,      // 0 horizontal, 1 vertical
     Dissolve,        // 0 single pixels, 1 four-pixel grains, 2 sixteen-pixel boxes
     Iris,            // 0 box out, 1 box in, 2 circle out, 3 circle in, 4 diamond out, 5 diamond in, 6 plus out, 7 plus in
-    Clock,           // 0 clockwise from 12, 1 anticlockwise from 12, 2 clockwise from 3, 3 anticlockwise from 3
+    Clock,           // hands sweeping from 12: 0 two clockwise, 1 two anticlockwise, 2 four clockwise, 3 four anticlockwise
     Fan,             // pivot 0 top centre, 1 bottom centre, 2 left centre, 3 right centre
     Spiral,          // 0 inward, 1 outward
     Snake,           // 0 row by row, 1 column by column

@@ -89,18 +89,38 @@ void zoom(QPainter &p, const QImage &from, const QImage &to, int variant, qreal 
         p.drawImage(target, front);
 }
 
-void fade(QPainter &p, const QImage &from, const QImage &to, int variant, qreal t)
+// Mixes two pictures, `weight` (0..256) parts of b to 256 - weight of a.
+void mixRow(const QRgb *a, const QRgb *b, QRgb *out, int count, int weight)
 {
-    if (variant == 0) {
-        p.drawImage(0, 0, from);
-        p.setOpacity(t);
-        p.drawImage(0, 0, to);
-        return;
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i wb = _mm_set1_epi16(short(weight));
+    const __m128i wa = _mm_set1_epi16(short(256 - weight));
+    for (; x + 4 <= count; x += 4) {
+        const __m128i pa = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a + x));
+        const __m128i pb = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + x));
+        const __m128i low = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(pa, zero), wa),
+                                                         _mm_mullo_epi16(_mm_unpacklo_epi8(pb, zero), wb)), 8);
+        const __m128i high = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(pa, zero), wa),
+                                                          _mm_mullo_epi16(_mm_unpackhi_epi8(pb, zero), wb)), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x), _mm_packus_epi16(low, high));
     }
-    p.fillRect(to.rect(), variant == 1 ? Qt::black : Qt::white);
-    const bool firstHalf = t < 0.5;
-    p.setOpacity(firstHalf ? 1 - 2 * t : 2 * t - 1);
-    p.drawImage(0, 0, firstHalf ? from : to);
+#endif
+    for (; x < count; ++x) {
+        const auto mix = [&](int shift) {
+            return ((((a[x] >> shift) & 0xFF) * (256 - weight) + ((b[x] >> shift) & 0xFF) * weight) >> 8) << shift;
+        };
+        out[x] = 0xFF000000u | mix(16) | mix(8) | mix(0);
+    }
+}
+
+void mixImages(const QImage &a, const QImage &b, QImage &out, qreal towardsB)
+{
+    const int weight = std::clamp(qRound(towardsB * 256), 0, 256);
+    for (int y = 0; y < out.height(); ++y)
+        mixRow(reinterpret_cast<const QRgb *>(a.constScanLine(y)), reinterpret_cast<const QRgb *>(b.constScanLine(y)),
+               reinterpret_cast<QRgb *>(out.scanLine(y)), out.width(), weight);
 }
 
 void mosaic(QPainter &p, const QImage &from, const QImage &to, qreal t)
@@ -111,6 +131,10 @@ void mosaic(QPainter &p, const QImage &from, const QImage &to, qreal t)
     const qreal strength = firstHalf ? t * 2 : 2 - t * 2;
     const int block = std::max(1, qRound(1 + (largest - 1) * strength));
     const QImage &source = firstHalf ? from : to;
+    if (block == 1) {
+        p.drawImage(0, 0, source);
+        return;
+    }
     const QSize coarse((source.width() + block - 1) / block, (source.height() + block - 1) / block);
     const QImage small = source.scaled(coarse, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -142,6 +166,9 @@ void squeeze(QPainter &p, const QImage &from, const QImage &to, int variant, qre
     }
     if (!newPart.isEmpty())
         p.drawImage(newPart, to);
+    // The old picture only shrinks away; sampling it without filtering
+    // keeps the frame within budget and cannot be told apart in motion.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (!oldPart.isEmpty())
         p.drawImage(oldPart, from);
 }
@@ -248,13 +275,13 @@ void TransitionRenderer::restartFromOld()
 
 const QImage &TransitionRenderer::render(qreal progress)
 {
+    if (progress <= 0.0) {
+        restartFromOld();
+        return m_frame;
+    }
     if (progress >= 1.0 || !m_effect) {
         m_frame = m_to;
         m_level = RevealMap::kLevels;
-        return m_frame;
-    }
-    if (progress <= 0.0) {
-        restartFromOld();
         return m_frame;
     }
     if (m_map) {
@@ -292,6 +319,10 @@ void TransitionRenderer::paintMotion(qreal progress)
 {
     if (m_frame.constBits() == m_to.constBits() || m_frame.constBits() == m_from.constBits())
         m_frame = QImage(m_to.size(), QImage::Format_RGB32);
+    if (m_effect->family == F::Fade) {
+        fade(progress);
+        return;
+    }
     QPainter p(&m_frame);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const qreal e = easeInOut(progress);
@@ -301,7 +332,6 @@ void TransitionRenderer::paintMotion(qreal progress)
     case F::Uncover: uncover(p, m_from, m_to, variant, e); break;
     case F::Push: push(p, m_from, m_to, variant, e); break;
     case F::Zoom: zoom(p, m_from, m_to, variant, e); break;
-    case F::Fade: fade(p, m_from, m_to, variant, progress); break;
     case F::Mosaic: mosaic(p, m_from, m_to, progress); break;
     case F::Stretch: stretch(p, m_from, m_to, variant, e); break;
     case F::Squeeze: squeeze(p, m_from, m_to, variant, e); break;
@@ -309,6 +339,24 @@ void TransitionRenderer::paintMotion(qreal progress)
     case F::Comb: comb(p, m_from, m_to, variant, e); break;
     default: break;
     }
+}
+
+void TransitionRenderer::fade(qreal progress)
+{
+    if (m_effect->variant == 0) {
+        mixImages(m_from, m_to, m_frame, progress);
+        return;
+    }
+    // Through a plain colour: the old picture goes into it, the new one
+    // comes out of it.
+    if (m_plain.isNull()) {
+        m_plain = QImage(m_to.size(), QImage::Format_RGB32);
+        m_plain.fill(m_effect->variant == 1 ? Qt::black : Qt::white);
+    }
+    if (progress < 0.5)
+        mixImages(m_from, m_plain, m_frame, progress * 2);
+    else
+        mixImages(m_plain, m_to, m_frame, progress * 2 - 1);
 }
 
 QImage TransitionRenderer::frameAt(const QImage &from, const QImage &to, int effectNumber, qreal progress)

@@ -30,11 +30,13 @@ public:
 private:
     void revealUpTo(int level);
     void paintMotion(qreal progress);
+    void fade(qreal progress);
     void restartFromOld();
 
     QImage m_from;
     QImage m_to;
     QImage m_frame;
+    QImage m_plain; // the colour a fade passes through
     const TransitionEffect *m_effect = nullptr;
     std::unique_ptr<RevealMap> m_map;
     int m_level = 0;
