@@ -70,6 +70,20 @@ Spread frameTimes(const QImage &from, const QImage &to, int effect)
     return spreadOf(fastest);
 }
 
+// Preparing a transition (its reveal map) happens once, before its first
+// frame; the slowest preparation over all effects.
+double slowestSetupMs(const QList<int> &effects, const QImage &from, const QImage &to)
+{
+    double slowest = 0;
+    for (int effect : effects) {
+        QElapsedTimer timer;
+        timer.start();
+        TransitionRenderer renderer(from, to, effect);
+        slowest = std::max(slowest, millisecondsOf(timer));
+    }
+    return slowest;
+}
+
 Spread floorTimes(const QImage &picture)
 {
     QImage target(picture.size(), QImage::Format_RGB32);
@@ -171,6 +185,8 @@ int main(int argc, char **argv)
         std::printf("%6d  %7.2f %7.2f            %7.2f %7.2f            %s\n", effect, small.median, small.p95,
                     large.median, large.p95, EffectTable::hasTransition(effect) ? EffectTable::find(effect)->name : "none");
     }
+    std::printf("slowest preparation: 640x490 %.1f ms, 1920x1080 %.1f ms\n",
+                slowestSetupMs(effects, smallFrom, smallTo), slowestSetupMs(effects, largeFrom, largeTo));
     reportDecode();
     const int distinct = distinctAtHalfway(effects);
     std::printf("effects: %d distinct: %d worst p95 1080p: %.2f ms floor: %.2f ms\n", int(effects.size()), distinct,

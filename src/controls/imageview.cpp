@@ -99,10 +99,15 @@ void ImageView::startLoad(bool quiet)
     m_pendingQuiet = quiet;
     m_pendingAsTarga = readsAsTarga();
     const QString path = m_fileName;
-    const QSize bounds = frameSize().expandedTo(QSize(1, 1));
+    const QSize frame = frameSize();
     const bool asTarga = m_pendingAsTarga;
-    m_loadWatcher.setFuture(QtConcurrent::run([load, path, bounds, asTarga] {
-        return Decoded{load, PictureLoader::loadToFit(path, bounds, asTarga)};
+    const bool moves = !quiet && TransitionTiming::durationMs(m_pendingEffect, m_pendingSpeed) > 0;
+    const int effect = m_pendingEffect;
+    m_loadWatcher.setFuture(QtConcurrent::run([load, path, frame, asTarga, moves, effect] {
+        Decoded decoded{load, PictureLoader::loadToFit(path, frame.expandedTo(QSize(1, 1)), asTarga), {}};
+        if (moves && !decoded.image.isNull())
+            decoded.revealMap = TransitionRenderer::prepare(effect, frame);
+        return decoded;
     }));
 }
 
@@ -134,10 +139,11 @@ void ImageView::applyLoaded(const Decoded &decoded)
         settle(composeFrame(m_shown));
         return;
     }
-    beginShowing(decoded.image, m_pendingEffect, m_pendingSpeed);
+    beginShowing(decoded.image, m_pendingEffect, m_pendingSpeed, decoded.revealMap);
 }
 
-void ImageView::beginShowing(const QImage &decoded, int effect, int speed)
+void ImageView::beginShowing(const QImage &decoded, int effect, int speed,
+                             std::shared_ptr<const RevealMap> revealMap)
 {
     m_shown = decoded;
     const QImage target = composeFrame(decoded);
@@ -148,7 +154,7 @@ void ImageView::beginShowing(const QImage &decoded, int effect, int speed)
         announceFinished();
         return;
     }
-    m_renderer = std::make_unique<TransitionRenderer>(frameOnScreen(), target, effect);
+    m_renderer = std::make_unique<TransitionRenderer>(frameOnScreen(), target, effect, std::move(revealMap));
     m_settledFrame = target;
     m_transitionStart = m_clock->nowMs();
     m_transitionMs = duration;

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QPainter;
+class RevealMap;
 class TransitionClock;
 class TransitionRenderer;
 
@@ -136,6 +137,8 @@ private:
     {
         quint64 load = 0;
         QImage image;
+        // The pending transition's reveal map, built beside the decode.
+        std::shared_ptr<const RevealMap> revealMap;
     };
 
     bool readsAsTarga() const;
@@ -144,7 +147,8 @@ private:
     void onLoaded();
     void applyLoaded(const Decoded &decoded);
     void waitForLoad();
-    void beginShowing(const QImage &decoded, int effect, int speed);
+    void beginShowing(const QImage &decoded, int effect, int speed,
+                      std::shared_ptr<const RevealMap> revealMap = {});
     QImage composeFrame(const QImage &picture) const;
     QImage frameOnScreen() const;
     void completeTransition();

@@ -249,7 +249,8 @@ void revealRow(const std::uint8_t *values, const QRgb *to, QRgb *out, int count,
 
 } // namespace
 
-TransitionRenderer::TransitionRenderer(const QImage &from, const QImage &to, int effectNumber)
+TransitionRenderer::TransitionRenderer(const QImage &from, const QImage &to, int effectNumber,
+                                       std::shared_ptr<const RevealMap> prepared)
     : m_to(asFrameFormat(to))
     , m_effect(EffectTable::find(effectNumber))
 {
@@ -262,9 +263,19 @@ TransitionRenderer::TransitionRenderer(const QImage &from, const QImage &to, int
         QPainter painter(&m_from);
         painter.drawImage(0, 0, from);
     }
-    if (m_effect && m_effect->isMask())
-        m_map = std::make_unique<RevealMap>(RevealMap::build(*m_effect, m_to.size()));
+    if (prepared && prepared->size() == m_to.size())
+        m_map = std::move(prepared);
+    else
+        m_map = prepare(effectNumber, m_to.size());
     restartFromOld();
+}
+
+std::shared_ptr<const RevealMap> TransitionRenderer::prepare(int effectNumber, const QSize &size)
+{
+    const TransitionEffect *effect = EffectTable::find(effectNumber);
+    if (!effect || !effect->isMask() || size.isEmpty())
+        return nullptr;
+    return std::make_shared<const RevealMap>(RevealMap::build(*effect, size));
 }
 
 void TransitionRenderer::restartFromOld()

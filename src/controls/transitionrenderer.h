@@ -17,7 +17,14 @@
 class TransitionRenderer
 {
 public:
-    TransitionRenderer(const QImage &from, const QImage &to, int effectNumber);
+    // A map from prepare() for the same effect and size saves building it
+    // here, on the thread that shows the frames.
+    TransitionRenderer(const QImage &from, const QImage &to, int effectNumber,
+                       std::shared_ptr<const RevealMap> prepared = {});
+
+    // What a renderer of the effect at the size needs before its first
+    // frame; nullptr when the effect needs nothing. Safe on any thread.
+    static std::shared_ptr<const RevealMap> prepare(int effectNumber, const QSize &size);
 
     // The frame at progress 0..1 (clamped); valid until the next call.
     const QImage &render(qreal progress);
@@ -38,6 +45,6 @@ private:
     QImage m_frame;
     QImage m_plain; // the colour a fade passes through
     const TransitionEffect *m_effect = nullptr;
-    std::unique_ptr<RevealMap> m_map;
+    std::shared_ptr<const RevealMap> m_map;
     int m_level = 0;
 };

@@ -96,6 +96,7 @@ private slots:
     void unreadableFileLeavesTheViewEmpty_data();
     void unreadableFileLeavesTheViewEmpty();
     void fitsThePictureCentredWithItsAspect();
+    void growingViewDecodesAgainAtTheNewSize();
     void transitionRunsFromOldToNewAndReportsOnce_data();
     void transitionRunsFromOldToNewAndReportsOnce();
     void newFileDuringATransitionCompletesIt();
@@ -164,6 +165,23 @@ void TestImageView::fitsThePictureCentredWithItsAspect()
     QCOMPARE(screen.pixel(150, 25), qRgb(0, 255, 0));
     QCOMPARE(screen.pixel(50, 75), qRgb(0, 0, 255));
     QCOMPARE(screen.pixel(150, 75), qRgb(255, 255, 255));
+}
+
+void TestImageView::growingViewDecodesAgainAtTheNewSize()
+{
+    const QImage large = settledScreen(otherPicture());
+    SteppedView stepped;
+    stepped.view->resize(20, 10);
+    QVERIFY(loadAndSettle(stepped, otherPicture()));
+    stepped.view->resize(kViewSize);
+    // A hidden widget learns of its new size when it is next drawn.
+    stepped.screen();
+    QVERIFY(stepped.view->isLoading());
+    QTRY_VERIFY(!stepped.view->isLoading());
+    QCOMPARE(stepped.screen(), large);
+    // A sharper copy of the same picture is no new picture: nothing reported.
+    QCoreApplication::processEvents();
+    QCOMPARE(stepped.finished->count(), 1);
 }
 
 void TestImageView::transitionRunsFromOldToNewAndReportsOnce_data()
