@@ -303,13 +303,18 @@ void ImageView::refresh()
 void ImageView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QImage &frame = m_renderer ? m_renderer->frame() : m_settledFrame;
+    // While the next picture decodes, the screen keeps what it showed, so
+    // emptying and loading in one go never flashes the empty view.
+    const bool holding = !m_renderer && m_pendingLoad != 0 && !m_pendingQuiet
+        && m_lastPainted.size() == frameSize();
+    const QImage frame = m_renderer ? m_renderer->frame() : holding ? m_lastPainted : m_settledFrame;
     if (frame.size() != frameSize())
         painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.drawImage(QRect(QPoint(0, 0), frame.size() / devicePixelRatioF()), frame);
     // A frame in the middle of a transition is the renderer's own buffer;
     // holding on to it would force a copy of the next one.
-    m_lastPainted = m_renderer ? QImage() : m_settledFrame;
+    if (!holding)
+        m_lastPainted = m_renderer ? QImage() : m_settledFrame;
     if (m_highlightColor != kNoHighlight) {
         painter.setPen(QPen(colorFromLowRed(m_highlightColor), kHighlightPen));
         painter.setBrush(Qt::NoBrush);

@@ -272,6 +272,9 @@ void TestImageView::emptyingThenLoadingStartsFromThePictureOnScreen()
     stepped.view->setFileName(QString());
     stepped.view->refresh();
     stepped.view->setFileName(otherPicture());
+    // The old slide stays up while the next one decodes, then moves.
+    QVERIFY(stepped.view->isLoading());
+    QCOMPARE(stepped.screen(), oldScreen);
     QTRY_VERIFY(stepped.view->isTransitionRunning());
     QCOMPARE(stepped.screen(), oldScreen);
 }
