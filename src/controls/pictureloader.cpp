@@ -29,6 +29,13 @@ void initialiseGraphicsMagick()
     std::call_once(once, [] { Magick::InitializeMagick(nullptr); });
 }
 
+// The reader sizes pictures as stored; a photo turned upright by its
+// orientation tag shows with width and height swapped.
+bool turnsUpright(const QImageReader &reader)
+{
+    return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+}
+
 void prepareReader(QImageReader &reader, const QString &path, bool asTarga)
 {
     if (asTarga || isTargaName(path)) {
@@ -89,7 +96,7 @@ QSize PictureLoader::naturalSize(const QString &path, bool asTarga)
     prepareReader(reader, path, asTarga);
     const QSize size = reader.size();
     if (size.isValid() && reader.canRead())
-        return size;
+        return turnsUpright(reader) ? size.transposed() : size;
     initialiseGraphicsMagick();
     try {
         Magick::Image picture;
@@ -106,7 +113,9 @@ QImage PictureLoader::loadWithQt(const QString &path, const QSize &bounds, bool 
     prepareReader(reader, path, asTarga);
     const QSize natural = reader.size();
     if (natural.isValid()) {
-        const QSize wanted = fittedSize(natural, bounds);
+        // The scaled size applies before the picture is turned upright.
+        const bool turned = turnsUpright(reader);
+        const QSize wanted = fittedSize(natural, turned ? bounds.transposed() : bounds);
         if (wanted != natural)
             reader.setScaledSize(wanted);
     }

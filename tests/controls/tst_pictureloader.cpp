@@ -50,6 +50,7 @@ private slots:
     void unreadableFilesGiveNothing();
     void decodesAtTheSizeShown();
     void readsTargaByRequestWhateverTheName();
+    void turnsTaggedPhotosUpright();
 };
 
 void TestPictureLoader::readsEveryKind_data()
@@ -132,6 +133,18 @@ void TestPictureLoader::readsTargaByRequestWhateverTheName()
     QCOMPARE(image.size(), QSize(32, 24));
     QVERIFY(near(image.pixel(8, 6), Qt::red));
     QCOMPARE(PictureLoader::naturalSize(path, true), QSize(32, 24));
+}
+
+void TestPictureLoader::turnsTaggedPhotosUpright()
+{
+    // Stored 32 x 24, tagged to be turned a quarter clockwise for viewing.
+    const QString path = fixture("upright.jpg");
+    QCOMPARE(PictureLoader::naturalSize(path), QSize(24, 32));
+    const QImage image = PictureLoader::load(path);
+    QCOMPARE(image.size(), QSize(24, 32));
+    QVERIFY(near(image.pixel(6, 8), Qt::blue));
+    QVERIFY(near(image.pixel(18, 8), Qt::red));
+    QCOMPARE(PictureLoader::loadToFit(path, QSize(12, 16)).size(), QSize(12, 16));
 }
 
 QTEST_GUILESS_MAIN(TestPictureLoader)

@@ -106,6 +106,14 @@ def wordperfect_graphic():
     return header + start + record(0x0E, palette) + bitmap_record + end
 
 
+def turned_upright(jpeg):
+    """The JPEG with an orientation tag saying: turn 90 degrees clockwise to view."""
+    tiff = b"II*\0" + struct.pack("<I", 8) + struct.pack("<H", 1) \
+        + struct.pack("<HHIHH", 0x0112, 3, 1, 6, 0) + struct.pack("<I", 0)
+    body = b"Exif\0\0" + tiff
+    return jpeg[:2] + b"\xff\xe1" + struct.pack(">H", len(body) + 2) + body + jpeg[2:]
+
+
 def main():
     OUT.mkdir(exist_ok=True)
     with_imagemagick()
@@ -115,6 +123,7 @@ def main():
     (OUT / "packedfooter.tga").write_bytes(targa(run_length=True, footer=True))
     (OUT / "drawing.wmf").write_bytes(metafile())
     (OUT / "drawing.wpg").write_bytes(wordperfect_graphic())
+    (OUT / "upright.jpg").write_bytes(turned_upright((OUT / "photo.jpg").read_bytes()))
     (OUT / "broken.jpg").write_bytes(b"\xff\xd8\xff\xe0 this is not a picture at all")
 
 
