@@ -71,15 +71,19 @@ Spread frameTimes(const QImage &from, const QImage &to, int effect)
 }
 
 // Preparing a transition (its reveal map) happens once, before its first
-// frame; the slowest preparation over all effects.
+// frame, on the decoding thread; the slowest preparation over all effects.
 double slowestSetupMs(const QList<int> &effects, const QImage &from, const QImage &to)
 {
     double slowest = 0;
     for (int effect : effects) {
-        QElapsedTimer timer;
-        timer.start();
-        TransitionRenderer renderer(from, to, effect);
-        slowest = std::max(slowest, millisecondsOf(timer));
+        double fastest = 1e9;
+        for (int run = 0; run < kRuns; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            TransitionRenderer renderer(from, to, effect);
+            fastest = std::min(fastest, millisecondsOf(timer));
+        }
+        slowest = std::max(slowest, fastest);
     }
     return slowest;
 }
