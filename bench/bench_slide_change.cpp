@@ -11,7 +11,7 @@
 #include "presentation/picturewindow.h"
 #include "presentation/presentationtoolbar.h"
 #include "presentation/slidecache.h"
-#include "presentation/slidepictureview.h"
+#include "controls/imageview.h"
 #include "shell/sharedstate.h"
 #include "show/showlist.h"
 
@@ -89,6 +89,9 @@ struct Presentation
         state.ShowDir = folder + QDir::separator();
         state.ShowFile = state.ShowDir + QStringLiteral("show");
         LectureTiming::startLectureHour(state);
+        // Slides appear without a transition, so the first frame of the new
+        // slide is the slide itself.
+        state.PreviewMode = 1;
         toolbar = new PresentationToolbar(state, dialogs, launcher, &backdrop);
         toolbar->setRandomSeed(1);
         toolbar->slideCache().setPrefetchEnabled(prefetch);
@@ -99,10 +102,11 @@ struct Presentation
     // One slide change, timed up to the new picture painted on screen.
     double changeSlide()
     {
-        SlidePictureView &view = toolbar->pictureWindow().view();
+        ImageView &view = toolbar->pictureWindow().view();
         QElapsedTimer clock;
         clock.start();
         toolbar->nextSlide();
+        waitUntil([&view] { return !view.isLoading(); });
         view.repaint();
         return clock.nsecsElapsed() / 1e6;
     }
@@ -150,7 +154,8 @@ int main(int argc, char **argv)
     QSize bounds;
     {
         Presentation show(folder.path(), false);
-        bounds = show.toolbar->pictureWindow().view().size();
+        ImageView &view = show.toolbar->pictureWindow().view();
+        bounds = view.size() * view.devicePixelRatioF();
         for (int sample = 0; sample < ColdSamples; ++sample)
             cold << show.changeSlide();
     }

@@ -1,8 +1,8 @@
 #include "presentation/picturewindow.h"
 
+#include "controls/imageview.h"
 #include "platform/dialogservice.h"
 #include "platform/twips.h"
-#include "presentation/slidepictureview.h"
 #include "presentation/textslideview.h"
 #include "presentation/windowlook.h"
 
@@ -11,7 +11,7 @@
 PictureWindow::PictureWindow(DialogService &dialogs, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
     , m_dialogs(dialogs)
-    , m_view(new SlidePictureView(this))
+    , m_view(new ImageView(this))
     , m_textSlide(new TextSlideView(this))
 {
     setObjectName(QStringLiteral("Form1"));
@@ -22,7 +22,7 @@ PictureWindow::PictureWindow(DialogService &dialogs, QWidget *parent)
     m_view->setGeometry(Twips::toPixels(-15, 0, 9630, 7380));
     m_textSlide->setGeometry(rect());
     m_textSlide->hide();
-    connect(m_view, &SlidePictureView::mouseButton, this, &PictureWindow::onMouseButton);
+    connect(m_view, &ImageView::mouseButton, this, &PictureWindow::onMouseButton);
     connect(m_textSlide, &TextSlideView::mouseButton, this, &PictureWindow::onMouseButton);
     centreOnScreen();
 }
@@ -34,6 +34,7 @@ void PictureWindow::centreOnScreen()
 
 void PictureWindow::keyPressEvent(QKeyEvent *event)
 {
+    m_view->setChangeActive(true);
     if (event->text() == QLatin1String("p"))
         printSlide();
     else if (event->key() == Qt::Key_Backspace)
@@ -47,8 +48,13 @@ void PictureWindow::keyPressEvent(QKeyEvent *event)
 
 void PictureWindow::printSlide()
 {
+    // The picture goes on the page at the place and size the view gives it.
+    m_view->setPrintLeft(4000);
+    m_view->setPrintTop(800);
+    m_view->setPrintWidth(Twips::fromPixels(m_view->width()));
+    m_view->setPrintHeight(Twips::fromPixels(m_view->height()));
     QString error;
-    if (!m_printer.print(m_view->picture(), m_view->size(), &error))
+    if (!m_printer.print([this](QPainter *page) { m_view->printOn(page); }, &error))
         m_dialogs.message(this, error, QStringLiteral("Print"), DialogService::Icon::Warning);
 }
 

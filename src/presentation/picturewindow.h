@@ -5,7 +5,7 @@
 #include <QWidget>
 
 class DialogService;
-class SlidePictureView;
+class ImageView;
 class TextSlideView;
 
 // The picture window, "Form1": 9600 x 7350 twips of black in the middle of
@@ -18,7 +18,7 @@ class PictureWindow : public QWidget
 public:
     explicit PictureWindow(DialogService &dialogs, QWidget *parent = nullptr);
 
-    SlidePictureView &view() { return *m_view; }
+    ImageView &view() { return *m_view; }
     TextSlideView &textSlide() { return *m_textSlide; }
     SlidePrinter &printer() { return m_printer; }
 
@@ -42,7 +42,7 @@ private:
     void onMouseButton(int button);
 
     DialogService &m_dialogs;
-    SlidePictureView *m_view;
+    ImageView *m_view;
     TextSlideView *m_textSlide;
     SlidePrinter m_printer;
 };

@@ -1,5 +1,6 @@
 #include "presentation/presentationtoolbar.h"
 
+#include "controls/imageview.h"
 #include "controls/pictureloader.h"
 #include "platform/dialogservice.h"
 #include "platform/processlauncher.h"
@@ -12,7 +13,6 @@
 #include "presentation/paintprogram.h"
 #include "presentation/picturewindow.h"
 #include "presentation/progressbargauge.h"
-#include "presentation/slidepictureview.h"
 #include "presentation/slidesequence.h"
 #include "presentation/slidewindows.h"
 #include "presentation/staffphotoviewer.h"
@@ -77,12 +77,10 @@ PresentationToolbar::PresentationToolbar(SharedState &state, DialogService &dial
 
     m_gauge = std::make_unique<ProgressBarGauge>(*m_progressBar);
     m_timing = std::make_unique<LectureTiming>(m_state, *m_gauge, *m_budgetLabel);
-    m_windows = std::make_unique<SlideWindows>(m_state, m_backdrop, *m_pictureWindow, *m_movieWindow,
+    m_windows = std::make_unique<SlideWindows>(m_state, m_backdrop, *m_pictureWindow, *m_movieWindow, m_cache,
                                                [this] { foldAndHide(); });
     m_sequence = std::make_unique<SlideSequence>(m_state, *m_windows, *m_timing, m_dialogs);
     m_sequence->setDialogParent(m_pictureWindow.get());
-    m_pictureWindow->view().setDecoder(
-        [this](const QString &path, const QSize &bounds) { return m_cache.picture(path, bounds); });
     m_tick.setInterval(1000);
     connect(&m_tick, &QTimer::timeout, this, [this] { m_timing->tick(); });
     connectWindows();
@@ -286,18 +284,21 @@ void PresentationToolbar::prefetchNeighbours()
         if (kind == SlideKind::Picture || kind == SlideKind::TargaPicture)
             paths << m_state.ShowDir + name;
     }
-    m_cache.prefetch(paths, m_pictureWindow->view().size());
+    m_cache.prefetch(paths, m_windows->decodeSize());
 }
 
 void PresentationToolbar::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ActivationChange)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         raise();
+        m_pictureWindow->view().setChangeActive(true);
+    }
     QWidget::changeEvent(event);
 }
 
 bool PresentationToolbar::routeSlideKey(QKeyEvent *event)
 {
+    m_pictureWindow->view().setChangeActive(true);
     if (event->key() == Qt::Key_Space)
         nextSlide();
     else if (event->key() == Qt::Key_Backspace)
@@ -452,7 +453,9 @@ void PresentationToolbar::exportToPaint()
                           ProgramTitle, DialogService::Icon::Warning);
     }
     resize(width(), Twips::toPixels(UnfoldedHeightTwips));
-    m_fileNameBox->setText(m_pictureWindow->view().fileName());
+    // The path of the picture on screen: the view may have been handed the
+    // picture decoded ahead rather than its file name.
+    m_fileNameBox->setText(m_state.CurrentSlidePath);
 }
 
 void PresentationToolbar::selectSlide()

@@ -10,17 +10,14 @@ SlideCache::~SlideCache()
         decode.waitForFinished();
 }
 
-QImage SlideCache::picture(const QString &path, const QSize &bounds)
+std::optional<QImage> SlideCache::decoded(const QString &path, const QSize &bounds)
 {
     const Key key{path, bounds};
     m_shown = key;
     const auto found = m_decodes.constFind(key);
-    if (found != m_decodes.constEnd())
-        return found->result();
-    QImage decoded = PictureLoader::loadToFit(path, bounds);
-    if (m_prefetchEnabled)
-        m_decodes.insert(key, QtFuture::makeReadyFuture(decoded));
-    return decoded;
+    if (found == m_decodes.constEnd())
+        return std::nullopt;
+    return found->result();
 }
 
 void SlideCache::prefetch(const QStringList &paths, const QSize &bounds)
@@ -42,7 +39,7 @@ void SlideCache::prefetch(const QStringList &paths, const QSize &bounds)
     for (const Key &key : std::as_const(wanted)) {
         if (key.path.isEmpty() || m_decodes.contains(key))
             continue;
-        m_decodes.insert(key, QtConcurrent::run(&PictureLoader::loadToFit, key.path, key.bounds));
+        m_decodes.insert(key, QtConcurrent::run([key] { return PictureLoader::loadToFit(key.path, key.bounds); }));
     }
 }
 

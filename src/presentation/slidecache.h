@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QStringList>
 
+#include <optional>
+
 // Pictures decoded ahead at the size they are shown, so the next slide is on
 // screen without waiting for its decode. Decoding runs on worker threads;
 // only the slides asked for last are kept, so memory stays bounded.
@@ -17,13 +19,14 @@ public:
     SlideCache(const SlideCache &) = delete;
     SlideCache &operator=(const SlideCache &) = delete;
 
-    // When off, every picture is decoded when it is asked for.
+    // When off, nothing is decoded ahead.
     void setPrefetchEnabled(bool enabled) { m_prefetchEnabled = enabled; }
     bool prefetchEnabled() const { return m_prefetchEnabled; }
 
-    // The picture decoded to fit the bounds: from the cache when it was
-    // decoded ahead (waiting for a decode still running), otherwise now.
-    QImage picture(const QString &path, const QSize &bounds);
+    // The picture decoded ahead to fit the bounds, waiting for its decode
+    // when it still runs; nothing when it was not decoded ahead. Marks the
+    // picture as the one shown, which the next prefetch keeps.
+    std::optional<QImage> decoded(const QString &path, const QSize &bounds);
 
     // Starts decoding the pictures ahead and lets go of every other picture
     // but the one shown last.

@@ -1,11 +1,10 @@
 #include "presentation/slideprinter.h"
 
-#include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
-bool SlidePrinter::print(const QImage &picture, const QSize &viewSize, QString *error) const
+bool SlidePrinter::print(const std::function<void(QPainter *)> &drawPage, QString *error) const
 {
     if (m_outputFileName.isEmpty() && QPrinterInfo::defaultPrinter().isNull()) {
         *error = QStringLiteral("No printer is installed, so the slide cannot be printed.");
@@ -21,14 +20,7 @@ bool SlidePrinter::print(const QImage &picture, const QSize &viewSize, QString *
         *error = QStringLiteral("The printer could not start the page.");
         return false;
     }
-    // The view's proportions, as large as the page's width allows.
-    const QRect page = painter.viewport();
-    const QSize shape = picture.isNull() ? viewSize : picture.size().scaled(viewSize, Qt::KeepAspectRatio);
-    QRect target(QPoint(), shape.scaled(page.size(), Qt::KeepAspectRatio));
-    target.moveLeft(page.left() + (page.width() - target.width()) / 2);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!picture.isNull())
-        painter.drawImage(target, picture);
+    drawPage(&painter);
     if (!painter.end()) {
         *error = QStringLiteral("The slide could not be sent to the printer.");
         return false;

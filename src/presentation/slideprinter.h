@@ -2,20 +2,20 @@
 
 #include <QString>
 
-class QImage;
-class QSize;
+#include <functional>
 
-// Prints the slide on screen: the picture at the size it has in the view,
-// at the top of one page, on the default printer or into a PDF file.
+class QPainter;
+
+// Prints one page, on the default printer or into a PDF file.
 class SlidePrinter
 {
 public:
     // Directs the page into a PDF file instead of the default printer.
     void setOutputFileName(const QString &path) { m_outputFileName = path; }
 
-    // False with a sentence for the lecturer when there is no printer or
-    // the job fails.
-    bool print(const QImage &picture, const QSize &viewSize, QString *error) const;
+    // Opens the job, lets drawPage draw on the page and sends it. False with
+    // a sentence for the lecturer when there is no printer or the job fails.
+    bool print(const std::function<void(QPainter *)> &drawPage, QString *error) const;
 
 private:
     QString m_outputFileName;

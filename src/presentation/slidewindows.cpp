@@ -1,18 +1,21 @@
 #include "presentation/slidewindows.h"
 
+#include "controls/imageview.h"
 #include "presentation/backdrop.h"
 #include "presentation/moviewindow.h"
 #include "presentation/picturewindow.h"
-#include "presentation/slidepictureview.h"
+#include "presentation/slidecache.h"
 #include "presentation/textslideview.h"
 #include "shell/sharedstate.h"
 
 SlideWindows::SlideWindows(SharedState &state, QWidget *backdrop, PictureWindow &pictureWindow,
-                           MovieWindow &movieWindow, std::function<void()> foldAndHideToolbar)
+                           MovieWindow &movieWindow, SlideCache &cache,
+                           std::function<void()> foldAndHideToolbar)
     : m_state(state)
     , m_backdrop(backdrop)
     , m_pictureWindow(pictureWindow)
     , m_movieWindow(movieWindow)
+    , m_cache(cache)
     , m_foldAndHideToolbar(std::move(foldAndHideToolbar))
 {
 }
@@ -45,14 +48,22 @@ void SlideWindows::showPictureWindow()
     m_pictureWindow.raise();
 }
 
+QSize SlideWindows::decodeSize() const
+{
+    ImageView &view = m_pictureWindow.view();
+    return view.size() * view.devicePixelRatioF();
+}
+
 void SlideWindows::beginSlideChange()
 {
     maximiseBackdrop();
     if (m_pictureWindow.isMinimized())
         m_pictureWindow.showNormal();
+    m_pictureWindow.view().setChangeArmed(false);
     // A text slide's label would otherwise stay in front of the next slide.
     m_pictureWindow.textSlide().hide();
     m_foldAndHideToolbar();
+    m_pictureWindow.view().setChangeActive(true);
 }
 
 void SlideWindows::showTextSlide(const QString &slideName)
@@ -63,25 +74,49 @@ void SlideWindows::showTextSlide(const QString &slideName)
 
 void SlideWindows::showMovie(const QString &path, int effect, int effectSpeed)
 {
-    m_movieWindow.hide();
     m_pictureWindow.view().setEffectSpeed(effectSpeed);
+    m_movieWindow.hide();
+    m_pictureWindow.view().setChangeArmed(true);
     m_foldAndHideToolbar();
     m_pictureWindow.hide();
     m_movieWindow.playMovie(path, effect);
 }
 
-void SlideWindows::showPicture(const QString &path, int effect, int effectSpeed, bool)
+void SlideWindows::showPicture(const QString &path, int effect, int effectSpeed, bool targa)
 {
-    // The picture loader tells Targa files by their name, so they need no
-    // preparation of their own here.
-    m_movieWindow.hide();
-    SlidePictureView &view = m_pictureWindow.view();
+    ImageView &view = m_pictureWindow.view();
     view.setEffectSpeed(effectSpeed);
+    m_movieWindow.hide();
+    view.setChangeArmed(true);
     view.setEffect(effect);
     view.hide();
-    view.setFileName(QString());
-    view.setFileName(path);
+    if (targa) {
+        view.refresh();
+        view.setFileName(QString());
+        view.refresh();
+        view.setLoadMode(ImageView::kTargaLoadMode);
+        view.setLoadModeEnabled(true);
+    } else {
+        view.setLoadMode(0);
+        view.setLoadModeEnabled(false);
+        view.refresh();
+        view.setFileName(QString());
+        view.refresh();
+    }
+    loadPicture(path);
     view.show();
+    view.setChangeActive(true);
     m_pictureWindow.activateWindow();
     m_pictureWindow.setFocus();
+}
+
+void SlideWindows::loadPicture(const QString &path)
+{
+    // A picture decoded ahead goes on screen at once; any other is decoded
+    // by the view itself.
+    ImageView &view = m_pictureWindow.view();
+    if (const std::optional<QImage> decoded = m_cache.decoded(path, decodeSize()))
+        view.setPicture(*decoded);
+    else
+        view.setFileName(path);
 }

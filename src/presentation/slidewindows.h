@@ -2,12 +2,15 @@
 
 #include "presentation/slidedisplay.h"
 
+#include <QSize>
+
 #include <functional>
 
 class MovieWindow;
 class PictureWindow;
 class QWidget;
 class SharedState;
+class SlideCache;
 
 // The slide sequence's display on the real windows: the backdrop, the
 // picture window with its view and text slide label, and the movie window.
@@ -15,7 +18,10 @@ class SlideWindows : public SlideDisplay
 {
 public:
     SlideWindows(SharedState &state, QWidget *backdrop, PictureWindow &pictureWindow,
-                 MovieWindow &movieWindow, std::function<void()> foldAndHideToolbar);
+                 MovieWindow &movieWindow, SlideCache &cache, std::function<void()> foldAndHideToolbar);
+
+    // The size pictures are decoded at for the picture window's view.
+    QSize decodeSize() const;
 
     void showBackdropBehind() override;
     void hidePicture() override;
@@ -27,10 +33,12 @@ public:
 
 private:
     void maximiseBackdrop();
+    void loadPicture(const QString &path);
 
     SharedState &m_state;
     QWidget *m_backdrop;
     PictureWindow &m_pictureWindow;
     MovieWindow &m_movieWindow;
+    SlideCache &m_cache;
     std::function<void()> m_foldAndHideToolbar;
 };

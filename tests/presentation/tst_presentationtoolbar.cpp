@@ -4,7 +4,7 @@
 #include "presentation/creditswindow.h"
 #include "presentation/presentationstarter.h"
 #include "presentation/picturewindow.h"
-#include "presentation/slidepictureview.h"
+#include "controls/imageview.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,7 +3,7 @@
 #include "controls/pictureloader.h"
 #include "presentation/picturewindow.h"
 #include "presentation/slidecache.h"
-#include "presentation/slidepictureview.h"
+#include "controls/imageview.h"
 
 #include <QTest>
 
@@ -24,12 +24,16 @@ void TestSlideCache::prefetchedPictureIsTheDecodedOne()
                 show.addPicture("b.png", Qt::green, QSize(1600, 1200)), "title.txt",
                 show.addPicture("d.png", Qt::blue, QSize(1600, 1200))});
     SlideCache &cache = show.toolbar->slideCache();
-    const QSize bounds = show.toolbar->pictureWindow().view().size();
+    ImageView &view = show.toolbar->pictureWindow().view();
+    const QSize bounds = view.size() * view.devicePixelRatioF();
     const QString next = show.state.ShowDir + "b.png";
     QTRY_VERIFY(cache.isReady(next, bounds));
-    QCOMPARE(cache.picture(next, bounds), PictureLoader::loadToFit(next, bounds));
+    const QImage ahead = *cache.decoded(next, bounds);
+    QCOMPARE(ahead, PictureLoader::loadToFit(next, bounds));
+    // The next slide goes on screen without a decode of its own.
     show.toolbar->nextSlide();
-    QCOMPARE(show.toolbar->pictureWindow().view().picture().pixelColor(3, 3), QColor(Qt::green));
+    QVERIFY(!view.isLoading());
+    QCOMPARE(view.picture(), ahead);
     // The text slide that follows is not a picture; the first slide behind
     // the current one is.
     QTRY_VERIFY(cache.isReady(show.state.ShowDir + "a.png", bounds));
@@ -62,8 +66,7 @@ void TestSlideCache::withoutPrefetchNothingIsKept()
     picture.save(path);
     cache.prefetch({path}, QSize(50, 40));
     QCOMPARE(cache.held(), 0);
-    QCOMPARE(cache.picture(path, QSize(50, 40)).size(), QSize(50, 40));
-    QCOMPARE(cache.held(), 0);
+    QVERIFY(!cache.decoded(path, QSize(50, 40)));
 }
 
 QTEST_MAIN(TestSlideCache)

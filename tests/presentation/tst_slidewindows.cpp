@@ -3,7 +3,8 @@
 #include "presentation/moviewindow.h"
 #include "presentation/movieview.h"
 #include "presentation/picturewindow.h"
-#include "presentation/slidepictureview.h"
+#include "presentation/slidesequence.h"
+#include "controls/imageview.h"
 #include "presentation/textsliderenderer.h"
 #include "presentation/textslideview.h"
 
@@ -21,6 +22,7 @@ private slots:
     void keysInPictureWindow_data();
     void keysInPictureWindow();
     void mouseButtonsToggleToolbarAndMoveOn();
+    void viewTakesEffectSpeedAndTargaPreparation();
     void printsSlideToPdf();
     void printingWithoutPrinterTellsAndGoesOn();
     void textSlideCoversSlideUntilNextChange();
@@ -80,7 +82,7 @@ void TestSlideWindows::mouseButtonsToggleToolbarAndMoveOn()
     // hidden: the first left click leaves it shown, the second hides it.
     QVERIFY(show.toolbar->isVisible());
     QCOMPARE(show.state.ToolbarHidden, 1);
-    SlidePictureView &view = show.toolbar->pictureWindow().view();
+    ImageView &view = show.toolbar->pictureWindow().view();
     QTest::mouseClick(&view, Qt::LeftButton);
     QVERIFY(show.toolbar->isVisible());
     QCOMPARE(show.state.ToolbarHidden, 0);
@@ -93,6 +95,34 @@ void TestSlideWindows::mouseButtonsToggleToolbarAndMoveOn()
     QVERIFY(!show.toolbar->isVisible());
     QCOMPARE(show.state.ToolbarHidden, 1);
     QCOMPARE(show.state.CurrentSlide, 1);
+}
+
+void TestSlideWindows::viewTakesEffectSpeedAndTargaPreparation()
+{
+    PresentationFixture show;
+    // An uncompressed 24-bit Targa picture without the footer, all yellow.
+    QByteArray targa(18, '\0');
+    targa[2] = 2;
+    targa[12] = 32;
+    targa[14] = 24;
+    targa[16] = 24;
+    for (int pixel = 0; pixel < 32 * 24; ++pixel)
+        targa += QByteArray("\x00\xff\xff", 3);
+    show.writeFile(show.state.ShowDir + "scan.TGA", targa);
+    show.start({show.addPicture("a.png", Qt::red), "scan.TGA", show.addPicture("c.png", Qt::blue)});
+    ImageView &view = show.toolbar->pictureWindow().view();
+    QCOMPARE(view.effect(), 0);
+    show.toolbar->nextSlide();
+    const int drawn = show.toolbar->sequence().effects().entry(0);
+    QCOMPARE(view.effect(), drawn);
+    QCOMPARE(view.effectSpeed(), EffectList::speedFor(drawn));
+    QCOMPARE(view.loadMode(), int(ImageView::kTargaLoadMode));
+    QVERIFY(view.loadModeEnabled());
+    QCOMPARE(view.picture().pixelColor(1, 1), QColor(Qt::yellow));
+    show.toolbar->nextSlide();
+    QCOMPARE(view.loadMode(), 0);
+    QVERIFY(!view.loadModeEnabled());
+    QTRY_VERIFY(!view.changeArmed() && !view.changeActive());
 }
 
 void TestSlideWindows::printsSlideToPdf()
@@ -110,10 +140,11 @@ void TestSlideWindows::printsSlideToPdf()
     QVERIFY(render.waitForFinished(30000));
     const QImage page(show.state.ShowDir + "page.png");
     QVERIFY(!page.isNull());
-    // The slide stands at the top of the page across its width; the page
-    // below it stays white.
-    const QColor top = page.pixelColor(page.width() / 2, page.height() / 10);
-    QVERIFY2(top.red() > 150 && top.green() < 60 && top.blue() < 60, qPrintable(top.name()));
+    // The slide stands in the upper part of the page, set in from the left
+    // edge; the rest of the page stays white.
+    const QColor slide = page.pixelColor(page.width() * 6 / 10, page.height() / 4);
+    QVERIFY2(slide.red() > 150 && slide.green() < 60 && slide.blue() < 60, qPrintable(slide.name()));
+    QCOMPARE(page.pixelColor(page.width() / 10, page.height() / 4), QColor(Qt::white));
     QCOMPARE(page.pixelColor(page.width() / 2, page.height() * 9 / 10), QColor(Qt::white));
 }
 
@@ -147,7 +178,8 @@ void TestSlideWindows::textSlideCoversSlideUntilNextChange()
     show.toolbar->nextSlide();
     QVERIFY(!label->isVisible());
     QVERIFY(window.view().isVisible());
-    QCOMPARE(window.view().fileName(), show.state.ShowDir + "b.png");
+    QCOMPARE(show.state.CurrentSlidePath, show.state.ShowDir + "b.png");
+    QCOMPARE(window.view().picture().pixelColor(3, 3), QColor(Qt::green));
 }
 
 void TestSlideWindows::textSlideIsDrawnAsTitle()
