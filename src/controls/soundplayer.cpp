@@ -1,0 +1,87 @@
+#include "controls/soundplayer.h"
+
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QUrl>
+
+SoundPlayer::SoundPlayer(QObject *parent)
+    : QObject(parent)
+    , m_output(new QAudioOutput(this))
+{
+    createPlayer();
+}
+
+void SoundPlayer::createPlayer()
+{
+    m_player = new QMediaPlayer(this);
+    m_player->setAudioOutput(m_output);
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::BufferedMedia || status == QMediaPlayer::EndOfMedia)
+            m_clipStarting = false;
+        if (status == QMediaPlayer::EndOfMedia)
+            emit playingFinished();
+    });
+    connect(m_player, &QMediaPlayer::errorOccurred, this, &SoundPlayer::fail);
+}
+
+SoundPlayer::~SoundPlayer()
+{
+    m_player->stop();
+}
+
+void SoundPlayer::setFileName(const QString &fileName)
+{
+    stop();
+    m_fileName = fileName;
+}
+
+void SoundPlayer::setPlayCommand(int command)
+{
+    m_playCommand = command;
+    if (command == Play)
+        play();
+    else if (command == Stop || command == StopAndClose)
+        stop();
+}
+
+bool SoundPlayer::isPlaying() const
+{
+    return m_player->playbackState() == QMediaPlayer::PlayingState;
+}
+
+// The source is handed to the player only at play time, and only when the
+// file is there: a missing file then leaves the player silent and idle.
+void SoundPlayer::play()
+{
+    m_player->stop();
+    m_clipStarting = true;
+    const QFileInfo file(m_fileName);
+    if (!file.isFile() || !file.isReadable()) {
+        m_player->setSource(QUrl());
+        fail();
+        return;
+    }
+    m_player->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+    m_player->play();
+}
+
+void SoundPlayer::stop()
+{
+    m_clipStarting = false;
+    m_player->stop();
+}
+
+// Reported once for the play that failed, and to no one but the host. The
+// decoder may still send late errors about the bad clip; a fresh player keeps
+// them away from the next one.
+void SoundPlayer::fail()
+{
+    if (!m_clipStarting)
+        return;
+    m_clipStarting = false;
+    m_player->disconnect(this);
+    m_player->deleteLater();
+    createPlayer();
+    emit playbackFailed();
+}

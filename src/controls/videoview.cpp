@@ -1,0 +1,236 @@
+#include "controls/videoview.h"
+
+#include "controls/crossfade.h"
+
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QUrl>
+#include <QVariantAnimation>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+namespace {
+constexpr int highestEffect = 112;
+
+bool isEffectNumber(int number)
+{
+    return number > 0 && number <= highestEffect;
+}
+}
+
+VideoView::VideoView(QWidget *parent)
+    : QWidget(parent)
+    , m_sink(new QVideoSink(this))
+    , m_transition(new QVariantAnimation(this))
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_transition->setStartValue(0.0);
+    m_transition->setEndValue(1.0);
+    connect(m_transition, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(m_transition, &QVariantAnimation::finished, this, [this] {
+        m_transitionFrom = QImage();
+        update();
+    });
+    connect(m_sink, &QVideoSink::videoFrameChanged, this, &VideoView::takeFrame);
+    createPlayer();
+}
+
+void VideoView::createPlayer()
+{
+    m_player = new QMediaPlayer(this);
+    m_player->setVideoSink(m_sink);
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        if (status != QMediaPlayer::EndOfMedia)
+            return;
+        startTransition(imageOnScreen(), true, int(m_endEffect));
+        emit playingFinished();
+    });
+    connect(m_player, &QMediaPlayer::errorOccurred, this, &VideoView::fail);
+}
+
+VideoView::~VideoView()
+{
+    m_player->stop();
+}
+
+void VideoView::setFileName(const QString &fileName)
+{
+    close();
+    m_fileName = fileName;
+}
+
+void VideoView::setPlayCommand(int command)
+{
+    m_playCommand = command;
+    if (command == Play)
+        play();
+    else if (command == Stop)
+        stop();
+    else if (command == Close)
+        close();
+}
+
+void VideoView::setDisplayMode(int mode)
+{
+    m_displayMode = mode;
+    update();
+}
+
+bool VideoView::isPlaying() const
+{
+    return m_player->playbackState() == QMediaPlayer::PlayingState;
+}
+
+// The source is given to the player only when the file is there, so a
+// missing movie leaves the view black without a detour through the decoder.
+void VideoView::play()
+{
+    m_player->stop();
+    m_transition->stop();
+    m_frame = QImage();
+    m_blackedOut = false;
+    m_waitingForFirstFrame = false;
+    update();
+    m_waitingForFirstFrame = true;
+    const QFileInfo file(m_fileName);
+    if (!file.isFile() || !file.isReadable()) {
+        fail();
+        return;
+    }
+    const QUrl source = QUrl::fromLocalFile(file.absoluteFilePath());
+    if (m_player->source() != source)
+        m_player->setSource(source);
+    m_player->play();
+}
+
+void VideoView::stop()
+{
+    m_waitingForFirstFrame = false;
+    const bool hadPicture = !m_frame.isNull() && !m_blackedOut;
+    m_player->stop();
+    if (hadPicture)
+        startTransition(imageOnScreen(), true, int(m_stopEffect));
+}
+
+void VideoView::close()
+{
+    m_waitingForFirstFrame = false;
+    m_player->stop();
+    m_player->setSource(QUrl());
+    m_transition->stop();
+    m_transitionFrom = QImage();
+    m_frame = QImage();
+    m_blackedOut = true;
+    update();
+}
+
+void VideoView::takeFrame(const QVideoFrame &frame)
+{
+    if (m_blackedOut || !frame.isValid())
+        return;
+    const QImage image = frame.toImage();
+    if (image.isNull())
+        return;
+    const QImage previous = imageOnScreen();
+    m_frame = image;
+    if (m_waitingForFirstFrame) {
+        m_waitingForFirstFrame = false;
+        startTransition(previous, false, entryEffectNumber());
+        emit notification();
+    }
+    update();
+}
+
+// Reported once for the play that failed; the view stays black. The
+// decoder may still send late errors about the bad movie; a fresh player
+// keeps them away from the next one.
+void VideoView::fail()
+{
+    if (!m_waitingForFirstFrame)
+        return;
+    m_waitingForFirstFrame = false;
+    m_player->disconnect(this);
+    m_player->setVideoSink(nullptr);
+    m_player->deleteLater();
+    createPlayer();
+    emit playbackFailed();
+}
+
+// The entry effect stored as text wins over Effect when it names an effect.
+int VideoView::entryEffectNumber() const
+{
+    bool isNumber = false;
+    const int entry = m_entryEffect.trimmed().toInt(&isNumber);
+    return isNumber && isEffectNumber(entry) ? entry : m_effect;
+}
+
+void VideoView::startTransition(const QImage &from, bool toBlack, int effectNumber)
+{
+    m_transition->stop();
+    m_blackedOut = toBlack;
+    if (!isEffectNumber(effectNumber) || m_transitionDuration <= 0) {
+        m_transitionFrom = QImage();
+        update();
+        return;
+    }
+    m_transitionFrom = from;
+    m_transitionEffect = effectNumber;
+    m_transition->setDuration(m_transitionDuration);
+    m_transition->start();
+}
+
+// The one place the numbered effects are drawn; for now every number gives
+// a cross-fade.
+QImage VideoView::transitionFrame(const QImage &from, const QImage &to, qreal progress,
+                                  [[maybe_unused]] int effectNumber) const
+{
+    return CrossFade::frame(from, to, progress);
+}
+
+// What the view shows when no transition runs: the movie's current frame,
+// or black before the first frame and after the movie gave way.
+QImage VideoView::imageOnScreen() const
+{
+    const QSize size = m_frame.isNull() ? this->size() : m_frame.size();
+    if (!m_blackedOut && !m_frame.isNull())
+        return m_frame;
+    QImage black(size.isEmpty() ? QSize(1, 1) : size, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    return black;
+}
+
+QRect VideoView::frameRect(const QSize &frameSize) const
+{
+    switch (m_displayMode) {
+    case Stretch:
+        return rect();
+    case NaturalSize:
+        return QRect(QPoint(), frameSize).translated(rect().center() - QRect(QPoint(), frameSize).center());
+    default: {
+        const QSize fitted = frameSize.scaled(size(), Qt::KeepAspectRatio);
+        return QRect(QPoint(), fitted).translated(rect().center() - QRect(QPoint(), fitted).center());
+    }
+    }
+}
+
+void VideoView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    const QImage target = imageOnScreen();
+    const QImage shown = m_transition->state() == QAbstractAnimation::Running && !m_transitionFrom.isNull()
+        ? transitionFrame(m_transitionFrom, target, m_transition->currentValue().toReal(), m_transitionEffect)
+        : target;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(frameRect(shown.size()), shown);
+}
+
+void VideoView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit mouseButton(1);
+    else if (event->button() == Qt::RightButton)
+        emit mouseButton(2);
+}
