@@ -13,8 +13,9 @@ constexpr int defaultPassMilliseconds = 3000;
 // Share of a pass spent fading in, and where fading out starts.
 constexpr qreal enterEnds = 0.25;
 constexpr qreal leaveStarts = 0.75;
-// The height at which FontSize is taken at face value.
-constexpr qreal designHeight = 480.0;
+// Lettering is display-sized: FontSize is taken at face value on a label
+// this high and grows in proportion on taller ones (a full slide doubles it).
+constexpr qreal designHeight = 240.0;
 
 enum BackStyles { CapturedBackdrop = 0, FlatColour = 1, VerticalShading = 2, Spotlight = 3 };
 enum Fills { Centred = 0, Stretched = 1, Tiled = 2, Fitted = 3 };
@@ -289,11 +290,24 @@ void EffectLabel::drawCaption(QPainter &painter) const
     if (m_caption.isEmpty())
         return;
     const QPainterPath letters = captionPath();
-    const int depth = qMax(2, captionFont().pixelSize() / 12);
+    const int depth = qMax(2, captionFont().pixelSize() / 10);
+    if (m_font3D == Chiselled || m_font3D == Extruded)
+        drawTitleBand(painter, letters.boundingRect(), depth);
     drawRelief(painter, letters, depth);
     painter.fillPath(letters, letterBrush(letters.boundingRect()));
     if (m_font3D == Chiselled || m_font3D == Extruded)
         painter.strokePath(letters, QPen(ColourValue::toColor(m_foreColor).darker(300), 1));
+}
+
+// The 3-D title styles sit on a soft dark band that keeps them readable over
+// any background picture.
+void EffectLabel::drawTitleBand(QPainter &painter, const QRectF &letters, int depth) const
+{
+    const QRectF band = letters.adjusted(-3 * depth, -2 * depth, 4 * depth, 3 * depth);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 90));
+    painter.drawRoundedRect(band, 2 * depth, 2 * depth);
+    painter.setBrush(Qt::NoBrush);
 }
 
 // What lies under or around the letters gives them their depth: light and
@@ -327,10 +341,10 @@ void EffectLabel::drawRelief(QPainter &painter, const QPainterPath &letters, int
         edges(light, ColourValue::toColor(m_foreColor).darker(250), 1);
         break;
     case Extruded: {
-        painter.fillPath(letters.translated(2 * depth + 2, 2 * depth + 2), QColor(0, 0, 0, 110));
+        painter.fillPath(letters.translated(depth + 3, depth + 3), QColor(0, 0, 0, 110));
         const QColor side = ColourValue::toColor(m_foreColor).darker(260);
-        for (int step = 2 * depth; step >= 1; --step)
-            painter.fillPath(letters.translated(step, step), side.lighter(100 + 60 * (2 * depth - step) / (2 * depth)));
+        for (int step = depth; step >= 1; --step)
+            painter.fillPath(letters.translated(step, step), side.lighter(100 + 80 * (depth - step) / depth));
         break;
     }
     default:

@@ -19,7 +19,7 @@ class QVariantAnimation;
 //                           and animationFinished() after the last one
 //
 // The members set by name:
-//   FontName, FontSize (points at a 480-pixel-high label; the lettering
+//   FontName, FontSize (points at a 240-pixel-high label; the lettering
 //   grows with taller labels)
 //   Alignment       0 top left, 1 top centre, 2 top right, 3 middle left,
 //                   4 middle right, 5 bottom centre, 6 centred
@@ -129,6 +129,7 @@ private:
     void drawBackground(QPainter &painter) const;
     void drawFilled(QPainter &painter, const QImage &image) const;
     void drawCaption(QPainter &painter) const;
+    void drawTitleBand(QPainter &painter, const QRectF &letters, int depth) const;
     void drawRelief(QPainter &painter, const QPainterPath &letters, int depth) const;
     QBrush letterBrush(const QRectF &bounds) const;
     QFont captionFont() const;
