@@ -2,6 +2,7 @@
 
 #include "controls/crossfade.h"
 
+#include <QAudioOutput>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QMouseEvent>
@@ -23,6 +24,7 @@ bool isEffectNumber(int number)
 VideoView::VideoView(QWidget *parent)
     : QWidget(parent)
     , m_sink(new QVideoSink(this))
+    , m_sound(new QAudioOutput(this))
     , m_transition(new QVariantAnimation(this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -41,6 +43,7 @@ void VideoView::createPlayer()
 {
     m_player = new QMediaPlayer(this);
     m_player->setVideoSink(m_sink);
+    m_player->setAudioOutput(m_sound);
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if (status != QMediaPlayer::EndOfMedia)
             return;
@@ -153,6 +156,7 @@ void VideoView::fail()
     m_waitingForFirstFrame = false;
     m_player->disconnect(this);
     m_player->setVideoSink(nullptr);
+    m_player->setAudioOutput(nullptr);
     m_player->deleteLater();
     createPlayer();
     emit playbackFailed();

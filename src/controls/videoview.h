@@ -4,12 +4,13 @@
 #include <QString>
 #include <QWidget>
 
+class QAudioOutput;
 class QMediaPlayer;
 class QVariantAnimation;
 class QVideoFrame;
 class QVideoSink;
 
-// Plays a movie inside its own rectangle.
+// Plays a movie, with its sound, inside its own rectangle.
 //
 //   member 33  FileName      path of the movie; a new name closes the old one
 //   member 34  PlayCommand   5 plays from the start; 11 stops; 1 stops and closes
@@ -100,6 +101,7 @@ private:
 
     QMediaPlayer *m_player = nullptr;
     QVideoSink *m_sink;
+    QAudioOutput *m_sound;
     QVariantAnimation *m_transition;
     QString m_fileName;
     int m_playCommand = 0;
