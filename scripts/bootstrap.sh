@@ -16,6 +16,8 @@ packages=(
     sox espeak-ng ffmpeg imagemagick
     # tests: a real X server, clipboard and window tools, PDF pages
     xvfb xauth x11-utils xclip xdotool poppler-utils matchbox-window-manager
+    # finding the desktop's browser for the help page
+    xdg-utils
 )
 
 missing=()

@@ -1,28 +1,47 @@
 #include "platform/qtdialogservice.h"
+#include "platform/qtprocesslauncher.h"
+#include "platform/xdghtmlhandlerlookup.h"
 #include "shell/begin.h"
-#include "shell/companionwindow.h"
+#include "shell/commandline.h"
 #include "shell/filesystemfunctions.h"
-#include "shell/mainwindow.h"
+#include "shell/shellcontroller.h"
 #include "shell/sharedstate.h"
 
 #include <QApplication>
 #include <QDir>
 
+namespace {
+
+void nameTheApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Voskhorn"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    if (CommandLine::asksForInformationOnly(argc, argv)) {
+        QCoreApplication information(argc, argv);
+        nameTheApplication();
+        CommandLine(QCoreApplication::arguments());
+        return 0;
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Voskhorn"));
-    QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    nameTheApplication();
+    const CommandLine commandLine(QApplication::arguments());
 
     SharedState state;
     QtDialogService dialogs;
+    QtProcessLauncher launcher;
+    XdgHtmlHandlerLookup browsers;
     Begin(state, dialogs).load(WindowsFolder(), QDir::currentPath());
 
-    MainWindow mainWindow(state);
-    CompanionWindow companion;
-    companion.setWindows(&mainWindow, nullptr);
-    mainWindow.load();
-    mainWindow.show();
-    companion.show();
+    ShellController shell(state, dialogs, launcher, browsers);
+    shell.showMainWindow();
+    if (!commandLine.showFile().isEmpty())
+        shell.openShowFile(commandLine.showFile());
     return QApplication::exec();
 }

@@ -1,27 +1,247 @@
 #include "shell/mainwindow.h"
 
+#include "platform/dialogservice.h"
+#include "platform/timeofday.h"
 #include "platform/twips.h"
+#include "shell/drivelist.h"
+#include "shell/filesystemfunctions.h"
+#include "shell/folderlist.h"
+#include "shell/newshowcreator.h"
 #include "shell/sharedstate.h"
+#include "shell/shellart.h"
+#include "shell/showopener.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
+#include <QToolButton>
 
-MainWindow::MainWindow(SharedState &state, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+namespace {
+
+constexpr float LectureSeconds = 3600.0f;
+
+void paintBackground(QWidget *widget, const QColor &colour)
+{
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Base, colour);
+    widget->setPalette(palette);
+}
+
+QFont labelFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    return font;
+}
+
+QAction *addItem(QMenu *menu, const QString &name, const QString &caption)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+}
+
+QMenu *addMenu(QWidget *under, const QString &name, const QString &caption)
+{
+    auto *menu = new QMenu(caption, under);
+    menu->setObjectName(name);
+    if (auto *bar = qobject_cast<QMenuBar *>(under))
+        bar->addMenu(menu);
+    else
+        qobject_cast<QMenu *>(under)->addMenu(menu);
+    return menu;
+}
+
+} // namespace
+
+MainWindow::MainWindow(SharedState &state, DialogService &dialogs, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_state(state)
+    , m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Voskhorn"));
-    setAutoFillBackground(true);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
+    setWindowIcon(ShellArt::programIcon());
     setFixedSize(Twips::toPixels(6990, 4695));
+
+    auto *client = new QWidget(this);
+    paintBackground(client, Qt::black);
+    setCentralWidget(client);
+    buildMenus();
+    buildSplashAndPanel(client);
+    buildNewShowControls(client);
+    applyShowLook(false);
+}
+
+void MainWindow::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("menuBar"));
+    QMenu *file = addMenu(bar, QStringLiteral("mnuFile"), QStringLiteral("&File"));
+    connect(addItem(file, QStringLiteral("mnuNew"), QStringLiteral("&New Show")), &QAction::triggered,
+            this, &MainWindow::newShow);
+    connect(addItem(file, QStringLiteral("mnuOpen"), QStringLiteral("&Open Show")), &QAction::triggered,
+            this, &MainWindow::openShow);
+    file->addSeparator()->setObjectName(QStringLiteral("mnuNull"));
+    connect(addItem(file, QStringLiteral("mnuExit"), QStringLiteral("&Exit")), &QAction::triggered, this,
+            [this] { endProgram(Origin::Menu); });
+
+    m_editMenu = addMenu(bar, QStringLiteral("mnuEdit"), QStringLiteral("&Edit"));
+    QMenu *options = addMenu(m_editMenu, QStringLiteral("mnuOptions"), QStringLiteral("Options"));
+    addItem(options, QStringLiteral("mnuStats"), QStringLiteral("&Lecture Stats"));
+    QMenu *effects = addMenu(options, QStringLiteral("mnuEffx"), QStringLiteral("&Effects"));
+    QAction *random = addItem(effects, QStringLiteral("mnuRandom"), QStringLiteral("&Random"));
+    random->setCheckable(true);
+    random->setChecked(true);
+    // The check mark is fixed: effects are always drawn at random.
+    connect(random, &QAction::triggered, random, [random] { random->setChecked(true); });
+    addItem(effects, QStringLiteral("mnuUDSS"), QStringLiteral("&Up-Down/Side-Side"));
+    addItem(effects, QStringLiteral("mnuDiags"), QStringLiteral("&Diagonals"));
+    addItem(effects, QStringLiteral("mnu3Pass"), QStringLiteral("&3-Pass"));
+    addItem(effects, QStringLiteral("mnuBoxes"), QStringLiteral("&Boxes ><^v"));
+    addItem(m_editMenu, QStringLiteral("mnuTemplates"), QStringLiteral("&Templates"));
+    connect(addItem(m_editMenu, QStringLiteral("mnuSort"), QStringLiteral("&Slide Sort")),
+            &QAction::triggered, this, [this] { editShow(Origin::Menu); });
+    addItem(m_editMenu, QStringLiteral("mnuPaint"), QStringLiteral("&MS Paint"));
+    connect(addItem(m_editMenu, QStringLiteral("mnuZelks"), QStringLiteral("&Edit Effx")),
+            &QAction::triggered, this, &MainWindow::effectsEditorRequested);
+
+    m_showMenu = addMenu(bar, QStringLiteral("mnuShow"), QStringLiteral("&Show"));
+    connect(addItem(m_showMenu, QStringLiteral("mnuSShow"), QStringLiteral("&Slide Show")),
+            &QAction::triggered, this, [this] { startSlideShow(Origin::Menu); });
+    connect(addItem(m_showMenu, QStringLiteral("mnuPreview"), QStringLiteral("&Preview")),
+            &QAction::triggered, this, [this] { startPreview(Origin::Menu); });
+    connect(addItem(m_showMenu, QStringLiteral("mnuSlSort"), QStringLiteral("&Slide Sort")),
+            &QAction::triggered, this, [this] { editShow(Origin::Menu); });
+
+    QAction *help = bar->addAction(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    connect(help, &QAction::triggered, this, &MainWindow::helpRequested);
+}
+
+void MainWindow::buildSplashAndPanel(QWidget *client)
+{
+    auto *splash = new QLabel(client);
+    splash->setObjectName(QStringLiteral("Picture2"));
+    splash->setGeometry(Twips::toPixels(1200, 360, 4935, 3855));
+    splash->setPixmap(ShellArt::splash(splash->size()));
+    m_splash = splash;
+
+    m_panel = new QWidget(client);
+    m_panel->setObjectName(QStringLiteral("Picture1"));
+    m_panel->setGeometry(Twips::toPixels(120, 120, 6795, 4560));
+    paintBackground(m_panel, Qt::black);
+    m_panel->installEventFilter(this);
+
+    using Picture = ShellArt::ButtonPicture;
+    connect(makePanelButton(m_panel, QStringLiteral("Teg3dp1"), 360, 120, int(Picture::SlideShow),
+                            QStringLiteral("Slide Show")),
+            &QAbstractButton::clicked, this, [this] { startSlideShow(Origin::Button); });
+    connect(makePanelButton(m_panel, QStringLiteral("Teg3dp2"), 3960, 120, int(Picture::Preview),
+                            QStringLiteral("Preview")),
+            &QAbstractButton::clicked, this, [this] { startPreview(Origin::Button); });
+    connect(makePanelButton(m_panel, QStringLiteral("Teg3dp3"), 360, 2400, int(Picture::Edit),
+                            QStringLiteral("Edit Show")),
+            &QAbstractButton::clicked, this, [this] { editShow(Origin::Button); });
+    connect(makePanelButton(m_panel, QStringLiteral("Teg3dp4"), 3960, 2400, int(Picture::Exit),
+                            QStringLiteral("Exit")),
+            &QAbstractButton::clicked, this, [this] { endProgram(Origin::Button); });
+}
+
+QAbstractButton *MainWindow::makePanelButton(QWidget *panel, const QString &name, int left, int top,
+                                             int picture, const QString &caption)
+{
+    auto *button = new QToolButton(panel);
+    button->setObjectName(name);
+    button->setGeometry(Twips::toPixels(left, top, 2415, 1695));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    const QSize pictureSize(button->height() * 2 / 3, button->height() * 2 / 3);
+    button->setIcon(ShellArt::buttonPicture(ShellArt::ButtonPicture(picture), pictureSize));
+    button->setIconSize(pictureSize);
+    button->setText(caption);
+    button->setStyleSheet(QStringLiteral(
+        "QToolButton { color: white; font-weight: bold; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+        " stop:0 #3a5aa8, stop:1 #12265c); border: 3px outset #7f9ad8; border-radius: 6px; }"
+        "QToolButton:pressed { border-style: inset; background: #12265c; }"));
+    return button;
+}
+
+void MainWindow::buildNewShowControls(QWidget *client)
+{
+    auto addLabel = [&](const QString &name, const QString &text, const QRect &place) {
+        auto *label = new QLabel(text, client);
+        label->setObjectName(name);
+        label->setGeometry(place);
+        label->setFont(labelFont());
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::red);
+        label->setPalette(palette);
+        m_newShowControls << label;
+    };
+    addLabel(QStringLiteral("Label2"), QStringLiteral("Input New Directory Name"),
+             Twips::toPixels(360, 120, 2775, 255));
+    m_newFolderName = new QLineEdit(QStringLiteral("New Show Directory"), client);
+    m_newFolderName->setObjectName(QStringLiteral("Text2"));
+    m_newFolderName->setGeometry(Twips::toPixels(360, 360, 2775, 285));
+    addLabel(QStringLiteral("Label3"), QStringLiteral("Select New Path"), Twips::toPixels(4080, 120, 2775, 255));
+    m_driveList = new DriveList(client);
+    m_driveList->setObjectName(QStringLiteral("Drive1"));
+    m_driveList->setGeometry(Twips::toPixels(3720, 360, 2775, 315));
+    m_folderList = new FolderList(client);
+    m_folderList->setObjectName(QStringLiteral("Dir1"));
+    m_folderList->setGeometry(Twips::toPixels(3720, 600, 2775, 3465));
+    connect(m_driveList, &DriveList::folderChosen, m_folderList, &FolderList::setPath);
+    for (QWidget *yellow : {static_cast<QWidget *>(m_newFolderName), static_cast<QWidget *>(m_driveList),
+                            static_cast<QWidget *>(m_folderList)}) {
+        paintBackground(yellow, Qt::yellow);
+        QPalette palette = yellow->palette();
+        palette.setColor(QPalette::Text, Qt::black);
+        palette.setColor(QPalette::Button, Qt::yellow);
+        palette.setColor(QPalette::ButtonText, Qt::black);
+        yellow->setPalette(palette);
+    }
+    auto *ok = new QPushButton(QStringLiteral("Ok"), client);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setGeometry(Twips::toPixels(765, 2040, 855, 375));
+    connect(ok, &QPushButton::clicked, this, &MainWindow::createShow);
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), client);
+    cancel->setObjectName(QStringLiteral("Command2"));
+    cancel->setGeometry(Twips::toPixels(1635, 2040, 855, 375));
+    connect(cancel, &QPushButton::clicked, this, &MainWindow::cancelNewShow);
+    m_newShowControls << m_newFolderName << m_driveList << m_folderList << ok << cancel;
+    setNewShowControlsVisible(false);
 }
 
 void MainWindow::load()
 {
+    emit companionShowRequested();
+    emit backdropRequested();
+    applyShowLook(FileExists(m_state.ShowDir, m_state.ShowFileName) == -1);
     centreOnScreen();
+}
+
+void MainWindow::applyShowLook(bool showOpen)
+{
+    m_splash->setVisible(!showOpen);
+    m_panel->setVisible(showOpen);
+    m_editMenu->setEnabled(showOpen);
+    m_showMenu->setEnabled(showOpen);
+    m_editMenu->menuAction()->setEnabled(showOpen);
+    m_showMenu->menuAction()->setEnabled(showOpen);
+}
+
+void MainWindow::setNewShowControlsVisible(bool visible)
+{
+    for (QWidget *control : std::as_const(m_newShowControls))
+        control->setVisible(visible);
 }
 
 void MainWindow::centreOnScreen()
@@ -30,6 +250,102 @@ void MainWindow::centreOnScreen()
     if (!screen)
         return;
     QRect frame(QPoint(), size());
-    frame.moveCenter(screen->geometry().center());
+    frame.moveCenter(screen->availableGeometry().center());
     move(frame.topLeft());
+}
+
+void MainWindow::newShow()
+{
+    m_panel->hide();
+    m_splash->hide();
+    setNewShowControlsVisible(true);
+    m_newFolderName->setFocus();
+}
+
+void MainWindow::createShow()
+{
+    const bool created = NewShowCreator::create(m_folderList->path(), m_newFolderName->text(), m_state);
+    setNewShowControlsVisible(false);
+    if (!created) {
+        m_dialogs.message(this, QStringLiteral("Unable to Create Your New Show"), QStringLiteral("Voskhorn"),
+                          DialogService::Icon::None);
+        applyShowLook(false);
+        return;
+    }
+    applyShowLook(true);
+    editShow(Origin::Button);
+}
+
+void MainWindow::cancelNewShow()
+{
+    setNewShowControlsVisible(false);
+    applyShowLook(false);
+}
+
+void MainWindow::openShow()
+{
+    const QString path = m_dialogs.openFileName(this, QStringLiteral("Open Show"), QDir::currentPath(),
+                                                QStringLiteral("Show (*.shw)|*.shw|"));
+    if (!path.isEmpty())
+        openShowFile(path);
+}
+
+void MainWindow::openShowFile(const QString &path)
+{
+    const ShowOpener::Outcome outcome = ShowOpener::open(path, m_state);
+    applyShowLook(true);
+    switch (outcome) {
+    case ShowOpener::Outcome::AutomaticShow:
+        hide();
+        emit automaticShowRequested();
+        break;
+    case ShowOpener::Outcome::Show:
+        load();
+        break;
+    case ShowOpener::Outcome::NoFirstLine:
+        break;
+    }
+}
+
+void MainWindow::startSlideShow(Origin origin)
+{
+    if (origin == Origin::Button)
+        emit companionUnloadRequested();
+    startPresentation(false, origin == Origin::Button);
+}
+
+void MainWindow::startPreview(Origin origin)
+{
+    if (origin == Origin::Button)
+        emit companionHideRequested();
+    startPresentation(true, origin == Origin::Button);
+}
+
+void MainWindow::startPresentation(bool preview, bool focusToolbar)
+{
+    m_state.PreviewMode = preview ? 1 : 0;
+    hide();
+    m_state.LectureEnd = TimeOfDay::now() + LectureSeconds;
+    emit presentationRequested(focusToolbar);
+}
+
+void MainWindow::editShow(Origin origin)
+{
+    if (origin == Origin::Button)
+        emit companionHideRequested();
+    hide();
+    emit editRequested();
+}
+
+void MainWindow::endProgram(Origin origin)
+{
+    emit(origin == Origin::Button ? companionHideRequested() : companionUnloadRequested());
+    emit quitRequested();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_panel && event->type() == QEvent::MouseButtonPress)
+        emit companionShowRequested();
+    return QMainWindow::eventFilter(watched, event);
 }

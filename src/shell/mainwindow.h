@@ -1,23 +1,87 @@
 #pragma once
 
-#include <QWidget>
+#include <QMainWindow>
 
+class DialogService;
+class DriveList;
+class FolderList;
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
 class SharedState;
 
-// The main window, "Form3": black, 6990 x 4695 twips, centred on the screen
-// each time it loads.
-class MainWindow : public QWidget
+// The main window, "Form3": where the lecturer creates or opens a show,
+// presents it with or without transition effects, edits it, reads the help
+// or ends the program. Until a show is open it shows the splash picture;
+// once the open show's list file exists, four large buttons. What lies
+// beyond this window (companion window, backdrop, presentation, editor,
+// automatic show, help) is asked for through signals.
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit MainWindow(SharedState &state, QWidget *parent = nullptr);
+    MainWindow(SharedState &state, DialogService &dialogs, QWidget *parent = nullptr);
 
-    // The load steps: run whenever the window is shown anew.
+    // The load steps, run whenever the window is shown anew.
     void load();
 
+    // Opens a show list file as the Open Show command does after its
+    // dialogue (also used for a show named on the command line).
+    void openShowFile(const QString &path);
+
+    void newShow();
+    void openShow();
+
+signals:
+    void companionShowRequested();
+    void companionHideRequested();
+    void companionUnloadRequested();
+    void backdropRequested();
+    // A presentation starts; PreviewMode and LectureEnd are already set and
+    // this window is unloaded. focusToolbar: started from a panel button.
+    void presentationRequested(bool focusToolbar);
+    void editRequested();
+    void automaticShowRequested();
+    void helpRequested();
+    void effectsEditorRequested();
+    void quitRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    enum class Origin { Button, Menu };
+
+    void buildMenus();
+    void buildSplashAndPanel(QWidget *client);
+    void buildNewShowControls(QWidget *client);
+    QAbstractButton *makePanelButton(QWidget *panel, const QString &name, int left, int top, int picture,
+                                     const QString &caption);
+
+    void applyShowLook(bool showOpen);
+    void setNewShowControlsVisible(bool visible);
     void centreOnScreen();
 
+    void startSlideShow(Origin origin);
+    void startPreview(Origin origin);
+    void startPresentation(bool preview, bool focusToolbar);
+    void editShow(Origin origin);
+    void endProgram(Origin origin);
+    void createShow();
+    void cancelNewShow();
+
     SharedState &m_state;
+    DialogService &m_dialogs;
+
+    QWidget *m_splash = nullptr;
+    QWidget *m_panel = nullptr;
+    QMenu *m_editMenu = nullptr;
+    QMenu *m_showMenu = nullptr;
+    QList<QWidget *> m_newShowControls;
+    QLineEdit *m_newFolderName = nullptr;
+    FolderList *m_folderList = nullptr;
+    DriveList *m_driveList = nullptr;
 };

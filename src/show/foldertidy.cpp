@@ -36,7 +36,8 @@ QByteArray contentHash(const QString &path, bool *ok)
 // in its place is refused, so nothing ever leaves the show folder.
 bool ensureBackFolder(const QString &backDir, QString *error)
 {
-    const QFileInfo info(backDir);
+    // Without its trailing separator, so that a link is seen as a link.
+    const QFileInfo info(QDir::cleanPath(backDir));
     if (info.isSymLink() || (info.exists() && !info.isDir())) {
         *error = QStringLiteral("%1 is not a folder of the show, so no file was moved.").arg(backDir);
         return false;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The program's command line: `Voskhorn [SHOWFILE]`, with --help and
+// --version printed by the parser before the program starts.
+class CommandLine
+{
+public:
+    // Parses the arguments; --help and --version print and end the process.
+    explicit CommandLine(const QStringList &arguments);
+
+    // True when the arguments only ask for the help text or the version,
+    // which can be printed without a display.
+    static bool asksForInformationOnly(int argc, char *argv[]);
+
+    // The show list file to open at start, or empty.
+    QString showFile() const;
+
+private:
+    QString m_showFile;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class DialogService;
+class HtmlHandlerLookup;
+class ProcessLauncher;
+class QWidget;
+
+// Opens the help page "Voskhorn.htm" beside the program in the desktop's
+// browser, and says so when there is no browser or it cannot be started.
+class HelpCommand
+{
+public:
+    HelpCommand(HtmlHandlerLookup &browsers, ProcessLauncher &launcher, DialogService &dialogs);
+
+    // programFolder ends with a separator.
+    void run(QWidget *parent, const QString &programFolder);
+
+    static QString pageAddress(const QString &programFolder);
+
+private:
+    HtmlHandlerLookup &m_browsers;
+    ProcessLauncher &m_launcher;
+    DialogService &m_dialogs;
+};

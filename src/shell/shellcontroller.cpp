@@ -1,0 +1,74 @@
+#include "shell/shellcontroller.h"
+
+#include "platform/programfolder.h"
+#include "shell/companionwindow.h"
+#include "shell/effectseditorcommand.h"
+#include "shell/helpcommand.h"
+#include "shell/mainwindow.h"
+#include "shell/sharedstate.h"
+
+#include <QApplication>
+
+ShellController::ShellController(SharedState &state, DialogService &dialogs, ProcessLauncher &launcher,
+                                 HtmlHandlerLookup &browsers, QObject *parent)
+    : QObject(parent)
+    , m_state(state)
+    , m_dialogs(dialogs)
+    , m_launcher(launcher)
+    , m_browsers(browsers)
+    , m_mainWindow(std::make_unique<MainWindow>(state, dialogs))
+    , m_companion(std::make_unique<CompanionWindow>())
+{
+    m_companion->setWindows(m_mainWindow.get(), nullptr);
+    connectMainWindow();
+}
+
+ShellController::~ShellController() = default;
+
+MainWindow *ShellController::mainWindow() const
+{
+    return m_mainWindow.get();
+}
+
+CompanionWindow *ShellController::companionWindow() const
+{
+    return m_companion.get();
+}
+
+void ShellController::connectMainWindow()
+{
+    MainWindow *window = m_mainWindow.get();
+    CompanionWindow *companion = m_companion.get();
+    connect(window, &MainWindow::companionShowRequested, companion, &QWidget::show);
+    connect(window, &MainWindow::companionHideRequested, companion, &QWidget::hide);
+    connect(window, &MainWindow::companionUnloadRequested, companion, &QWidget::close);
+    // Presentation, editor and automatic show windows are not part of the
+    // program yet: their requests bring the main window back.
+    connect(window, &MainWindow::presentationRequested, this, &ShellController::returnToMainWindow);
+    connect(window, &MainWindow::editRequested, this, &ShellController::returnToMainWindow);
+    connect(window, &MainWindow::automaticShowRequested, this, &ShellController::returnToMainWindow);
+    connect(window, &MainWindow::helpRequested, this, [this] {
+        HelpCommand(m_browsers, m_launcher, m_dialogs).run(m_mainWindow.get(), ProgramFolder::path());
+    });
+    connect(window, &MainWindow::effectsEditorRequested, this, [this] {
+        EffectsEditorCommand(m_launcher, m_dialogs).run(m_mainWindow.get(), m_state.HomeDir);
+    });
+    connect(window, &MainWindow::quitRequested, qApp, &QApplication::closeAllWindows);
+    connect(window, &MainWindow::quitRequested, qApp, &QApplication::quit);
+}
+
+void ShellController::showMainWindow()
+{
+    m_mainWindow->load();
+    m_mainWindow->show();
+}
+
+void ShellController::returnToMainWindow()
+{
+    showMainWindow();
+}
+
+void ShellController::openShowFile(const QString &path)
+{
+    m_mainWindow->openShowFile(path);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class CompanionWindow;
+class DialogService;
+class HtmlHandlerLookup;
+class MainWindow;
+class ProcessLauncher;
+class SharedState;
+
+// Puts the main window, its companion window and the commands they ask for
+// together, and takes the main window's requests to the rest of the
+// program.
+class ShellController : public QObject
+{
+    Q_OBJECT
+
+public:
+    ShellController(SharedState &state, DialogService &dialogs, ProcessLauncher &launcher,
+                    HtmlHandlerLookup &browsers, QObject *parent = nullptr);
+    ~ShellController() override;
+
+    // Shows the main window with its load steps, as at start-up.
+    void showMainWindow();
+    // Opens a show list file named on the command line.
+    void openShowFile(const QString &path);
+
+    MainWindow *mainWindow() const;
+    CompanionWindow *companionWindow() const;
+
+private:
+    void connectMainWindow();
+    void returnToMainWindow();
+
+    SharedState &m_state;
+    DialogService &m_dialogs;
+    ProcessLauncher &m_launcher;
+    HtmlHandlerLookup &m_browsers;
+    std::unique_ptr<MainWindow> m_mainWindow;
+    std::unique_ptr<CompanionWindow> m_companion;
+};

@@ -1,0 +1,307 @@
+#include "platform/timeofday.h"
+#include "shell/mainwindow.h"
+#include "shell/sharedstate.h"
+#include "support/scripteddialogservice.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "shell/folderlist.h"
+
+namespace {
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsWithTheSplashAndOnlyFileAndHelp();
+    void showsTheButtonsOnceTheListExistsAndFallsBackWhenItIsGone();
+    void panelClickBringsTheCompanionBack();
+
+    void createsANewShowAndGoesToTheEditor();
+    void refusesNewShows_data();
+    void refusesNewShows();
+    void cancelLeavesTheNoShowLookButKeepsTheShow();
+
+    void opensShows_data();
+    void opensShows();
+    void cancelledOpenChangesNothing();
+
+    void startsPresentations_data();
+    void startsPresentations();
+    void endsTheProgram_data();
+    void endsTheProgram();
+
+private:
+    bool shows(const char *name) const { return !m_window->findChild<QWidget *>(name)->isHidden(); }
+    bool menuEnabled(const char *name) const { return m_window->findChild<QMenu *>(name)->isEnabled(); }
+    void click(const char *name) { QTest::mouseClick(m_window->findChild<QAbstractButton *>(name), Qt::LeftButton); }
+    void trigger(const char *name) { m_window->findChild<QAction *>(name)->trigger(); }
+    void verifyShowLook(bool showOpen);
+    QString makeShow(const QString &folder, const QByteArray &list);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    SharedState m_state;
+    ScriptedDialogService m_dialogs;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestMainWindow::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_state = SharedState();
+    m_dialogs = ScriptedDialogService();
+    m_window = std::make_unique<MainWindow>(m_state, m_dialogs);
+    m_window->load();
+    m_window->show();
+}
+
+void TestMainWindow::cleanup()
+{
+    m_window.reset();
+    TimeOfDay::setSource({});
+}
+
+void TestMainWindow::verifyShowLook(bool showOpen)
+{
+    QCOMPARE(shows("Picture2"), !showOpen);
+    QCOMPARE(shows("Picture1"), showOpen);
+    QCOMPARE(menuEnabled("mnuEdit"), showOpen);
+    QCOMPARE(menuEnabled("mnuShow"), showOpen);
+    QVERIFY(menuEnabled("mnuFile"));
+    for (const char *control : {"Label2", "Text2", "Label3", "Drive1", "Dir1", "Command1", "Command2"})
+        QVERIFY2(!shows(control), control);
+}
+
+QString TestMainWindow::makeShow(const QString &folder, const QByteArray &list)
+{
+    QDir().mkpath(m_dir->filePath(folder));
+    const QString path = m_dir->filePath(folder + "/lecture.shw");
+    writeBytes(path, list);
+    return path;
+}
+
+void TestMainWindow::startsWithTheSplashAndOnlyFileAndHelp()
+{
+    verifyShowLook(false);
+    QCOMPARE(m_window->findChild<QAction *>("mnuHelp")->text(), QStringLiteral("&Help"));
+    QCOMPARE(m_window->findChild<QAction *>("mnuZelks")->text(), QStringLiteral("&Edit Effx"));
+    QCOMPARE(m_window->findChild<QMenu *>("mnuEffx")->title(), QStringLiteral("&Effects"));
+    QVERIFY(m_window->findChild<QAction *>("mnuRandom")->isChecked());
+    QCOMPARE(m_window->findChild<QAction *>("mnuBoxes")->text(), QStringLiteral("&Boxes ><^v"));
+}
+
+void TestMainWindow::showsTheButtonsOnceTheListExistsAndFallsBackWhenItIsGone()
+{
+    const QString list = makeShow("lung", "heart.jpg\r\n");
+    m_window->openShowFile(list);
+    verifyShowLook(true);
+
+    QVERIFY(QFile::remove(list));
+    m_window->load();
+    verifyShowLook(false);
+}
+
+void TestMainWindow::panelClickBringsTheCompanionBack()
+{
+    m_window->openShowFile(makeShow("lung", "heart.jpg\r\n"));
+    QSignalSpy companion(m_window.get(), &MainWindow::companionShowRequested);
+    QTest::mouseClick(m_window->findChild<QWidget *>("Picture1"), Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(companion.count(), 1);
+}
+
+void TestMainWindow::createsANewShowAndGoesToTheEditor()
+{
+    QSignalSpy edit(m_window.get(), &MainWindow::editRequested);
+    QSignalSpy hideCompanion(m_window.get(), &MainWindow::companionHideRequested);
+    trigger("mnuNew");
+    for (const char *control : {"Label2", "Text2", "Label3", "Drive1", "Dir1", "Command1", "Command2"})
+        QVERIFY2(shows(control), control);
+    QVERIFY(!shows("Picture2"));
+    QCOMPARE(m_window->findChild<QLineEdit *>("Text2")->text(), QStringLiteral("New Show Directory"));
+
+    m_window->findChild<FolderList *>("Dir1")->setPath(m_dir->path());
+    m_window->findChild<QLineEdit *>("Text2")->setText("Lung Sounds");
+    click("Command1");
+
+    const QString expected = m_dir->path() + "/Lung Sounds/";
+    QCOMPARE(m_state.ShowDir, expected);
+    QCOMPARE(m_state.ShowFileName, QStringLiteral("show.shw"));
+    QCOMPARE(m_state.ShowFile, expected + "show.shw");
+    QCOMPARE(QFileInfo(m_state.ShowFile).size(), 0);
+    QCOMPARE(edit.count(), 1);
+    QCOMPARE(hideCompanion.count(), 1);
+    QVERIFY(m_window->isHidden());
+    QVERIFY(m_dialogs.shown.isEmpty());
+}
+
+void TestMainWindow::refusesNewShows_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("parentIsAShow");
+    QTest::newRow("parent is a show folder") << "Fresh" << true;
+    QTest::newRow("folder exists") << "Existing" << false;
+    QTest::newRow("empty name") << "" << false;
+    QTest::newRow("name with a separator") << "a/b" << false;
+    QTest::newRow("parent reference") << ".." << false;
+}
+
+void TestMainWindow::refusesNewShows()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, parentIsAShow);
+    QVERIFY(QDir(m_dir->path()).mkpath("Existing/a"));
+    if (parentIsAShow)
+        writeBytes(m_dir->filePath("SHOW.SHW"), "");
+    const QStringList before = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QSignalSpy edit(m_window.get(), &MainWindow::editRequested);
+
+    trigger("mnuNew");
+    m_window->findChild<FolderList *>("Dir1")->setPath(m_dir->path());
+    m_window->findChild<QLineEdit *>("Text2")->setText(name);
+    click("Command1");
+
+    QCOMPARE(m_dialogs.shown.size(), 1);
+    QCOMPARE(m_dialogs.shown.first().text, QStringLiteral("Unable to Create Your New Show"));
+    verifyShowLook(false);
+    QCOMPARE(edit.count(), 0);
+    QVERIFY(m_state.ShowDir.isEmpty());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+}
+
+void TestMainWindow::cancelLeavesTheNoShowLookButKeepsTheShow()
+{
+    const QString list = makeShow("lung", "heart.jpg\r\n");
+    m_window->openShowFile(list);
+    trigger("mnuNew");
+    click("Command2");
+    verifyShowLook(false);
+    QCOMPARE(m_state.ShowFile, list);
+}
+
+void TestMainWindow::opensShows_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<bool>("loadsAgain");
+    QTest::newRow("ordinary show") << QByteArray("heart.jpg\r\n") << false << true;
+    QTest::newRow("automatic show") << QByteArray("AutoShow\r\nFull\r\n") << true << false;
+    QTest::newRow("lower-case marker") << QByteArray("autoshow\r\n") << false << true;
+    QTest::newRow("marker and a blank") << QByteArray("AutoShow \r\n") << false << true;
+    QTest::newRow("empty list") << QByteArray() << false << false;
+}
+
+void TestMainWindow::opensShows()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(bool, automatic);
+    QFETCH(bool, loadsAgain);
+    const QString path = makeShow("lung", list);
+    m_dialogs.openFileAnswers.enqueue(path);
+    QSignalSpy autoShow(m_window.get(), &MainWindow::automaticShowRequested);
+    QSignalSpy load(m_window.get(), &MainWindow::companionShowRequested);
+
+    trigger("mnuOpen");
+
+    QCOMPARE(m_dialogs.shown.first().text, QStringLiteral("Show (*.shw)|*.shw|"));
+    QCOMPARE(m_state.ShowDir, m_dir->path() + "/lung/");
+    QCOMPARE(m_state.ShowFileName, QStringLiteral("lecture.shw"));
+    QCOMPARE(m_state.ShowFile, path);
+    QCOMPARE(QDir::currentPath() + "/", m_state.ShowDir);
+    QCOMPARE(autoShow.count(), automatic ? 1 : 0);
+    QCOMPARE(m_window->isHidden(), automatic);
+    QCOMPARE(load.count(), loadsAgain ? 1 : 0);
+    verifyShowLook(true);
+}
+
+void TestMainWindow::cancelledOpenChangesNothing()
+{
+    trigger("mnuOpen");
+    QCOMPARE(m_dialogs.shown.size(), 1);
+    QVERIFY(m_state.ShowFile.isEmpty());
+    verifyShowLook(false);
+}
+
+void TestMainWindow::startsPresentations_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("previewMode");
+    QTest::addColumn<bool>("fromButton");
+    QTest::newRow("slide show button") << "Teg3dp1" << 0 << true;
+    QTest::newRow("preview button") << "Teg3dp2" << 1 << true;
+    QTest::newRow("slide show menu") << "mnuSShow" << 0 << false;
+    QTest::newRow("preview menu") << "mnuPreview" << 1 << false;
+}
+
+void TestMainWindow::startsPresentations()
+{
+    QFETCH(QString, control);
+    QFETCH(int, previewMode);
+    QFETCH(bool, fromButton);
+    TimeOfDay::setSource([] { return 50000.5f; });
+    m_window->openShowFile(makeShow("lung", "heart.jpg\r\n"));
+    m_state.PreviewMode = std::int16_t(1 - previewMode);
+    QSignalSpy presentation(m_window.get(), &MainWindow::presentationRequested);
+    QSignalSpy unloadCompanion(m_window.get(), &MainWindow::companionUnloadRequested);
+    QSignalSpy hideCompanion(m_window.get(), &MainWindow::companionHideRequested);
+
+    if (fromButton)
+        click(qPrintable(control));
+    else
+        trigger(qPrintable(control));
+
+    QCOMPARE(m_state.PreviewMode, std::int16_t(previewMode));
+    QCOMPARE(m_state.LectureEnd, 53600.5f);
+    QVERIFY(m_window->isHidden());
+    QCOMPARE(presentation.count(), 1);
+    QCOMPARE(presentation.first().first().toBool(), fromButton);
+    QCOMPARE(unloadCompanion.count(), fromButton && previewMode == 0 ? 1 : 0);
+    QCOMPARE(hideCompanion.count(), fromButton && previewMode == 1 ? 1 : 0);
+}
+
+void TestMainWindow::endsTheProgram_data()
+{
+    QTest::addColumn<bool>("fromButton");
+    QTest::newRow("button hides the companion") << true;
+    QTest::newRow("menu unloads the companion") << false;
+}
+
+void TestMainWindow::endsTheProgram()
+{
+    QFETCH(bool, fromButton);
+    m_window->openShowFile(makeShow("lung", "heart.jpg\r\n"));
+    QSignalSpy quit(m_window.get(), &MainWindow::quitRequested);
+    QSignalSpy unloadCompanion(m_window.get(), &MainWindow::companionUnloadRequested);
+    QSignalSpy hideCompanion(m_window.get(), &MainWindow::companionHideRequested);
+    if (fromButton)
+        click("Teg3dp4");
+    else
+        trigger("mnuExit");
+    QCOMPARE(quit.count(), 1);
+    QCOMPARE(hideCompanion.count(), fromButton ? 1 : 0);
+    QCOMPARE(unloadCompanion.count(), fromButton ? 0 : 1);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,195 @@
+#include "show/foldertidy.h"
+#include "show/showlist.h"
+#include "support/unprivilegedrun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestFolderTidy : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void keepRule_data();
+    void keepRule();
+
+    void movesUnlistedFilesIntoBack();
+    void replacesAFileOfTheSameNameInBack();
+    void neverMovesHiddenFilesFoldersOrLinks();
+    void refusesABackThatIsNotAFolderOfTheShow_data();
+    void refusesABackThatIsNotAFolderOfTheShow();
+    void aFileThatCannotBeMovedStays();
+    void unreadableListMovesNothing();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QString showDir() const { return m_dir->path() + QDir::separator(); }
+    FolderTidy::Result tidyWithList(const QString &listName, const QStringList &lines);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestFolderTidy::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+FolderTidy::Result TestFolderTidy::tidyWithList(const QString &listName, const QStringList &lines)
+{
+    writeBytes(path(listName), EncodeShowList(lines));
+    return FolderTidy::tidy(showDir(), path(listName));
+}
+
+void TestFolderTidy::keepRule_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("listed") << "heart.jpg" << true;
+    QTest::newRow("listed other case") << "HEART.JPG" << true;
+    QTest::newRow("unlisted") << "old.jpg" << false;
+    QTest::newRow("attachment of unlisted slide") << "old.jpg.2" << true;
+    QTest::newRow("any .4 ending") << "notes.4" << true;
+    QTest::newRow(".5 is no attachment") << "old.jpg.5" << false;
+    QTest::newRow("show.shw") << "SHOW.SHW" << true;
+    QTest::newRow("show.bak") << "show.bak" << true;
+    QTest::newRow("open list under another name") << "Lung.shw" << true;
+    QTest::newRow("another list") << "other.shw" << false;
+}
+
+void TestFolderTidy::keepRule()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, kept);
+    QCOMPARE(FolderTidy::isKept(fileName, {"heart.jpg", "clip.avi"}, "lung.shw"), kept);
+}
+
+void TestFolderTidy::movesUnlistedFilesIntoBack()
+{
+    const QString unicodeName = QStringLiteral("Röntgen Лёгкие.jpg");
+    for (const QString &name : {QStringLiteral("heart.jpg"), QStringLiteral("old.jpg"),
+                                QStringLiteral("old.jpg.2"), QStringLiteral("stray.png"), unicodeName})
+        writeBytes(path(name), name.toUtf8());
+
+    const FolderTidy::Result result = tidyWithList("lung.shw", {"heart.jpg", unicodeName});
+
+    QVERIFY(result.error.isEmpty());
+    QCOMPARE(result.failed, QStringList());
+    QCOMPARE(result.moved, (QStringList{"old.jpg", "stray.png"}));
+    QCOMPARE(readBytes(path("Back/old.jpg")), QByteArray("old.jpg"));
+    QCOMPARE(readBytes(path("Back/stray.png")), QByteArray("stray.png"));
+    for (const QString &stays : {QStringLiteral("heart.jpg"), QStringLiteral("old.jpg.2"),
+                                 QStringLiteral("lung.shw"), unicodeName})
+        QVERIFY2(QFile::exists(path(stays)), qPrintable(stays));
+    QVERIFY(!QFile::exists(path("old.jpg")));
+}
+
+void TestFolderTidy::replacesAFileOfTheSameNameInBack()
+{
+    QVERIFY(QDir(m_dir->path()).mkdir("Back"));
+    writeBytes(path("Back/old.jpg"), "older");
+    writeBytes(path("old.jpg"), "newer");
+    QCOMPARE(tidyWithList("show.shw", {}).moved, QStringList{"old.jpg"});
+    QCOMPARE(readBytes(path("Back/old.jpg")), QByteArray("newer"));
+}
+
+void TestFolderTidy::neverMovesHiddenFilesFoldersOrLinks()
+{
+    QTemporaryDir outside;
+    writeBytes(outside.filePath("target.jpg"), "outside");
+    writeBytes(path(".hidden.jpg"), "h");
+    QVERIFY(QDir(m_dir->path()).mkdir("Sub"));
+    QVERIFY(QFile::link(outside.filePath("target.jpg"), path("link.jpg")));
+
+    const FolderTidy::Result result = tidyWithList("show.shw", {});
+
+    QCOMPARE(result.moved, QStringList());
+    QVERIFY(QFile::exists(path(".hidden.jpg")));
+    QVERIFY(QFileInfo(path("link.jpg")).isSymLink());
+    QVERIFY(QFileInfo(path("Sub")).isDir());
+    QCOMPARE(readBytes(outside.filePath("target.jpg")), QByteArray("outside"));
+}
+
+void TestFolderTidy::refusesABackThatIsNotAFolderOfTheShow_data()
+{
+    QTest::addColumn<bool>("linkToOutside");
+    QTest::newRow("Back links out of the show") << true;
+    QTest::newRow("a file named Back") << false;
+}
+
+void TestFolderTidy::refusesABackThatIsNotAFolderOfTheShow()
+{
+    QFETCH(bool, linkToOutside);
+    QTemporaryDir outside;
+    if (linkToOutside)
+        QVERIFY(QFile::link(outside.path(), path("Back")));
+    else
+        writeBytes(path("Back"), "not a folder");
+    writeBytes(path("old.jpg"), "slide");
+
+    const FolderTidy::Result result = tidyWithList("show.shw", {});
+
+    QVERIFY(!result.error.isEmpty());
+    QCOMPARE(result.moved, QStringList());
+    QCOMPARE(readBytes(path("old.jpg")), QByteArray("slide"));
+    QVERIFY(QDir(outside.path()).isEmpty());
+}
+
+void TestFolderTidy::aFileThatCannotBeMovedStays()
+{
+    // A read-only Back folder takes neither a renamed nor a copied file.
+    QVERIFY(QDir(m_dir->path()).mkdir("Back"));
+    writeBytes(path("old.jpg"), "only copy");
+    writeBytes(path("show.shw"), "");
+    const auto openToAll = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                           | QFile::WriteOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(m_dir->path(), openToAll));
+    QVERIFY(QFile::setPermissions(path("Back"), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
+                                                    | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(path("old.jpg"), QFile::ReadOwner | QFile::WriteOwner
+                                                       | QFile::ReadOther | QFile::WriteOther));
+    QVERIFY(QFile::setPermissions(path("show.shw"), QFile::ReadOwner | QFile::ReadOther));
+
+    const int outcome = UnprivilegedRun::run([&] {
+        const FolderTidy::Result result = FolderTidy::tidy(showDir(), path("show.shw"));
+        return result.failed == QStringList{"old.jpg"} && result.moved.isEmpty() ? 0 : 1;
+    });
+    QFile::setPermissions(path("Back"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QCOMPARE(outcome, 0);
+    QCOMPARE(readBytes(path("old.jpg")), QByteArray("only copy"));
+    QVERIFY(QDir(path("Back")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void TestFolderTidy::unreadableListMovesNothing()
+{
+    writeBytes(path("heart.jpg"), "slide");
+    const FolderTidy::Result result = FolderTidy::tidy(showDir(), path("missing.shw"));
+    QVERIFY(!result.error.isEmpty());
+    QVERIFY(QFile::exists(path("heart.jpg")));
+    QVERIFY(!QFile::exists(path("Back")));
+}
+
+QTEST_GUILESS_MAIN(TestFolderTidy)
+#include "tst_foldertidy.moc"

@@ -1,0 +1,248 @@
+#include "show/showlist.h"
+#include "show/slidekind.h"
+#include "support/unprivilegedrun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestShowList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void readsLinesEndedByCarriageReturn_data();
+    void readsLinesEndedByCarriageReturn();
+    void readsLongListsWhole();
+    void missingListReadsEmptyAndSaysSo();
+
+    void recognisesTheAutomaticShowMarker_data();
+    void recognisesTheAutomaticShowMarker();
+
+    void savesNamesWithCrLfAndKeepsTheOldListAsBackup();
+    void savesAnEmptyListAsAnEmptyFile();
+    void saveKeepsAnyListFileNameAndReplacesAnOldBackup();
+    void failedSaveLeavesTheOldListInPlace_data();
+    void failedSaveLeavesTheOldListInPlace();
+    void saveWithoutABackupStillWritesTheList();
+    void namesOutsideAsciiRoundTrip();
+
+    void attachmentNamesKeepTheSlideExtension();
+    void slideKindComesFromTheLastThreeCharacters_data();
+    void slideKindComesFromTheLastThreeCharacters();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QString showDir() const { return m_dir->path() + QDir::separator(); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestShowList::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestShowList::readsLinesEndedByCarriageReturn_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("crlf") << QByteArray("a.jpg\r\nb.avi\r\n") << QStringList{"a.jpg", "b.avi"};
+    QTest::newRow("cr alone") << QByteArray("a.jpg\rb.avi\r") << QStringList{"a.jpg", "b.avi"};
+    QTest::newRow("lf alone does not end a line")
+        << QByteArray("a.jpg\nb.avi\n") << QStringList{"a.jpg\nb.avi\n"};
+    QTest::newRow("last line without line end")
+        << QByteArray("a.jpg\r\nb.avi") << QStringList{"a.jpg", "b.avi"};
+    QTest::newRow("blank lines and blanks kept")
+        << QByteArray("\r\n a.jpg \r\n\r\nb.avi\r\n") << QStringList{"", " a.jpg ", "", "b.avi"};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+    QTest::newRow("marker is just a name") << QByteArray("AutoShow\r\n") << QStringList{"AutoShow"};
+}
+
+void TestShowList::readsLinesEndedByCarriageReturn()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    writeBytes(path("show.shw"), bytes);
+    bool ok = false;
+    QCOMPARE(ReadShowList(path("show.shw"), &ok), lines);
+    QVERIFY(ok);
+}
+
+void TestShowList::readsLongListsWhole()
+{
+    QStringList names;
+    for (int i = 0; i < 5000; ++i)
+        names << QStringLiteral("slide%1.jpg").arg(i);
+    writeBytes(path("show.shw"), EncodeShowList(names));
+    QCOMPARE(ReadShowList(path("show.shw")), names);
+}
+
+void TestShowList::missingListReadsEmptyAndSaysSo()
+{
+    bool ok = true;
+    QVERIFY(ReadShowList(path("absent.shw"), &ok).isEmpty());
+    QVERIFY(!ok);
+}
+
+void TestShowList::recognisesTheAutomaticShowMarker_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("automatic");
+
+    QTest::newRow("marker with crlf") << QByteArray("AutoShow\r\nFull\r\n") << true;
+    QTest::newRow("marker alone") << QByteArray("AutoShow") << true;
+    QTest::newRow("lower case") << QByteArray("autoshow\r\n") << false;
+    QTest::newRow("leading blank") << QByteArray(" AutoShow\r\n") << false;
+    QTest::newRow("trailing blank") << QByteArray("AutoShow \r\n") << false;
+    QTest::newRow("lf only line end") << QByteArray("AutoShow\nx") << false;
+    QTest::newRow("longer word") << QByteArray("AutoShows\r\n") << false;
+    QTest::newRow("second line") << QByteArray("a.jpg\r\nAutoShow\r\n") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void TestShowList::recognisesTheAutomaticShowMarker()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, automatic);
+    writeBytes(path("show.shw"), bytes);
+    QCOMPARE(IsAutoShowList(path("show.shw")), automatic);
+}
+
+void TestShowList::savesNamesWithCrLfAndKeepsTheOldListAsBackup()
+{
+    writeBytes(path("show.shw"), "old.jpg\r\n");
+    const ShowListSaveResult result = WriteShowList(showDir(), path("show.shw"), {"a.jpg", "b.avi"});
+    QVERIFY2(result.saved, qPrintable(result.error));
+    QCOMPARE(readBytes(path("show.shw")), QByteArray("a.jpg\r\nb.avi\r\n"));
+    QCOMPARE(readBytes(path("show.shw")).size(), 14);
+    QCOMPARE(readBytes(path("show.bak")), QByteArray("old.jpg\r\n"));
+    // No working file is left behind in the show folder.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+void TestShowList::savesAnEmptyListAsAnEmptyFile()
+{
+    writeBytes(path("show.shw"), "a.jpg\r\n");
+    QVERIFY(WriteShowList(showDir(), path("show.shw"), {}).saved);
+    QCOMPARE(readBytes(path("show.shw")), QByteArray());
+    QCOMPARE(readBytes(path("show.bak")), QByteArray("a.jpg\r\n"));
+}
+
+void TestShowList::saveKeepsAnyListFileNameAndReplacesAnOldBackup()
+{
+    writeBytes(path("lung.shw"), "second.jpg\r\n");
+    writeBytes(path("show.bak"), "first.jpg\r\n");
+    QVERIFY(WriteShowList(showDir(), path("lung.shw"), {"third.jpg"}).saved);
+    QCOMPARE(readBytes(path("lung.shw")), QByteArray("third.jpg\r\n"));
+    QCOMPARE(readBytes(path("show.bak")), QByteArray("second.jpg\r\n"));
+}
+
+void TestShowList::failedSaveLeavesTheOldListInPlace_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("read-only show folder") << "readonly";
+    QTest::newRow("missing show folder") << "missing";
+    QTest::newRow("a file in the way of the show folder") << "file";
+}
+
+void TestShowList::failedSaveLeavesTheOldListInPlace()
+{
+    QFETCH(QString, failure);
+    QString dir = showDir();
+    QString listPath = path("show.shw");
+    writeBytes(listPath, "old.jpg\r\n");
+    if (failure == "readonly") {
+        QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner
+                                                         | QFile::ReadOther | QFile::ExeOther));
+    } else {
+        if (failure == "file")
+            writeBytes(path("notafolder"), "x");
+        dir = path(failure == "file" ? "notafolder" : "gone") + QDir::separator();
+        listPath = dir + "show.shw";
+    }
+
+    const int outcome = UnprivilegedRun::run([&] {
+        const ShowListSaveResult result = WriteShowList(dir, listPath, {"new.jpg"});
+        return result.saved ? 1 : (result.error.isEmpty() ? 2 : 0);
+    });
+    QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QCOMPARE(outcome, 0);
+    QCOMPARE(readBytes(path("show.shw")), QByteArray("old.jpg\r\n"));
+    QVERIFY(!QFile::exists(path("show.bak")));
+    QCOMPARE(QDir(m_dir->path()).entryList({".show-save-*"}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestShowList::saveWithoutABackupStillWritesTheList()
+{
+    // A folder named "show.bak" cannot be replaced: the new list is saved
+    // over the old one without a backup.
+    writeBytes(path("show.shw"), "old.jpg\r\n");
+    QVERIFY(QDir(m_dir->path()).mkpath("show.bak/inside"));
+    QVERIFY(WriteShowList(showDir(), path("show.shw"), {"new.jpg"}).saved);
+    QCOMPARE(readBytes(path("show.shw")), QByteArray("new.jpg\r\n"));
+}
+
+void TestShowList::namesOutsideAsciiRoundTrip()
+{
+    const QStringList names = {QStringLiteral("Lunge é ü ß.jpg"), QStringLiteral("Лёгкие.png")};
+    for (const QString &name : names)
+        writeBytes(path(name), "x");
+    QVERIFY(WriteShowList(showDir(), path("show.shw"), names).saved);
+    const QStringList read = ReadShowList(path("show.shw"));
+    QCOMPARE(read, names);
+    for (const QString &name : read)
+        QVERIFY2(QFile::exists(showDir() + name), qPrintable(name));
+}
+
+void TestShowList::attachmentNamesKeepTheSlideExtension()
+{
+    QCOMPARE(AttachmentName("lung 1.bmp", 3), QStringLiteral("lung 1.bmp.3"));
+    QCOMPARE(AttachmentName("heart.jpg", 1), QStringLiteral("heart.jpg.1"));
+}
+
+void TestShowList::slideKindComesFromTheLastThreeCharacters_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<SlideKind>("kind");
+    QTest::newRow("movie mixed case") << "CLIP.Avi" << SlideKind::Movie;
+    QTest::newRow("movie without dot") << "photoavi" << SlideKind::Movie;
+    QTest::newRow("text") << "notes.txt" << SlideKind::Text;
+    QTest::newRow("targa") << "scan.tga" << SlideKind::TargaPicture;
+    QTest::newRow("picture") << "heart.jpg" << SlideKind::Picture;
+    QTest::newRow("short name") << "ab" << SlideKind::Picture;
+    QTest::newRow("empty line") << "" << SlideKind::Picture;
+}
+
+void TestShowList::slideKindComesFromTheLastThreeCharacters()
+{
+    QFETCH(QString, name);
+    QFETCH(SlideKind, kind);
+    QCOMPARE(SlideKindOf(name), kind);
+}
+
+QTEST_GUILESS_MAIN(TestShowList)
+#include "tst_showlist.moc"
