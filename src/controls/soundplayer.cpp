@@ -3,12 +3,16 @@
 #include <QAudioOutput>
 #include <QFileInfo>
 #include <QMediaPlayer>
+#include <QTimer>
 #include <QUrl>
 
 SoundPlayer::SoundPlayer(QObject *parent)
     : QObject(parent)
     , m_output(new QAudioOutput(this))
+    , m_startWatch(new QTimer(this))
 {
+    m_startWatch->setSingleShot(true);
+    connect(m_startWatch, &QTimer::timeout, this, &SoundPlayer::fail);
     createPlayer();
 }
 
@@ -17,8 +21,10 @@ void SoundPlayer::createPlayer()
     m_player = new QMediaPlayer(this);
     m_player->setAudioOutput(m_output);
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::BufferedMedia || status == QMediaPlayer::EndOfMedia)
+        if (status == QMediaPlayer::BufferedMedia || status == QMediaPlayer::EndOfMedia) {
             m_clipStarting = false;
+            m_startWatch->stop();
+        }
         if (status == QMediaPlayer::EndOfMedia)
             emit playingFinished();
     });
@@ -63,12 +69,14 @@ void SoundPlayer::play()
         return;
     }
     m_player->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+    m_startWatch->start(m_startTimeout);
     m_player->play();
 }
 
 void SoundPlayer::stop()
 {
     m_clipStarting = false;
+    m_startWatch->stop();
     m_player->stop();
 }
 
@@ -80,6 +88,7 @@ void SoundPlayer::fail()
     if (!m_clipStarting)
         return;
     m_clipStarting = false;
+    m_startWatch->stop();
     m_player->disconnect(this);
     m_player->deleteLater();
     createPlayer();

@@ -5,6 +5,7 @@
 
 class QAudioOutput;
 class QMediaPlayer;
+class QTimer;
 
 // Plays one sound clip at a time and has no place on screen.
 //
@@ -35,6 +36,10 @@ public:
     void setPlayCommand(int command);
 
     bool isPlaying() const;
+    // How long a clip may take to start before it counts as one that cannot
+    // be played (milliseconds): some damaged files make the decoder wait for
+    // data that never comes instead of reporting an error.
+    void setStartTimeout(int milliseconds) { m_startTimeout = milliseconds; }
 
 signals:
     void playingFinished();
@@ -49,6 +54,8 @@ private:
 
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_output;
+    QTimer *m_startWatch;
+    int m_startTimeout = 10000;
     QString m_fileName;
     int m_playCommand = 0;
     bool m_clipStarting = false;

@@ -7,6 +7,7 @@
 #include <QMediaPlayer>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QUrl>
 #include <QVariantAnimation>
 #include <QVideoFrame>
@@ -26,7 +27,10 @@ VideoView::VideoView(QWidget *parent)
     , m_sink(new QVideoSink(this))
     , m_sound(new QAudioOutput(this))
     , m_transition(new QVariantAnimation(this))
+    , m_startWatch(new QTimer(this))
 {
+    m_startWatch->setSingleShot(true);
+    connect(m_startWatch, &QTimer::timeout, this, &VideoView::fail);
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_transition->setStartValue(0.0);
     m_transition->setEndValue(1.0);
@@ -94,7 +98,6 @@ void VideoView::play()
     m_transition->stop();
     m_frame = QImage();
     m_blackedOut = false;
-    m_waitingForFirstFrame = false;
     update();
     m_waitingForFirstFrame = true;
     const QFileInfo file(m_fileName);
@@ -105,12 +108,14 @@ void VideoView::play()
     const QUrl source = QUrl::fromLocalFile(file.absoluteFilePath());
     if (m_player->source() != source)
         m_player->setSource(source);
+    m_startWatch->start(m_startTimeout);
     m_player->play();
 }
 
 void VideoView::stop()
 {
     m_waitingForFirstFrame = false;
+    m_startWatch->stop();
     const bool hadPicture = !m_frame.isNull() && !m_blackedOut;
     m_player->stop();
     if (hadPicture)
@@ -120,6 +125,7 @@ void VideoView::stop()
 void VideoView::close()
 {
     m_waitingForFirstFrame = false;
+    m_startWatch->stop();
     m_player->stop();
     m_player->setSource(QUrl());
     m_transition->stop();
@@ -140,6 +146,7 @@ void VideoView::takeFrame(const QVideoFrame &frame)
     m_frame = image;
     if (m_waitingForFirstFrame) {
         m_waitingForFirstFrame = false;
+        m_startWatch->stop();
         startTransition(previous, false, entryEffectNumber());
         emit notification();
     }
@@ -154,6 +161,7 @@ void VideoView::fail()
     if (!m_waitingForFirstFrame)
         return;
     m_waitingForFirstFrame = false;
+    m_startWatch->stop();
     m_player->disconnect(this);
     m_player->setVideoSink(nullptr);
     m_player->setAudioOutput(nullptr);

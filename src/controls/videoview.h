@@ -6,6 +6,7 @@
 
 class QAudioOutput;
 class QMediaPlayer;
+class QTimer;
 class QVariantAnimation;
 class QVideoFrame;
 class QVideoSink;
@@ -69,6 +70,10 @@ public:
     void setStopEffect(double effect) { m_stopEffect = effect; }
 
     bool isPlaying() const;
+    // How long a movie may take to show its first frame before it counts as
+    // one that cannot be played (milliseconds). Some damaged files make the
+    // decoder wait for data that never comes instead of reporting an error.
+    void setStartTimeout(int milliseconds) { m_startTimeout = milliseconds; }
     // How long a frame takes to appear or to give way (milliseconds).
     void setTransitionDuration(int milliseconds) { m_transitionDuration = milliseconds; }
     // The frame as it stands on screen (black before the first frame).
@@ -103,6 +108,7 @@ private:
     QVideoSink *m_sink;
     QAudioOutput *m_sound;
     QVariantAnimation *m_transition;
+    QTimer *m_startWatch;
     QString m_fileName;
     int m_playCommand = 0;
     int m_effect = 0;
@@ -111,6 +117,7 @@ private:
     double m_endEffect = 0;
     double m_stopEffect = 0;
     int m_transitionDuration = 400;
+    int m_startTimeout = 10000;
     bool m_waitingForFirstFrame = false;
     QImage m_frame;
     bool m_blackedOut = false;

@@ -100,12 +100,14 @@ void TestVideoView::brokenMoviesRaiseNothing_data()
 }
 
 // A failed movie leaves the view black and silent, and the same view plays
-// the next movie.
+// the next movie. A cut-off file sometimes makes the decoder wait for data
+// instead of failing; the start timeout catches that case.
 void TestVideoView::brokenMoviesRaiseNothing()
 {
     QFETCH(QString, movie);
     VideoView view;
     view.resize(160, 120);
+    view.setStartTimeout(3000);
     QSignalSpy notified(&view, &VideoView::notification);
     QSignalSpy failed(&view, &VideoView::playbackFailed);
     view.setFileName(mediaDir + movie);
