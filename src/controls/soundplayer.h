@@ -55,7 +55,7 @@ private:
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_output;
     QTimer *m_startWatch;
-    int m_startTimeout = 10000;
+    int m_startTimeout = 20000;
     QString m_fileName;
     int m_playCommand = 0;
     bool m_clipStarting = false;

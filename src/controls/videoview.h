@@ -117,7 +117,7 @@ private:
     double m_endEffect = 0;
     double m_stopEffect = 0;
     int m_transitionDuration = 400;
-    int m_startTimeout = 10000;
+    int m_startTimeout = 20000;
     bool m_waitingForFirstFrame = false;
     QImage m_frame;
     bool m_blackedOut = false;

@@ -8,7 +8,7 @@
 namespace {
 const QString mediaDir = QStringLiteral(CONTROLS_MEDIA_DIR "/");
 // End of media arrives up to about a second after a short clip ends.
-constexpr int endTimeout = 15000;
+constexpr int endTimeout = 30000;
 }
 
 class TestSoundPlayer : public QObject

@@ -5,7 +5,7 @@
 
 namespace {
 const QString mediaDir = QStringLiteral(CONTROLS_MEDIA_DIR "/");
-constexpr int playTimeout = 15000;
+constexpr int playTimeout = 30000;
 
 // Mean brightness of a picture, 0 (black) to 255.
 int brightness(const QImage &image)
