@@ -68,9 +68,18 @@ void SoundPlayer::play()
         fail();
         return;
     }
-    m_player->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+    restartFrom(QUrl::fromLocalFile(file.absoluteFilePath()));
     m_startWatch->start(m_startTimeout);
     m_player->play();
+}
+
+// The source is always given anew: replaying a clip that has just ended from
+// the same loaded source sometimes leaves the decoder playing without ever
+// reaching the end.
+void SoundPlayer::restartFrom(const QUrl &source)
+{
+    m_player->setSource(QUrl());
+    m_player->setSource(source);
 }
 
 void SoundPlayer::stop()

@@ -6,6 +6,7 @@
 class QAudioOutput;
 class QMediaPlayer;
 class QTimer;
+class QUrl;
 
 // Plays one sound clip at a time and has no place on screen.
 //
@@ -51,6 +52,7 @@ private:
     void stop();
     void fail();
     void createPlayer();
+    void restartFrom(const QUrl &source);
 
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_output;

@@ -105,9 +105,10 @@ void VideoView::play()
         fail();
         return;
     }
-    const QUrl source = QUrl::fromLocalFile(file.absoluteFilePath());
-    if (m_player->source() != source)
-        m_player->setSource(source);
+    // Given anew each time: replaying from a source that has just reached its
+    // end sometimes leaves the decoder running without ever finishing.
+    m_player->setSource(QUrl());
+    m_player->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
     m_startWatch->start(m_startTimeout);
     m_player->play();
 }

@@ -37,15 +37,19 @@ void TestSoundPlayer::playReachesItsEnd()
     QVERIFY(!player.isPlaying());
 }
 
+// Hosts replay a clip straight from the finished event; each replay must
+// reach its end again rather than hang on the source that just ended.
 void TestSoundPlayer::playAgainReplays()
 {
     SoundPlayer player;
     QSignalSpy finished(&player, &SoundPlayer::playingFinished);
+    connect(&player, &SoundPlayer::playingFinished, &player, [&] {
+        if (finished.count() < 4)
+            player.setPlayCommand(SoundPlayer::Play);
+    });
     player.setFileName(mediaDir + "short.wav");
     player.setPlayCommand(SoundPlayer::Play);
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, endTimeout);
-    player.setPlayCommand(SoundPlayer::Play);
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, endTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 4, 4 * endTimeout);
 }
 
 void TestSoundPlayer::stopCommandsStop_data()
