@@ -12,6 +12,8 @@ packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav pulseaudio
     # fonts the windows draw with
     fonts-dejavu-core fonts-dejavu-extra
+    # a face with the widths of Arial, which the breath sounds board is laid out for
+    fonts-liberation2
     # making the program's own media at build time
     sox espeak-ng ffmpeg imagemagick
     # tests: a real X server, clipboard and window tools, PDF pages

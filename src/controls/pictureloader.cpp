@@ -29,6 +29,43 @@ void initialiseGraphicsMagick()
     std::call_once(once, [] { Magick::InitializeMagick(nullptr); });
 }
 
+// The reader sizes pictures as stored; a photo turned upright by its
+// orientation tag shows with width and height swapped.
+bool turnsUpright(const QImageReader &reader)
+{
+    return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+}
+
+void prepareReader(QImageReader &reader, const QString &path, bool asTarga)
+{
+    if (asTarga || isTargaName(path)) {
+        // Guessing from the content takes a Targa file for an icon.
+        reader.setFormat("tga");
+    } else {
+        reader.setDecideFormatFromContent(true);
+    }
+    reader.setAutoTransform(true);
+}
+
+// The name GraphicsMagick reads; Targa has no signature to be recognised
+// by, so the kind is named in front when the file is to be read as one.
+std::string magickName(const QString &path, bool asTarga)
+{
+    const std::string file = QFile::encodeName(path).toStdString();
+    return asTarga || isTargaName(path) ? "TGA:" + file : file;
+}
+
+// Row by row, as Qt pads its scan lines and GraphicsMagick does not.
+QImage transferPixels(Magick::Image &picture)
+{
+    const int width = int(picture.columns());
+    const int height = int(picture.rows());
+    QImage image(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y)
+        picture.write(0, y, unsigned(width), 1, "RGB", Magick::CharPixel, image.scanLine(y));
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 QImage PictureLoader::load(const QString &path)
@@ -36,13 +73,13 @@ QImage PictureLoader::load(const QString &path)
     return loadToFit(path, QSize());
 }
 
-QImage PictureLoader::loadToFit(const QString &path, const QSize &bounds)
+QImage PictureLoader::loadToFit(const QString &path, const QSize &bounds, bool asTarga)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return {};
-    QImage image = loadWithQt(path, bounds);
+    QImage image = loadWithQt(path, bounds, asTarga);
     if (image.isNull())
-        image = loadWithGraphicsMagick(path);
+        image = loadWithGraphicsMagick(path, bounds, asTarga);
     if (image.isNull())
         return {};
     const QSize wanted = fittedSize(image.size(), bounds);
@@ -51,40 +88,57 @@ QImage PictureLoader::loadToFit(const QString &path, const QSize &bounds)
     return image;
 }
 
-QImage PictureLoader::loadWithQt(const QString &path, const QSize &bounds)
+QSize PictureLoader::naturalSize(const QString &path, bool asTarga)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return {};
+    QImageReader reader(path);
+    prepareReader(reader, path, asTarga);
+    const QSize size = reader.size();
+    if (size.isValid() && reader.canRead())
+        return turnsUpright(reader) ? size.transposed() : size;
+    initialiseGraphicsMagick();
+    try {
+        Magick::Image picture;
+        picture.ping(magickName(path, asTarga));
+        return QSize(int(picture.columns()), int(picture.rows()));
+    } catch (const Magick::Exception &) {
+        return {};
+    }
+}
+
+QImage PictureLoader::loadWithQt(const QString &path, const QSize &bounds, bool asTarga)
 {
     QImageReader reader(path);
-    if (isTargaName(path)) {
-        // Guessing from the content takes a Targa file for an icon.
-        reader.setFormat("tga");
-    } else {
-        reader.setDecideFormatFromContent(true);
-    }
-    reader.setAutoTransform(true);
+    prepareReader(reader, path, asTarga);
     const QSize natural = reader.size();
     if (natural.isValid()) {
-        const QSize wanted = fittedSize(natural, bounds);
+        // The scaled size applies before the picture is turned upright.
+        const bool turned = turnsUpright(reader);
+        const QSize wanted = fittedSize(natural, turned ? bounds.transposed() : bounds);
         if (wanted != natural)
             reader.setScaledSize(wanted);
     }
     return reader.read();
 }
 
-QImage PictureLoader::loadWithGraphicsMagick(const QString &path)
+QImage PictureLoader::loadWithGraphicsMagick(const QString &path, const QSize &bounds, bool asTarga)
 {
     initialiseGraphicsMagick();
     try {
         Magick::Image picture;
-        picture.read(QFile::encodeName(path).toStdString());
-        const int width = int(picture.columns());
-        const int height = int(picture.rows());
-        if (width <= 0 || height <= 0)
+        picture.read(magickName(path, asTarga));
+        if (picture.columns() == 0 || picture.rows() == 0)
             return {};
-        // Row by row, as Qt pads its scan lines and GraphicsMagick does not.
-        QImage image(width, height, QImage::Format_RGB888);
-        for (int y = 0; y < height; ++y)
-            picture.write(0, y, unsigned(width), 1, "RGB", Magick::CharPixel, image.scanLine(y));
-        return image.convertToFormat(QImage::Format_RGB32);
+        // Shrink before handing the pixels over, so a large picture crosses
+        // into Qt at the size it is shown.
+        const QSize natural(int(picture.columns()), int(picture.rows()));
+        const QSize wanted = fittedSize(natural, bounds);
+        if (wanted != natural) {
+            picture.filterType(Magick::LanczosFilter);
+            picture.resize(Magick::Geometry(unsigned(wanted.width()), unsigned(wanted.height())));
+        }
+        return transferPixels(picture);
     } catch (const Magick::Exception &) {
         return {};
     }

@@ -17,9 +17,15 @@ public:
     // The picture decoded to fit within the bounds, aspect kept, never
     // larger than its natural size. Readers that can decode at a smaller
     // size do so instead of decoding in full and scaling down.
-    static QImage loadToFit(const QString &path, const QSize &bounds);
+    // An empty bounds decodes at the natural size. With asTarga the file is
+    // read as a Targa picture whatever its name.
+    static QImage loadToFit(const QString &path, const QSize &bounds, bool asTarga = false);
+
+    // The natural size from the file's header, without decoding the
+    // pixels; an empty size when no loader reads the file.
+    static QSize naturalSize(const QString &path, bool asTarga = false);
 
 private:
-    static QImage loadWithQt(const QString &path, const QSize &bounds);
-    static QImage loadWithGraphicsMagick(const QString &path);
+    static QImage loadWithQt(const QString &path, const QSize &bounds, bool asTarga);
+    static QImage loadWithGraphicsMagick(const QString &path, const QSize &bounds, bool asTarga);
 };

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+// Two busy, lopsided test pictures that differ in every pixel, so any two
+// transitions that place them differently give different frames.
+class BenchPictures
+{
+public:
+    static QImage oldPicture(const QSize &size);
+    static QImage newPicture(const QSize &size);
+};

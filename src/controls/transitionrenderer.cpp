@@ -1,0 +1,377 @@
+#include "controls/transitionrenderer.h"
+
+#include "controls/effecttable.h"
+
+#include <QPainter>
+#include <QRegion>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+using F = TransitionFamily;
+
+// Unit steps for the eight directions motion effects use: left, right, top,
+// bottom, then the corners top left, top right, bottom left, bottom right.
+constexpr QPoint kFromSide[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+// Where the old picture goes: right, left, down, up, then to the bottom
+// right, bottom left, top right, top left.
+constexpr QPoint kTowards[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+
+// Slow at both ends, so moving pictures neither jump off nor stop dead.
+qreal easeInOut(qreal t)
+{
+    return 0.5 - 0.5 * std::cos(std::numbers::pi * t);
+}
+
+QImage asFrameFormat(const QImage &image)
+{
+    return image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+}
+
+// Draws the picture in place everywhere except inside `covered`, which the
+// caller paints over anyway; saves a full-frame copy per frame.
+void drawOutside(QPainter &painter, const QImage &image, const QRect &covered)
+{
+    const QRegion visible = QRegion(image.rect()).subtracted(QRegion(covered));
+    for (const QRect &part : visible)
+        painter.drawImage(part.topLeft(), image, part);
+}
+
+QPoint scaledStep(const QPoint &unit, const QSize &size, qreal amount)
+{
+    return QPoint(qRound(unit.x() * size.width() * amount), qRound(unit.y() * size.height() * amount));
+}
+
+void slideIn(QPainter &p, const QImage &from, const QImage &to, int variant, qreal e)
+{
+    const QPoint offset = scaledStep(kFromSide[variant & 7], to.size(), 1 - e);
+    drawOutside(p, from, QRect(offset, to.size()));
+    p.drawImage(offset, to);
+}
+
+void uncover(QPainter &p, const QImage &from, const QImage &to, int variant, qreal e)
+{
+    const QPoint offset = scaledStep(kTowards[variant & 7], to.size(), e);
+    drawOutside(p, to, QRect(offset, from.size()));
+    p.drawImage(offset, from);
+}
+
+void push(QPainter &p, const QImage &from, const QImage &to, int variant, qreal e)
+{
+    const QPoint direction = kTowards[variant & 3];
+    const QPoint offset = scaledStep(direction, to.size(), e);
+    p.drawImage(offset, from);
+    p.drawImage(offset - scaledStep(direction, to.size(), 1), to);
+}
+
+QRect centredRect(const QSize &full, qreal scale)
+{
+    const QSize size(qRound(full.width() * scale), qRound(full.height() * scale));
+    return QRect(QPoint((full.width() - size.width()) / 2, (full.height() - size.height()) / 2), size);
+}
+
+void zoom(QPainter &p, const QImage &from, const QImage &to, int variant, qreal e)
+{
+    const bool grow = variant == 0;
+    const QImage &back = grow ? from : to;
+    const QImage &front = grow ? to : from;
+    const QRect target = centredRect(to.size(), grow ? e : 1 - e);
+    drawOutside(p, back, target);
+    if (!target.isEmpty())
+        p.drawImage(target, front);
+}
+
+// Mixes two pictures, `weight` (0..256) parts of b to 256 - weight of a.
+void mixRow(const QRgb *a, const QRgb *b, QRgb *out, int count, int weight)
+{
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i wb = _mm_set1_epi16(short(weight));
+    const __m128i wa = _mm_set1_epi16(short(256 - weight));
+    for (; x + 4 <= count; x += 4) {
+        const __m128i pa = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a + x));
+        const __m128i pb = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + x));
+        const __m128i low = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(pa, zero), wa),
+                                                         _mm_mullo_epi16(_mm_unpacklo_epi8(pb, zero), wb)), 8);
+        const __m128i high = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(pa, zero), wa),
+                                                          _mm_mullo_epi16(_mm_unpackhi_epi8(pb, zero), wb)), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; x < count; ++x) {
+        const auto mix = [&](int shift) {
+            return ((((a[x] >> shift) & 0xFF) * (256 - weight) + ((b[x] >> shift) & 0xFF) * weight) >> 8) << shift;
+        };
+        out[x] = 0xFF000000u | mix(16) | mix(8) | mix(0);
+    }
+}
+
+void mixImages(const QImage &a, const QImage &b, QImage &out, qreal towardsB)
+{
+    const int weight = std::clamp(qRound(towardsB * 256), 0, 256);
+    for (int y = 0; y < out.height(); ++y)
+        mixRow(reinterpret_cast<const QRgb *>(a.constScanLine(y)), reinterpret_cast<const QRgb *>(b.constScanLine(y)),
+               reinterpret_cast<QRgb *>(out.scanLine(y)), out.width(), weight);
+}
+
+void mosaic(QPainter &p, const QImage &from, const QImage &to, qreal t)
+{
+    // Blocks grow on the old picture, then shrink on the new one.
+    const int largest = std::max(8, std::max(to.width(), to.height()) / 24);
+    const bool firstHalf = t < 0.5;
+    const qreal strength = firstHalf ? t * 2 : 2 - t * 2;
+    const int block = std::max(1, qRound(1 + (largest - 1) * strength));
+    const QImage &source = firstHalf ? from : to;
+    if (block == 1) {
+        p.drawImage(0, 0, source);
+        return;
+    }
+    const QSize coarse((source.width() + block - 1) / block, (source.height() + block - 1) / block);
+    const QImage small = source.scaled(coarse, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(QRect(QPoint(0, 0), coarse * block), small);
+}
+
+void stretch(QPainter &p, const QImage &from, const QImage &to, int variant, qreal e)
+{
+    const QRect target = variant == 0 ? QRect(0, 0, qRound(to.width() * e), to.height())
+                                      : QRect(0, 0, to.width(), qRound(to.height() * e));
+    drawOutside(p, from, target);
+    if (!target.isEmpty())
+        p.drawImage(target, to);
+}
+
+void squeeze(QPainter &p, const QImage &from, const QImage &to, int variant, qreal e)
+{
+    const QSize size = to.size();
+    QRect newPart;
+    QRect oldPart;
+    if (variant == 0) {
+        const int split = qRound(size.width() * e);
+        newPart = QRect(0, 0, split, size.height());
+        oldPart = QRect(split, 0, size.width() - split, size.height());
+    } else {
+        const int split = qRound(size.height() * e);
+        newPart = QRect(0, 0, size.width(), split);
+        oldPart = QRect(0, split, size.width(), size.height() - split);
+    }
+    if (!newPart.isEmpty())
+        p.drawImage(newPart, to);
+    // The old picture only shrinks away; sampling it without filtering
+    // keeps the frame within budget and cannot be told apart in motion.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (!oldPart.isEmpty())
+        p.drawImage(oldPart, from);
+}
+
+void split(QPainter &p, const QImage &from, const QImage &to, int variant, qreal e)
+{
+    // Opening: the old picture parts in two over the new one. Closing: the
+    // new picture's halves meet over the old one.
+    const bool opening = variant < 2;
+    const bool sideways = variant % 2 == 0;
+    const QImage &moving = opening ? from : to;
+    const QSize size = to.size();
+    const qreal apart = opening ? e : 1 - e;
+    const QRect first = sideways ? QRect(0, 0, size.width() / 2, size.height())
+                                 : QRect(0, 0, size.width(), size.height() / 2);
+    const QRect second = sideways ? QRect(first.width(), 0, size.width() - first.width(), size.height())
+                                  : QRect(0, first.height(), size.width(), size.height() - first.height());
+    const QPoint shift = sideways ? QPoint(qRound(size.width() / 2.0 * apart), 0)
+                                  : QPoint(0, qRound(size.height() / 2.0 * apart));
+    p.drawImage(0, 0, opening ? to : from);
+    p.drawImage(first.topLeft() - shift, moving, first);
+    p.drawImage(second.topLeft() + shift, moving, second);
+}
+
+void comb(QPainter &p, const QImage &from, const QImage &to, int variant, qreal e)
+{
+    constexpr int kTeeth = 16;
+    const bool horizontal = variant == 0;
+    const QSize size = to.size();
+    const int length = horizontal ? size.height() : size.width();
+    p.drawImage(0, 0, from);
+    for (int tooth = 0; tooth < kTeeth; ++tooth) {
+        const int begin = length * tooth / kTeeth;
+        const int end = length * (tooth + 1) / kTeeth;
+        const int sign = tooth % 2 == 0 ? -1 : 1;
+        const QRect band = horizontal ? QRect(0, begin, size.width(), end - begin)
+                                      : QRect(begin, 0, end - begin, size.height());
+        const QPoint offset = horizontal ? QPoint(qRound(sign * size.width() * (1 - e)), 0)
+                                         : QPoint(0, qRound(sign * size.height() * (1 - e)));
+        p.drawImage(band.topLeft() + offset, to, band);
+    }
+}
+
+// Copies the new picture's pixels whose reveal value lies in [low, high)
+// into the frame, sixteen at a time where the processor allows.
+void revealRow(const std::uint8_t *values, const QRgb *to, QRgb *out, int count, int low, int high)
+{
+    int x = 0;
+#ifdef __SSE2__
+    if (high - low <= 255) {
+        const __m128i base = _mm_set1_epi8(char(low));
+        const __m128i last = _mm_set1_epi8(char(high - low - 1));
+        for (; x + 16 <= count; x += 16) {
+            const __m128i raw = _mm_loadu_si128(reinterpret_cast<const __m128i *>(values + x));
+            const __m128i offset = _mm_sub_epi8(raw, base);
+            const __m128i inside = _mm_cmpeq_epi8(_mm_min_epu8(offset, last), offset);
+            if (_mm_movemask_epi8(inside) == 0)
+                continue;
+            const __m128i low16 = _mm_unpacklo_epi8(inside, inside);
+            const __m128i high16 = _mm_unpackhi_epi8(inside, inside);
+            const __m128i masks[4] = {_mm_unpacklo_epi16(low16, low16), _mm_unpackhi_epi16(low16, low16),
+                                      _mm_unpacklo_epi16(high16, high16), _mm_unpackhi_epi16(high16, high16)};
+            for (int part = 0; part < 4; ++part) {
+                auto *target = reinterpret_cast<__m128i *>(out + x + part * 4);
+                const __m128i fresh = _mm_loadu_si128(reinterpret_cast<const __m128i *>(to + x + part * 4));
+                const __m128i old = _mm_loadu_si128(target);
+                _mm_storeu_si128(target, _mm_or_si128(_mm_and_si128(masks[part], fresh),
+                                                      _mm_andnot_si128(masks[part], old)));
+            }
+        }
+    }
+#endif
+    for (; x < count; ++x) {
+        if (values[x] >= low && values[x] < high)
+            out[x] = to[x];
+    }
+}
+
+} // namespace
+
+TransitionRenderer::TransitionRenderer(const QImage &from, const QImage &to, int effectNumber,
+                                       std::shared_ptr<const RevealMap> prepared)
+    : m_to(asFrameFormat(to))
+    , m_effect(EffectTable::find(effectNumber))
+{
+    if (from.size() == m_to.size()) {
+        m_from = asFrameFormat(from);
+    } else {
+        // An old picture of another size sits at the top left on black.
+        m_from = QImage(m_to.size(), QImage::Format_RGB32);
+        m_from.fill(Qt::black);
+        QPainter painter(&m_from);
+        painter.drawImage(0, 0, from);
+    }
+    if (prepared && prepared->size() == m_to.size())
+        m_map = std::move(prepared);
+    else
+        m_map = prepare(effectNumber, m_to.size());
+    restartFromOld();
+}
+
+std::shared_ptr<const RevealMap> TransitionRenderer::prepare(int effectNumber, const QSize &size)
+{
+    const TransitionEffect *effect = EffectTable::find(effectNumber);
+    if (!effect || !effect->isMask() || size.isEmpty())
+        return nullptr;
+    return std::make_shared<const RevealMap>(RevealMap::build(*effect, size));
+}
+
+void TransitionRenderer::restartFromOld()
+{
+    m_frame = m_from.copy();
+    m_level = 0;
+}
+
+const QImage &TransitionRenderer::render(qreal progress)
+{
+    if (progress <= 0.0) {
+        restartFromOld();
+        return m_frame;
+    }
+    if (progress >= 1.0 || !m_effect) {
+        m_frame = m_to;
+        m_level = RevealMap::kLevels;
+        return m_frame;
+    }
+    if (m_map) {
+        const int level = std::clamp(int(progress * RevealMap::kLevels), 0, RevealMap::kLevels);
+        if (level < m_level || m_frame.constBits() == m_to.constBits())
+            restartFromOld();
+        revealUpTo(level);
+    } else {
+        paintMotion(progress);
+    }
+    return m_frame;
+}
+
+void TransitionRenderer::revealUpTo(int level)
+{
+    if (level <= m_level)
+        return;
+    const int width = m_frame.width();
+    for (int y = 0; y < m_frame.height(); ++y) {
+        const std::uint8_t *values = m_map->row(y);
+        const auto *to = reinterpret_cast<const QRgb *>(m_to.constScanLine(y));
+        auto *out = reinterpret_cast<QRgb *>(m_frame.scanLine(y));
+        for (int tile = 0; tile < m_map->tilesPerRow(); ++tile) {
+            if (!m_map->tileChanges(y, tile, m_level, level))
+                continue;
+            const int begin = tile * RevealMap::kTileWidth;
+            const int count = std::min(RevealMap::kTileWidth, width - begin);
+            revealRow(values + begin, to + begin, out + begin, count, m_level, level);
+        }
+    }
+    m_level = level;
+}
+
+void TransitionRenderer::paintMotion(qreal progress)
+{
+    if (m_frame.constBits() == m_to.constBits() || m_frame.constBits() == m_from.constBits())
+        m_frame = QImage(m_to.size(), QImage::Format_RGB32);
+    if (m_effect->family == F::Fade) {
+        fade(progress);
+        return;
+    }
+    QPainter p(&m_frame);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const qreal e = easeInOut(progress);
+    const int variant = m_effect->variant;
+    switch (m_effect->family) {
+    case F::SlideIn: slideIn(p, m_from, m_to, variant, e); break;
+    case F::Uncover: uncover(p, m_from, m_to, variant, e); break;
+    case F::Push: push(p, m_from, m_to, variant, e); break;
+    case F::Zoom: zoom(p, m_from, m_to, variant, e); break;
+    case F::Mosaic: mosaic(p, m_from, m_to, progress); break;
+    case F::Stretch: stretch(p, m_from, m_to, variant, e); break;
+    case F::Squeeze: squeeze(p, m_from, m_to, variant, e); break;
+    case F::Split: split(p, m_from, m_to, variant, e); break;
+    case F::Comb: comb(p, m_from, m_to, variant, e); break;
+    default: break;
+    }
+}
+
+void TransitionRenderer::fade(qreal progress)
+{
+    if (m_effect->variant == 0) {
+        mixImages(m_from, m_to, m_frame, progress);
+        return;
+    }
+    // Through a plain colour: the old picture goes into it, the new one
+    // comes out of it.
+    if (m_plain.isNull()) {
+        m_plain = QImage(m_to.size(), QImage::Format_RGB32);
+        m_plain.fill(m_effect->variant == 1 ? Qt::black : Qt::white);
+    }
+    if (progress < 0.5)
+        mixImages(m_from, m_plain, m_frame, progress * 2);
+    else
+        mixImages(m_plain, m_to, m_frame, progress * 2 - 1);
+}
+
+QImage TransitionRenderer::frameAt(const QImage &from, const QImage &to, int effectNumber, qreal progress)
+{
+    TransitionRenderer renderer(from, to, effectNumber);
+    return renderer.render(progress);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+// How long transitions last. The pace (EffectSpeed) counts how quickly the
+// effect sweeps over the picture: 50 is ten times the pace of 5, so the
+// same sweep is over sooner. Every transition lasts between 0.4 and 2
+// seconds; multi-pass effects make three sweeps and get more of that time.
+class TransitionTiming
+{
+public:
+    static constexpr int kShortestMs = 400;
+    static constexpr int kLongestMs = 2000;
+
+    // Milliseconds for the effect at the pace; 0 for a number without a
+    // transition, and for every number while transitions are instant.
+    static int durationMs(int effectNumber, int effectSpeed);
+
+    // Makes every transition of the process finish at once (for tests of
+    // the windows that use the views, which care about order, not motion).
+    static void setInstant(bool instant);
+    static bool isInstant();
+};
