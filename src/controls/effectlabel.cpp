@@ -2,6 +2,7 @@
 
 #include "controls/colourvalue.h"
 #include "controls/crossfade.h"
+#include "controls/transitionrenderer.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -22,6 +23,8 @@ enum Fills { Centred = 0, Stretched = 1, Tiled = 2, Fitted = 3 };
 enum ForeStyles { FlatFore = 0, Metallic = 1, Textured = 4 };
 enum Reliefs { Flat = 0, Raised = 1, RaisedDeep = 2, Inset = 3, InsetDeep = 4, DropShadow = 5, Chiselled = 6, Extruded = 7 };
 }
+
+EffectLabel::~EffectLabel() = default;
 
 EffectLabel::EffectLabel(QWidget *parent)
     : QWidget(parent)
@@ -113,6 +116,7 @@ void EffectLabel::startRun(Run run)
 void EffectLabel::startPass()
 {
     m_pass->stop();
+    m_renderer.reset();
     m_pass->start();
 }
 
@@ -354,30 +358,35 @@ void EffectLabel::drawRelief(QPainter &painter, const QPainterPath &letters, int
 
 // ---- painting with the pass animation ------------------------------------------
 
-// During a pass the caption fades in from the bare label, holds, and (in a
-// run of passes) fades out again. A label without a caption fades in as a
-// whole from nothing.
+// During a pass the caption comes in over the bare label through the
+// label's effect, holds, and (in a run of passes) leaves the same way.
 QImage EffectLabel::animatedFrame(qreal progress) const
 {
-    const QImage full = renderLook(true);
-    QImage bare = m_caption.isEmpty() ? QImage() : renderLook(false);
-    if (bare.isNull()) {
-        bare = QImage(full.size(), QImage::Format_ARGB32_Premultiplied);
-        bare.fill(Qt::transparent);
-    }
     if (progress < enterEnds)
-        return transitionFrame(bare, full, progress / enterEnds, m_effect);
+        return transitionFrame(Phase::Enter, progress / enterEnds);
     if (m_running == Run::Auto || progress < leaveStarts)
-        return full;
-    return transitionFrame(full, bare, (progress - leaveStarts) / (1.0 - leaveStarts), m_effect);
+        return renderLook(true);
+    return transitionFrame(Phase::Leave, (progress - leaveStarts) / (1.0 - leaveStarts));
 }
 
-// The one place the numbered effects are drawn; for now every number gives
-// a cross-fade.
-QImage EffectLabel::transitionFrame(const QImage &from, const QImage &to, qreal progress,
-                                    [[maybe_unused]] int effectNumber) const
+// The numbered effects draw opaque pictures; a transparent label, whose
+// background is whatever lies beneath it, fades instead. The two looks are
+// taken once per phase, so a caption set between passes shows in the next.
+QImage EffectLabel::transitionFrame(Phase phase, qreal progress) const
 {
-    return CrossFade::frame(from, to, progress);
+    const QImage full = renderLook(true);
+    if (full.isNull())
+        return full;
+    const QImage bare = renderLook(false);
+    const QImage &from = phase == Phase::Enter ? bare : full;
+    const QImage &to = phase == Phase::Enter ? full : bare;
+    if (m_transparent)
+        return CrossFade::frame(from, to, progress);
+    if (!m_renderer || m_rendererPhase != phase || m_renderer->size() != full.size()) {
+        m_renderer = std::make_unique<TransitionRenderer>(from, to, m_effect);
+        m_rendererPhase = phase;
+    }
+    return m_renderer->render(progress);
 }
 
 void EffectLabel::paintEvent(QPaintEvent *)

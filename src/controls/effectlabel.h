@@ -3,12 +3,16 @@
 #include <QImage>
 #include <QWidget>
 
+#include <memory>
+
 class QVariantAnimation;
+class TransitionRenderer;
 
 // A title label that draws its caption in large lettering, flat or in 3-D,
 // filled with a colour or a texture, over a shaded background, a captured
 // backdrop or a picture. It animates its caption in passes: the caption
-// fades in, holds and fades out.
+// comes in through the transition effect numbered by Effect (45, a fade, at
+// first; 0 for none), holds, and leaves the same way.
 //
 //   Caption, member 35 ForeColor (24-bit colour, red in the low byte)
 //   member 1   AutoAnimate  while true and shown, the label reveals itself
@@ -62,6 +66,7 @@ class EffectLabel : public QWidget
 
 public:
     explicit EffectLabel(QWidget *parent = nullptr);
+    ~EffectLabel() override;
 
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
@@ -134,14 +139,15 @@ private:
     QBrush letterBrush(const QRectF &bounds) const;
     QFont captionFont() const;
     QPainterPath captionPath() const;
+    enum class Phase { Enter, Leave };
     QImage animatedFrame(qreal progress) const;
-    QImage transitionFrame(const QImage &from, const QImage &to, qreal progress, int effectNumber) const;
+    QImage transitionFrame(Phase phase, qreal progress) const;
 
     QString m_caption;
     int m_foreColor = 0xffffff;
     int m_backColor = 0x502010;
     bool m_autoAnimate = false;
-    int m_effect = 0;
+    int m_effect = 45;
     int m_passes = 12;
     QString m_fontName = QStringLiteral("Times New Roman");
     double m_fontSize = 24;
@@ -159,4 +165,6 @@ private:
     QVariantAnimation *m_pass;
     Run m_running = Run::None;
     int m_passesLeft = 0;
+    mutable std::unique_ptr<TransitionRenderer> m_renderer;
+    mutable Phase m_rendererPhase = Phase::Enter;
 };

@@ -1,6 +1,7 @@
 #include "controls/videoview.h"
 
-#include "controls/crossfade.h"
+#include "controls/effecttable.h"
+#include "controls/transitionrenderer.h"
 
 #include <QAudioOutput>
 #include <QFileInfo>
@@ -12,15 +13,6 @@
 #include <QVariantAnimation>
 #include <QVideoFrame>
 #include <QVideoSink>
-
-namespace {
-constexpr int highestEffect = 112;
-
-bool isEffectNumber(int number)
-{
-    return number > 0 && number <= highestEffect;
-}
-}
 
 VideoView::VideoView(QWidget *parent)
     : QWidget(parent)
@@ -36,7 +28,7 @@ VideoView::VideoView(QWidget *parent)
     m_transition->setEndValue(1.0);
     connect(m_transition, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
     connect(m_transition, &QVariantAnimation::finished, this, [this] {
-        m_transitionFrom = QImage();
+        m_renderer.reset();
         update();
     });
     connect(m_sink, &QVideoSink::videoFrameChanged, this, &VideoView::takeFrame);
@@ -130,7 +122,7 @@ void VideoView::close()
     m_player->stop();
     m_player->setSource(QUrl());
     m_transition->stop();
-    m_transitionFrom = QImage();
+    m_renderer.reset();
     m_frame = QImage();
     m_blackedOut = true;
     update();
@@ -176,30 +168,24 @@ int VideoView::entryEffectNumber() const
 {
     bool isNumber = false;
     const int entry = m_entryEffect.trimmed().toInt(&isNumber);
-    return isNumber && isEffectNumber(entry) ? entry : m_effect;
+    return isNumber && EffectTable::hasTransition(entry) ? entry : m_effect;
 }
 
+// The old look gives way to what the view shows next (the first frame, or
+// black) through the numbered effect; a number without one changes at once.
 void VideoView::startTransition(const QImage &from, bool toBlack, int effectNumber)
 {
     m_transition->stop();
+    m_renderer.reset();
     m_blackedOut = toBlack;
-    if (!isEffectNumber(effectNumber) || m_transitionDuration <= 0) {
-        m_transitionFrom = QImage();
-        update();
+    update();
+    if (!EffectTable::hasTransition(effectNumber) || m_transitionDuration <= 0)
         return;
-    }
-    m_transitionFrom = from;
-    m_transitionEffect = effectNumber;
+    const QImage to = imageOnScreen();
+    const QImage fromAtSize = from.size() == to.size() ? from : from.scaled(to.size());
+    m_renderer = std::make_unique<TransitionRenderer>(fromAtSize, to, effectNumber);
     m_transition->setDuration(m_transitionDuration);
     m_transition->start();
-}
-
-// The one place the numbered effects are drawn; for now every number gives
-// a cross-fade.
-QImage VideoView::transitionFrame(const QImage &from, const QImage &to, qreal progress,
-                                  [[maybe_unused]] int effectNumber) const
-{
-    return CrossFade::frame(from, to, progress);
 }
 
 // What the view shows when no transition runs: the movie's current frame,
@@ -232,10 +218,7 @@ void VideoView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    const QImage target = imageOnScreen();
-    const QImage shown = m_transition->state() == QAbstractAnimation::Running && !m_transitionFrom.isNull()
-        ? transitionFrame(m_transitionFrom, target, m_transition->currentValue().toReal(), m_transitionEffect)
-        : target;
+    const QImage shown = m_renderer ? m_renderer->render(m_transition->currentValue().toReal()) : imageOnScreen();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(frameRect(shown.size()), shown);
 }

@@ -4,19 +4,22 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QAudioOutput;
 class QMediaPlayer;
 class QTimer;
 class QVariantAnimation;
 class QVideoFrame;
 class QVideoSink;
+class TransitionRenderer;
 
 // Plays a movie, with its sound, inside its own rectangle.
 //
 //   member 33  FileName      path of the movie; a new name closes the old one
 //   member 34  PlayCommand   5 plays from the start; 11 stops; 1 stops and closes
-//   member 57  Effect        effect number (0..112, 0 none) with which the first
-//                            frame appears
+//   member 57  Effect        effect number (0..112, 0 none) of the transition
+//                            through which the first frame comes out of black
 //   member 2   DisplayMode   0 natural size, centred; 1 stretched to the view;
 //                            2 scaled to fit, aspect kept
 //   member 58  EntryEffect   effect number as text; when it holds a number it
@@ -100,7 +103,6 @@ private:
     void createPlayer();
     void startTransition(const QImage &from, bool toBlack, int effectNumber);
     int entryEffectNumber() const;
-    QImage transitionFrame(const QImage &from, const QImage &to, qreal progress, int effectNumber) const;
     QImage imageOnScreen() const;
     QRect frameRect(const QSize &frameSize) const;
 
@@ -121,6 +123,5 @@ private:
     bool m_waitingForFirstFrame = false;
     QImage m_frame;
     bool m_blackedOut = false;
-    QImage m_transitionFrom;
-    int m_transitionEffect = 0;
+    std::unique_ptr<TransitionRenderer> m_renderer;
 };
