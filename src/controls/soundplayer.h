@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QAudioOutput;
+class QMediaPlayer;
+class QTimer;
+class QUrl;
+
+// Plays one sound clip at a time and has no place on screen.
+//
+//   member 2  FileName     path of the clip; a new name stops the clip that plays
+//   member 3  PlayCommand  5 plays the clip from its start; 1 and 11 stop it
+//
+// A missing or undecodable file plays nothing and reports nothing.
+// playingFinished() is raised when a clip reaches its end by itself, never
+// when it is stopped or replaced.
+class SoundPlayer : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString FileName READ fileName WRITE setFileName)
+    Q_PROPERTY(int PlayCommand READ playCommand WRITE setPlayCommand)
+
+public:
+    static constexpr int Play = 5;
+    static constexpr int Stop = 1;
+    static constexpr int StopAndClose = 11;
+
+    explicit SoundPlayer(QObject *parent = nullptr);
+    ~SoundPlayer() override;
+
+    QString fileName() const { return m_fileName; }
+    void setFileName(const QString &fileName);
+
+    int playCommand() const { return m_playCommand; }
+    void setPlayCommand(int command);
+
+    bool isPlaying() const;
+    // How long a clip may take to start before it counts as one that cannot
+    // be played (milliseconds): some damaged files make the decoder wait for
+    // data that never comes instead of reporting an error.
+    void setStartTimeout(int milliseconds) { m_startTimeout = milliseconds; }
+
+signals:
+    void playingFinished();
+    // The clip given to play is missing or cannot be decoded.
+    void playbackFailed();
+
+private:
+    void play();
+    void stop();
+    void fail();
+    void createPlayer();
+    void restartFrom(const QUrl &source);
+
+    QMediaPlayer *m_player = nullptr;
+    QAudioOutput *m_output;
+    QTimer *m_startWatch;
+    int m_startTimeout = 20000;
+    QString m_fileName;
+    int m_playCommand = 0;
+    bool m_clipStarting = false;
+};

@@ -1,0 +1,232 @@
+#include "controls/videoview.h"
+
+#include "controls/effecttable.h"
+#include "controls/transitionrenderer.h"
+
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QUrl>
+#include <QVariantAnimation>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+VideoView::VideoView(QWidget *parent)
+    : QWidget(parent)
+    , m_sink(new QVideoSink(this))
+    , m_sound(new QAudioOutput(this))
+    , m_transition(new QVariantAnimation(this))
+    , m_startWatch(new QTimer(this))
+{
+    m_startWatch->setSingleShot(true);
+    connect(m_startWatch, &QTimer::timeout, this, &VideoView::fail);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_transition->setStartValue(0.0);
+    m_transition->setEndValue(1.0);
+    connect(m_transition, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(m_transition, &QVariantAnimation::finished, this, [this] {
+        m_renderer.reset();
+        update();
+    });
+    connect(m_sink, &QVideoSink::videoFrameChanged, this, &VideoView::takeFrame);
+    createPlayer();
+}
+
+void VideoView::createPlayer()
+{
+    m_player = new QMediaPlayer(this);
+    m_player->setVideoSink(m_sink);
+    m_player->setAudioOutput(m_sound);
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        if (status != QMediaPlayer::EndOfMedia)
+            return;
+        startTransition(imageOnScreen(), true, int(m_endEffect));
+        emit playingFinished();
+    });
+    connect(m_player, &QMediaPlayer::errorOccurred, this, &VideoView::fail);
+}
+
+VideoView::~VideoView()
+{
+    m_player->stop();
+}
+
+void VideoView::setFileName(const QString &fileName)
+{
+    close();
+    m_fileName = fileName;
+}
+
+void VideoView::setPlayCommand(int command)
+{
+    m_playCommand = command;
+    if (command == Play)
+        play();
+    else if (command == Stop)
+        stop();
+    else if (command == Close)
+        close();
+}
+
+void VideoView::setDisplayMode(int mode)
+{
+    m_displayMode = mode;
+    update();
+}
+
+bool VideoView::isPlaying() const
+{
+    return m_player->playbackState() == QMediaPlayer::PlayingState;
+}
+
+// The source is given to the player only when the file is there, so a
+// missing movie leaves the view black without a detour through the decoder.
+void VideoView::play()
+{
+    m_player->stop();
+    m_transition->stop();
+    m_frame = QImage();
+    m_blackedOut = false;
+    update();
+    m_waitingForFirstFrame = true;
+    const QFileInfo file(m_fileName);
+    if (!file.isFile() || !file.isReadable()) {
+        fail();
+        return;
+    }
+    // Given anew each time: replaying from a source that has just reached its
+    // end sometimes leaves the decoder running without ever finishing.
+    m_player->setSource(QUrl());
+    m_player->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+    m_startWatch->start(m_startTimeout);
+    m_player->play();
+}
+
+void VideoView::stop()
+{
+    m_waitingForFirstFrame = false;
+    m_startWatch->stop();
+    const bool hadPicture = !m_frame.isNull() && !m_blackedOut;
+    m_player->stop();
+    if (hadPicture)
+        startTransition(imageOnScreen(), true, int(m_stopEffect));
+}
+
+void VideoView::close()
+{
+    m_waitingForFirstFrame = false;
+    m_startWatch->stop();
+    m_player->stop();
+    m_player->setSource(QUrl());
+    m_transition->stop();
+    m_renderer.reset();
+    m_frame = QImage();
+    m_blackedOut = true;
+    update();
+}
+
+void VideoView::takeFrame(const QVideoFrame &frame)
+{
+    if (m_blackedOut || !frame.isValid())
+        return;
+    const QImage image = frame.toImage();
+    if (image.isNull())
+        return;
+    const QImage previous = imageOnScreen();
+    m_frame = image;
+    if (m_waitingForFirstFrame) {
+        m_waitingForFirstFrame = false;
+        m_startWatch->stop();
+        startTransition(previous, false, entryEffectNumber());
+        emit notification();
+    }
+    update();
+}
+
+// Reported once for the play that failed; the view stays black. The
+// decoder may still send late errors about the bad movie; a fresh player
+// keeps them away from the next one.
+void VideoView::fail()
+{
+    if (!m_waitingForFirstFrame)
+        return;
+    m_waitingForFirstFrame = false;
+    m_startWatch->stop();
+    m_player->disconnect(this);
+    m_player->setVideoSink(nullptr);
+    m_player->setAudioOutput(nullptr);
+    m_player->deleteLater();
+    createPlayer();
+    emit playbackFailed();
+}
+
+// The entry effect stored as text wins over Effect when it names an effect.
+int VideoView::entryEffectNumber() const
+{
+    bool isNumber = false;
+    const int entry = m_entryEffect.trimmed().toInt(&isNumber);
+    return isNumber && EffectTable::hasTransition(entry) ? entry : m_effect;
+}
+
+// The old look gives way to what the view shows next (the first frame, or
+// black) through the numbered effect; a number without one changes at once.
+void VideoView::startTransition(const QImage &from, bool toBlack, int effectNumber)
+{
+    m_transition->stop();
+    m_renderer.reset();
+    m_blackedOut = toBlack;
+    update();
+    if (!EffectTable::hasTransition(effectNumber) || m_transitionDuration <= 0)
+        return;
+    const QImage to = imageOnScreen();
+    const QImage fromAtSize = from.size() == to.size() ? from : from.scaled(to.size());
+    m_renderer = std::make_unique<TransitionRenderer>(fromAtSize, to, effectNumber);
+    m_transition->setDuration(m_transitionDuration);
+    m_transition->start();
+}
+
+// What the view shows when no transition runs: the movie's current frame,
+// or black before the first frame and after the movie gave way.
+QImage VideoView::imageOnScreen() const
+{
+    const QSize size = m_frame.isNull() ? this->size() : m_frame.size();
+    if (!m_blackedOut && !m_frame.isNull())
+        return m_frame;
+    QImage black(size.isEmpty() ? QSize(1, 1) : size, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    return black;
+}
+
+QRect VideoView::frameRect(const QSize &frameSize) const
+{
+    switch (m_displayMode) {
+    case Stretch:
+        return rect();
+    case NaturalSize:
+        return QRect(QPoint(), frameSize).translated(rect().center() - QRect(QPoint(), frameSize).center());
+    default: {
+        const QSize fitted = frameSize.scaled(size(), Qt::KeepAspectRatio);
+        return QRect(QPoint(), fitted).translated(rect().center() - QRect(QPoint(), fitted).center());
+    }
+    }
+}
+
+void VideoView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    const QImage shown = m_renderer ? m_renderer->render(m_transition->currentValue().toReal()) : imageOnScreen();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(frameRect(shown.size()), shown);
+}
+
+void VideoView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit mouseButton(1);
+    else if (event->button() == Qt::RightButton)
+        emit mouseButton(2);
+}

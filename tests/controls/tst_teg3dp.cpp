@@ -1,0 +1,110 @@
+#include "controls/teg3dp.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class TestTeg3dp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void clickCarriesTheElementIndex_data();
+    void clickCarriesTheElementIndex();
+    void disabledButtonDoesNotClick();
+    void heldButtonLooksPressed();
+    void spaceKeyClicks();
+    void losingFocusIsReported();
+    void pictureAndCaptionAreDrawn();
+};
+
+void TestTeg3dp::clickCarriesTheElementIndex_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("lone button") << -1;
+    QTest::newRow("element 0") << 0;
+    QTest::newRow("element 53") << 53;
+}
+
+void TestTeg3dp::clickCarriesTheElementIndex()
+{
+    QFETCH(int, index);
+    Teg3dp button(nullptr, index);
+    button.resize(60, 30);
+    QSignalSpy clicked(&button, &Teg3dp::Click);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.first().first().toInt(), index);
+}
+
+void TestTeg3dp::disabledButtonDoesNotClick()
+{
+    Teg3dp button;
+    button.resize(60, 30);
+    button.setEnabled(false);
+    QSignalSpy clicked(&button, &Teg3dp::Click);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 0);
+}
+
+// The click comes on release; while held the button is drawn sunken.
+void TestTeg3dp::heldButtonLooksPressed()
+{
+    Teg3dp button;
+    button.resize(60, 30);
+    button.setCaption("Go");
+    QSignalSpy clicked(&button, &Teg3dp::Click);
+    const QImage raised = button.grab().toImage();
+    QTest::mousePress(&button, Qt::LeftButton);
+    const QImage sunken = button.grab().toImage();
+    QCOMPARE(clicked.count(), 0);
+    QTest::mouseRelease(&button, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+    QVERIFY(sunken != raised);
+    QCOMPARE(sunken.pixel(0, 0) == raised.pixel(0, 0), false);
+    QCOMPARE(button.grab().toImage(), raised);
+}
+
+void TestTeg3dp::spaceKeyClicks()
+{
+    Teg3dp button(nullptr, 4);
+    QSignalSpy clicked(&button, &Teg3dp::Click);
+    QTest::keyClick(&button, Qt::Key_Space);
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.first().first().toInt(), 4);
+}
+
+void TestTeg3dp::losingFocusIsReported()
+{
+    QWidget window;
+    Teg3dp first(&window, 12);
+    Teg3dp second(&window, 14);
+    second.move(0, 40);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    first.setFocus();
+    QTRY_VERIFY(first.hasFocus());
+    QSignalSpy lost(&first, &Teg3dp::LostFocus);
+    second.setFocus();
+    QTRY_COMPARE(lost.count(), 1);
+    QCOMPARE(lost.first().first().toInt(), 12);
+}
+
+void TestTeg3dp::pictureAndCaptionAreDrawn()
+{
+    Teg3dp button;
+    button.resize(80, 60);
+    const QImage plain = button.grab().toImage();
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    button.setProperty("Picture", picture);
+    const QImage withPicture = button.grab().toImage();
+    QCOMPARE(withPicture.pixelColor(40, 30), QColor(Qt::red));
+    button.setProperty("Caption", "Save");
+    const QImage withBoth = button.grab().toImage();
+    QVERIFY(withBoth != withPicture);
+    QVERIFY(withPicture != plain);
+}
+
+QTEST_MAIN(TestTeg3dp)
+#include "tst_teg3dp.moc"
