@@ -1,7 +1,7 @@
 #include "presentation/lecturetiming.h"
 
+#include "controls/progressbar.h"
 #include "platform/timeofday.h"
-#include "presentation/progressgauge.h"
 #include "shell/sharedstate.h"
 
 #include <QLabel>
@@ -19,9 +19,9 @@ int wholeSecondsNotAbove(double seconds)
 
 } // namespace
 
-LectureTiming::LectureTiming(SharedState &state, ProgressGauge &gauge, QLabel &budgetLabel)
+LectureTiming::LectureTiming(SharedState &state, ProgressBar &bar, QLabel &budgetLabel)
     : m_state(state)
-    , m_gauge(gauge)
+    , m_bar(bar)
     , m_budgetLabel(budgetLabel)
 {
 }
@@ -57,14 +57,14 @@ void LectureTiming::afterPrevious()
 void LectureTiming::shareOut()
 {
     m_state.SecondsLeft = secondsUntil(m_state.LectureEnd, TimeOfDay::now());
-    m_gauge.setMinimum(0);
+    m_bar.setMinimum(0);
     const double slides = m_state.SlidesLeft != 0 ? m_state.SlidesLeft : 1;
-    m_gauge.setMaximum(wholeSecondsNotAbove(m_state.SecondsLeft / slides));
-    m_budgetLabel.setText(QString::number(m_gauge.maximum()));
-    m_gauge.setValue(0);
+    m_bar.setMaximum(wholeSecondsNotAbove(m_state.SecondsLeft / slides));
+    m_budgetLabel.setText(QString::number(m_bar.maximum()));
+    m_bar.setValue(0);
 }
 
 void LectureTiming::tick()
 {
-    m_gauge.setValue(m_gauge.value() + 1);
+    m_bar.setValue(m_bar.value() + 1);
 }

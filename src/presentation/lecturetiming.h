@@ -1,19 +1,20 @@
 #pragma once
 
 class QLabel;
-class ProgressGauge;
+class ProgressBar;
 class SharedState;
 
 // The lecture hour shared out over the slides still to come. At each slide
 // change the seconds left are divided by the slides after the one on screen;
 // the gauge fills towards that allotment one step a second and the label
-// shows it.
+// shows it. The bar refuses a maximum not above its minimum and a value
+// beyond its maximum, so a used-up hour keeps the last allotment.
 class LectureTiming
 {
 public:
     static constexpr float LectureSeconds = 3600.0f;
 
-    LectureTiming(SharedState &state, ProgressGauge &gauge, QLabel &budgetLabel);
+    LectureTiming(SharedState &state, ProgressBar &bar, QLabel &budgetLabel);
 
     // Every starter of a presentation fixes the end of the hour this way.
     static void startLectureHour(SharedState &state);
@@ -34,6 +35,6 @@ private:
     void shareOut();
 
     SharedState &m_state;
-    ProgressGauge &m_gauge;
+    ProgressBar &m_bar;
     QLabel &m_budgetLabel;
 };

@@ -1,7 +1,7 @@
 #include "presentation/moviewindow.h"
 
+#include "controls/videoview.h"
 #include "platform/twips.h"
-#include "presentation/movieview.h"
 #include "presentation/windowlook.h"
 #include "shell/sharedstate.h"
 
@@ -11,7 +11,7 @@
 MovieWindow::MovieWindow(SharedState &state, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
     , m_state(state)
-    , m_view(new MovieView(this))
+    , m_view(new VideoView(this))
 {
     setObjectName(QStringLiteral("Form6"));
     WindowLook::setBackground(*this, Qt::black);
@@ -19,8 +19,8 @@ MovieWindow::MovieWindow(SharedState &state, QWidget *parent)
     m_view->setObjectName(QStringLiteral("FXVid1"));
     m_view->resize(Twips::toPixels(7245, 6510));
     m_view->hide();
-    connect(m_view, &MovieView::ready, this, &MovieWindow::showView);
-    connect(m_view, &MovieView::mouseButton, this, &MovieWindow::onMouseButton);
+    connect(m_view, &VideoView::notification, this, &MovieWindow::showView);
+    connect(m_view, &VideoView::mouseButton, this, &MovieWindow::onMouseButton);
 }
 
 void MovieWindow::fillScreen()
@@ -39,7 +39,14 @@ void MovieWindow::playMovie(const QString &path, int effect)
     activateWindow();
     setFocus();
     m_view->hide();
-    m_view->play();
+    m_view->setDisplayMode(VideoView::FitKeepingAspect);
+    m_view->setPlayCommand(VideoView::Play);
+}
+
+void MovieWindow::stopMovie()
+{
+    m_view->setPlayCommand(VideoView::Stop);
+    m_view->setPlayCommand(VideoView::Close);
 }
 
 void MovieWindow::showView()
@@ -70,7 +77,7 @@ void MovieWindow::onMouseButton(int button)
 
 void MovieWindow::leave(bool forward)
 {
-    m_view->stopAndClose();
+    stopMovie();
     hide();
     m_view->hide();
     if (m_state.EditorMoviePreview == 1) {

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class MovieView;
+class VideoView;
 class SharedState;
 
 // The movie window, "Form6": black, filling the screen, with the movie view
@@ -15,7 +15,10 @@ class MovieWindow : public QWidget
 public:
     explicit MovieWindow(SharedState &state, QWidget *parent = nullptr);
 
-    MovieView &view() { return *m_view; }
+    VideoView &view() { return *m_view; }
+
+    // Stops the movie and closes its file.
+    void stopMovie();
 
     // Shows the window and plays the movie.
     void playMovie(const QString &path, int effect);
@@ -36,5 +39,5 @@ private:
     void leave(bool forward);
 
     SharedState &m_state;
-    MovieView *m_view;
+    VideoView *m_view;
 };

@@ -2,17 +2,17 @@
 
 #include "controls/imageview.h"
 #include "controls/pictureloader.h"
+#include "controls/progressbar.h"
+#include "controls/soundplayer.h"
+#include "controls/teg3dp.h"
 #include "platform/dialogservice.h"
 #include "platform/processlauncher.h"
 #include "platform/programfolder.h"
 #include "platform/twips.h"
-#include "presentation/clipplayer.h"
 #include "presentation/lecturetiming.h"
-#include "presentation/movieview.h"
 #include "presentation/moviewindow.h"
 #include "presentation/paintprogram.h"
 #include "presentation/picturewindow.h"
-#include "presentation/progressbargauge.h"
 #include "presentation/slidesequence.h"
 #include "presentation/slidewindows.h"
 #include "presentation/staffphotoviewer.h"
@@ -29,8 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaMethod>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QRubberBand>
@@ -75,8 +73,7 @@ PresentationToolbar::PresentationToolbar(SharedState &state, DialogService &dial
     setGeometry(Twips::toPixels(60, 60, 4920, 600));
     buildParts();
 
-    m_gauge = std::make_unique<ProgressBarGauge>(*m_progressBar);
-    m_timing = std::make_unique<LectureTiming>(m_state, *m_gauge, *m_budgetLabel);
+    m_timing = std::make_unique<LectureTiming>(m_state, *m_progressBar, *m_budgetLabel);
     m_windows = std::make_unique<SlideWindows>(m_state, m_backdrop, *m_pictureWindow, *m_movieWindow, m_cache,
                                                [this] { foldAndHide(); });
     m_sequence = std::make_unique<SlideSequence>(m_state, *m_windows, *m_timing, m_dialogs);
@@ -88,10 +85,11 @@ PresentationToolbar::PresentationToolbar(SharedState &state, DialogService &dial
 
 PresentationToolbar::~PresentationToolbar() = default;
 
-QPushButton *PresentationToolbar::addButton(const QString &name, const QString &caption,
-                                            const QString &tip, int left, int top, int width, int height)
+Teg3dp *PresentationToolbar::addButton(const QString &name, const QString &caption, const QString &tip,
+                                       int left, int top, int width, int height)
 {
-    auto *button = new QPushButton(caption, m_strip);
+    auto *button = new Teg3dp(m_strip);
+    button->setCaption(caption);
     button->setObjectName(name);
     button->setToolTip(tip);
     button->setGeometry(Twips::toPixels(left, top, width, height));
@@ -107,10 +105,9 @@ void PresentationToolbar::buildParts()
     m_strip->setGeometry(Twips::toPixels(0, 15, 5235, 435));
     m_strip->installEventFilter(this);
 
-    m_progressBar = new QProgressBar(this);
+    m_progressBar = new ProgressBar(this);
     m_progressBar->setObjectName(QStringLiteral("ProgressBar1"));
     m_progressBar->setGeometry(Twips::toPixels(60, 435, 4110, 120));
-    m_progressBar->setTextVisible(false);
 
     m_budgetLabel = new QLabel(this);
     m_budgetLabel->setObjectName(QStringLiteral("Label3"));
@@ -136,23 +133,23 @@ void PresentationToolbar::buildParts()
     heavy.setBold(true);
     mark->setFont(heavy);
 
-    connect(addButton("Teg3dp2", "<", "Previous slide", 0, 0, 525, 375), &QPushButton::clicked, this,
+    connect(addButton("Teg3dp2", "<", "Previous slide", 0, 0, 525, 375), &Teg3dp::Click, this,
             &PresentationToolbar::previousSlide);
-    connect(addButton("Teg3dp1", ">", "Next slide", 510, 0, 555, 375), &QPushButton::clicked, this,
+    connect(addButton("Teg3dp1", ">", "Next slide", 510, 0, 555, 375), &Teg3dp::Click, this,
             &PresentationToolbar::nextSlide);
-    connect(addButton("Teg3dp3", "Exit", "Leave the presentation", 1095, 0, 420, 240), &QPushButton::clicked,
+    connect(addButton("Teg3dp3", "Exit", "Leave the presentation", 1095, 0, 420, 240), &Teg3dp::Click,
             this, &PresentationToolbar::leavePresentation);
-    connect(addButton("Teg3dp10", "_", "Minimise the slide", 1095, 225, 225, 180), &QPushButton::clicked, this,
+    connect(addButton("Teg3dp10", "_", "Minimise the slide", 1095, 225, 225, 180), &Teg3dp::Click, this,
             &PresentationToolbar::minimise);
-    connect(addButton("Teg3dp11", "^", "Restore the slide", 1305, 195, 225, 210), &QPushButton::clicked, this,
+    connect(addButton("Teg3dp11", "^", "Restore the slide", 1305, 195, 225, 210), &Teg3dp::Click, this,
             &PresentationToolbar::restore);
-    connect(addButton("Teg3dp4", "Staff", "A staff photograph", 1560, 0, 420, 375), &QPushButton::clicked, this,
+    connect(addButton("Teg3dp4", "Staff", "A staff photograph", 1560, 0, 420, 375), &Teg3dp::Click, this,
             &PresentationToolbar::showStaffPhoto);
     connect(addButton("Teg3dp5", "Paint", "Copy the slide into the paint program", 2040, 0, 420, 375),
-            &QPushButton::clicked, this, &PresentationToolbar::exportToPaint);
-    connect(addButton("Teg3dp6", "#", "Go to a slide", 2490, -15, 420, 375), &QPushButton::clicked, this,
+            &Teg3dp::Click, this, &PresentationToolbar::exportToPaint);
+    connect(addButton("Teg3dp6", "#", "Go to a slide", 2490, -15, 420, 375), &Teg3dp::Click, this,
             &PresentationToolbar::selectSlide);
-    connect(addButton("Teg3dp7", "B", "Breath sounds", 2955, 0, 270, 375), &QPushButton::clicked, this, [this] {
+    connect(addButton("Teg3dp7", "B", "Breath sounds", 2955, 0, 270, 375), &Teg3dp::Click, this, [this] {
         fold();
         emit breathSoundsRequested();
     });
@@ -165,23 +162,26 @@ void PresentationToolbar::buildParts()
     } attachments[] = {{"Teg3dp12", 1, 3240, 0}, {"Teg3dp14", 2, 3495, 0}, {"Teg3dp13", 3, 3240, 180},
                        {"Teg3dp15", 4, 3495, 180}};
     for (const auto &attachment : attachments) {
-        QPushButton *button = addButton(QString::fromLatin1(attachment.name), QString::number(attachment.number),
+        Teg3dp *button = addButton(QString::fromLatin1(attachment.name), QString::number(attachment.number),
                                         QStringLiteral("Sound %1 of the slide").arg(attachment.number),
                                         attachment.left, attachment.top, 270, 195);
         const int number = attachment.number;
-        connect(button, &QPushButton::clicked, this, [this, number] { playAttachment(number); });
-        m_attachmentButtons << button;
+        connect(button, &Teg3dp::Click, this, [this, number] { playAttachment(number); });
+        // Clicking elsewhere stops the clip.
+        connect(button, &Teg3dp::LostFocus, this, [this] { m_soundPlayer->setPlayCommand(SoundPlayer::Stop); });
     }
-    connect(addButton("Teg3dp9", "Clap", "Applause", 3780, 0, 360, 360), &QPushButton::clicked, this,
+    connect(addButton("Teg3dp9", "Clap", "Applause", 3780, 0, 360, 360), &Teg3dp::Click, this,
             &PresentationToolbar::playApplause);
-    connect(addButton("Teg3dp8", "Clock", "The lecture clock", 4140, 0, 420, 375), &QPushButton::clicked, this,
+    connect(addButton("Teg3dp8", "Clock", "The lecture clock", 4140, 0, 420, 375), &Teg3dp::Click, this,
             [this] {
                 fold();
                 emit clockRequested();
             });
 
-    m_soundPlayer = new ClipPlayer(this);
-    connect(m_soundPlayer, &ClipPlayer::playingFinished, m_soundPlayer, &ClipPlayer::stop);
+    m_soundPlayer = new SoundPlayer(this);
+    m_soundPlayer->setObjectName(QStringLiteral("FXSnd1"));
+    connect(m_soundPlayer, &SoundPlayer::playingFinished, this,
+            [this] { m_soundPlayer->setPlayCommand(SoundPlayer::StopAndClose); });
 }
 
 void PresentationToolbar::connectWindows()
@@ -344,8 +344,6 @@ bool PresentationToolbar::eventFilter(QObject *watched, QEvent *event)
     // A button with the focus would take space for its own click.
     if (event->type() == QEvent::KeyPress && routeSlideKey(static_cast<QKeyEvent *>(event)))
         return true;
-    if (event->type() == QEvent::FocusOut && m_attachmentButtons.contains(watched))
-        m_soundPlayer->stop();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -389,8 +387,8 @@ void PresentationToolbar::leavePresentation()
 void PresentationToolbar::unload()
 {
     m_tick.stop();
-    m_soundPlayer->stop();
-    m_movieWindow->view().stopAndClose();
+    m_soundPlayer->setPlayCommand(SoundPlayer::Stop);
+    m_movieWindow->stopMovie();
     m_movieWindow->hide();
     m_pictureWindow->hide();
     if (m_dragOutline)
@@ -483,12 +481,12 @@ void PresentationToolbar::selectSlide()
 void PresentationToolbar::playApplause()
 {
     m_soundPlayer->setFileName(m_state.HomeDir + QStringLiteral("Clapping.wav"));
-    m_soundPlayer->play();
+    m_soundPlayer->setPlayCommand(SoundPlayer::Play);
 }
 
 void PresentationToolbar::playAttachment(int number)
 {
     m_soundPlayer->setFileName(AttachmentName(m_state.CurrentSlidePath, number));
-    m_soundPlayer->stop();
-    m_soundPlayer->play();
+    m_soundPlayer->setPlayCommand(SoundPlayer::Stop);
+    m_soundPlayer->setPlayCommand(SoundPlayer::Play);
 }

@@ -11,21 +11,20 @@
 #include <memory>
 #include <optional>
 
-class ClipPlayer;
 class DialogService;
 class LectureTiming;
 class MovieWindow;
 class PictureWindow;
+class ProgressBar;
 class ProcessLauncher;
-class ProgressBarGauge;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
-class QPushButton;
 class QRubberBand;
 class SharedState;
 class SlideSequence;
 class SlideWindows;
+class SoundPlayer;
+class Teg3dp;
 
 // The presentation toolbar, "Start": a black strip of buttons floating above
 // the slides. Showing it the first time starts the presentation; its next
@@ -51,7 +50,7 @@ public:
 
     PictureWindow &pictureWindow() { return *m_pictureWindow; }
     MovieWindow &movieWindow() { return *m_movieWindow; }
-    ClipPlayer &soundPlayer() { return *m_soundPlayer; }
+    SoundPlayer &soundPlayer() { return *m_soundPlayer; }
     SlideSequence &sequence() { return *m_sequence; }
     SlideCache &slideCache() { return m_cache; }
     const StaffPhotoCycle &staffPhotos() const { return m_staffPhotos; }
@@ -76,7 +75,7 @@ protected:
 
 private:
     void buildParts();
-    QPushButton *addButton(const QString &name, const QString &caption, const QString &tip, int left,
+    Teg3dp *addButton(const QString &name, const QString &caption, const QString &tip, int left,
                            int top, int width, int height);
     void connectWindows();
     void load();
@@ -109,14 +108,12 @@ private:
     std::unique_ptr<MovieWindow> m_movieWindow;
 
     QWidget *m_strip = nullptr;
-    QProgressBar *m_progressBar = nullptr;
+    ProgressBar *m_progressBar = nullptr;
     QLabel *m_budgetLabel = nullptr;
     QLineEdit *m_fileNameBox = nullptr;
-    QList<QPushButton *> m_attachmentButtons;
-    ClipPlayer *m_soundPlayer = nullptr;
+    SoundPlayer *m_soundPlayer = nullptr;
     QTimer m_tick;
 
-    std::unique_ptr<ProgressBarGauge> m_gauge;
     std::unique_ptr<LectureTiming> m_timing;
     std::unique_ptr<SlideWindows> m_windows;
     std::unique_ptr<SlideSequence> m_sequence;

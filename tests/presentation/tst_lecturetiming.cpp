@@ -1,10 +1,9 @@
 #include "platform/timeofday.h"
 #include "presentation/lecturetiming.h"
-#include "presentation/progressbargauge.h"
+#include "controls/progressbar.h"
 #include "shell/sharedstate.h"
 
 #include <QLabel>
-#include <QProgressBar>
 #include <QTest>
 
 namespace {
@@ -29,10 +28,9 @@ struct Budget
 
     float now = 0;
     SharedState state;
-    QProgressBar bar;
-    ProgressBarGauge gauge{bar};
+    ProgressBar bar;
     QLabel label;
-    LectureTiming timing{state, gauge, label};
+    LectureTiming timing{state, bar, label};
 };
 
 } // namespace

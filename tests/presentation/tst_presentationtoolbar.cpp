@@ -1,25 +1,25 @@
 #include "presentationfixture.h"
 
-#include "presentation/clipplayer.h"
-#include "presentation/creditswindow.h"
-#include "presentation/presentationstarter.h"
-#include "presentation/picturewindow.h"
 #include "controls/imageview.h"
+#include "controls/progressbar.h"
+#include "controls/soundplayer.h"
+#include "controls/teg3dp.h"
+#include "presentation/creditswindow.h"
+#include "presentation/picturewindow.h"
+#include "presentation/presentationstarter.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
 namespace {
 
-QPushButton *button(PresentationToolbar *toolbar, const char *name)
+Teg3dp *button(PresentationToolbar *toolbar, const char *name)
 {
-    return toolbar->findChild<QPushButton *>(QString::fromLatin1(name));
+    return toolbar->findChild<Teg3dp *>(QString::fromLatin1(name));
 }
 
 QWidget *topLevel(const QString &name)
@@ -107,7 +107,7 @@ void TestPresentationToolbar::startsWithPartsAndBudget()
     QVERIFY(toolbar->windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(toolbar->height(), 41);
     QCOMPARE(toolbar->findChild<QLabel *>("Label3")->text(), "400");
-    QCOMPARE(toolbar->findChild<QProgressBar *>("ProgressBar1")->maximum(), 400);
+    QCOMPARE(toolbar->findChild<ProgressBar *>("ProgressBar1")->maximum(), 400);
     QCOMPARE(show.state.SlidesLeft, 9);
 }
 
@@ -294,7 +294,7 @@ void TestPresentationToolbar::attachmentStopsWhenFocusLeaves()
     show.start({show.addPicture("a.png", Qt::red)});
     show.toolbar->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(show.toolbar));
-    QPushButton *first = button(show.toolbar, "Teg3dp12");
+    Teg3dp *first = button(show.toolbar, "Teg3dp12");
     QTest::mouseClick(first, Qt::LeftButton);
     QVERIFY(first->hasFocus());
     QTRY_VERIFY_WITH_TIMEOUT(show.toolbar->soundPlayer().isPlaying(), 10000);

@@ -1,9 +1,9 @@
 #include "presentationfixture.h"
 
+#include "controls/imageview.h"
 #include "controls/pictureloader.h"
 #include "presentation/picturewindow.h"
 #include "presentation/slidecache.h"
-#include "controls/imageview.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 
 #include "platform/timeofday.h"
 #include "presentation/lecturetiming.h"
-#include "presentation/progressbargauge.h"
+#include "controls/progressbar.h"
 #include "presentation/slidesequence.h"
 #include "shell/sharedstate.h"
 #include "show/showlist.h"
@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QProgressBar>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
@@ -49,10 +48,9 @@ struct Presentation
     QTemporaryDir folder;
     SharedState state;
     RecordingSlideDisplay display;
-    QProgressBar bar;
-    ProgressBarGauge gauge{bar};
+    ProgressBar bar;
     QLabel label;
-    LectureTiming timing{state, gauge, label};
+    LectureTiming timing{state, bar, label};
     ScriptedDialogService dialogs;
     SlideSequence sequence{state, display, timing, dialogs};
 };

@@ -1,10 +1,10 @@
 #include "presentationfixture.h"
 
+#include "controls/imageview.h"
+#include "controls/videoview.h"
 #include "presentation/moviewindow.h"
-#include "presentation/movieview.h"
 #include "presentation/picturewindow.h"
 #include "presentation/slidesequence.h"
-#include "controls/imageview.h"
 #include "presentation/textsliderenderer.h"
 #include "presentation/textslideview.h"
 
