@@ -1,18 +1,20 @@
 #include "presentation/picturewindow.h"
 
+#include "controls/effectlabel.h"
 #include "controls/imageview.h"
 #include "platform/dialogservice.h"
 #include "platform/twips.h"
-#include "presentation/textslideview.h"
+#include "presentation/textslide.h"
 #include "presentation/windowlook.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 PictureWindow::PictureWindow(DialogService &dialogs, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
     , m_dialogs(dialogs)
     , m_view(new ImageView(this))
-    , m_textSlide(new TextSlideView(this))
+    , m_textSlideLabel(new EffectLabel(this))
 {
     setObjectName(QStringLiteral("Form1"));
     WindowLook::setBackground(*this, Qt::black);
@@ -20,16 +22,37 @@ PictureWindow::PictureWindow(DialogService &dialogs, QWidget *parent)
     setFixedSize(Twips::toPixels(9600, 7350));
     m_view->setObjectName(QStringLiteral("FXImage1"));
     m_view->setGeometry(Twips::toPixels(-15, 0, 9630, 7380));
-    m_textSlide->setGeometry(rect());
-    m_textSlide->hide();
+    m_textSlideLabel->setObjectName(QStringLiteral("TextSlideLabel"));
+    m_textSlideLabel->setGeometry(rect());
+    m_textSlideLabel->hide();
+    m_textSlideLabel->installEventFilter(this);
     connect(m_view, &ImageView::mouseButton, this, &PictureWindow::onMouseButton);
-    connect(m_textSlide, &TextSlideView::mouseButton, this, &PictureWindow::onMouseButton);
     centreOnScreen();
 }
 
 void PictureWindow::centreOnScreen()
 {
     WindowLook::centreOnScreen(*this);
+}
+
+void PictureWindow::showTextSlide(const QString &slideName, const QString &showDir)
+{
+    m_textSlidePicture = TextSlide::show(*m_textSlideLabel, *m_view, slideName, showDir);
+}
+
+void PictureWindow::hideTextSlide()
+{
+    m_textSlideLabel->hide();
+}
+
+bool PictureWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The text slide answers the mouse like the picture it stands in for.
+    if (watched == m_textSlideLabel && event->type() == QEvent::MouseButtonPress) {
+        onMouseButton(WindowLook::buttonNumber(*static_cast<QMouseEvent *>(event)));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PictureWindow::keyPressEvent(QKeyEvent *event)

@@ -2,11 +2,12 @@
 
 #include "presentation/slideprinter.h"
 
+#include <QImage>
 #include <QWidget>
 
 class DialogService;
+class EffectLabel;
 class ImageView;
-class TextSlideView;
 
 // The picture window, "Form1": 9600 x 7350 twips of black in the middle of
 // the screen, never maximised. Its view "FXImage1" shows picture slides;
@@ -19,7 +20,14 @@ public:
     explicit PictureWindow(DialogService &dialogs, QWidget *parent = nullptr);
 
     ImageView &view() { return *m_view; }
-    TextSlideView &textSlide() { return *m_textSlide; }
+    EffectLabel &textSlideLabel() { return *m_textSlideLabel; }
+
+    // Shows a text slide over the view; the next slide change hides it.
+    void showTextSlide(const QString &slideName, const QString &showDir);
+    void hideTextSlide();
+    // The look of the text slide shown last, as the second picture holder
+    // keeps it.
+    QImage textSlidePicture() const { return m_textSlidePicture; }
     SlidePrinter &printer() { return m_printer; }
 
     void centreOnScreen();
@@ -37,12 +45,14 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void onMouseButton(int button);
 
     DialogService &m_dialogs;
     ImageView *m_view;
-    TextSlideView *m_textSlide;
+    EffectLabel *m_textSlideLabel;
+    QImage m_textSlidePicture;
     SlidePrinter m_printer;
 };

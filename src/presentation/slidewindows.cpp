@@ -5,7 +5,6 @@
 #include "presentation/moviewindow.h"
 #include "presentation/picturewindow.h"
 #include "presentation/slidecache.h"
-#include "presentation/textslideview.h"
 #include "shell/sharedstate.h"
 
 SlideWindows::SlideWindows(SharedState &state, QWidget *backdrop, PictureWindow &pictureWindow,
@@ -61,15 +60,14 @@ void SlideWindows::beginSlideChange()
         m_pictureWindow.showNormal();
     m_pictureWindow.view().setChangeArmed(false);
     // A text slide's label would otherwise stay in front of the next slide.
-    m_pictureWindow.textSlide().hide();
+    m_pictureWindow.hideTextSlide();
     m_foldAndHideToolbar();
     m_pictureWindow.view().setChangeActive(true);
 }
 
 void SlideWindows::showTextSlide(const QString &slideName)
 {
-    m_pictureWindow.textSlide().showSlide(slideName, m_state.ShowDir);
-    m_pictureWindow.view().hide();
+    m_pictureWindow.showTextSlide(slideName, m_state.ShowDir);
 }
 
 void SlideWindows::showMovie(const QString &path, int effect, int effectSpeed)

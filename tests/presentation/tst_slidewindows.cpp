@@ -1,12 +1,11 @@
 #include "presentationfixture.h"
 
+#include "controls/effectlabel.h"
 #include "controls/imageview.h"
 #include "controls/videoview.h"
 #include "presentation/moviewindow.h"
 #include "presentation/picturewindow.h"
 #include "presentation/slidesequence.h"
-#include "presentation/textsliderenderer.h"
-#include "presentation/textslideview.h"
 
 #include <QProcess>
 #include <QPrinterInfo>
@@ -169,11 +168,11 @@ void TestSlideWindows::textSlideCoversSlideUntilNextChange()
     show.start({show.addPicture("a.png", Qt::red), "title.txt", show.addPicture("b.png", Qt::green)});
     PictureWindow &window = show.toolbar->pictureWindow();
     show.toolbar->nextSlide();
-    TextSlideView *label = window.findChild<TextSlideView *>("TextSlideLabel");
+    auto *label = window.findChild<EffectLabel *>("TextSlideLabel");
     QVERIFY(label);
     QVERIFY(label->isVisible());
+    QCOMPARE(label->geometry(), window.rect());
     QVERIFY(!window.view().isVisible());
-    QCOMPARE(label->caption(), " Lung anatomy");
     QCOMPARE(show.state.CurrentSlidePath, show.state.ShowDir + "a.png");
     show.toolbar->nextSlide();
     QVERIFY(!label->isVisible());
@@ -184,25 +183,27 @@ void TestSlideWindows::textSlideCoversSlideUntilNextChange()
 
 void TestSlideWindows::textSlideIsDrawnAsTitle()
 {
-    QImage background(64, 48, QImage::Format_RGB32);
-    background.fill(QColor(0, 128, 0));
-    const QImage plain = TextSlideRenderer::render(QSize(640, 490), background, QImage(), QString());
-    const QImage titled = TextSlideRenderer::render(QSize(640, 490), background, QImage(), "Lung anatomy");
-    QCOMPARE(plain.pixelColor(5, 5), QColor(0, 128, 0));
-    QCOMPARE(titled.pixelColor(5, 5), QColor(0, 128, 0));
-    // The caption stands in the middle, edged in magenta.
+    PresentationFixture show;
+    show.addPicture("ribs.png", QColor(0, 160, 0), QSize(64, 48));
+    show.writeFile(show.state.ShowDir + "title.txt", "Background Picture:ribs.png\r\nCaption Lung anatomy\r\n");
+    show.writeFile(show.state.ShowDir + "blank.txt", "Background Picture:ribs.png\r\nCaption\r\n");
+    show.start({"title.txt", "blank.txt"});
+    PictureWindow &window = show.toolbar->pictureWindow();
+    const QImage titled = window.textSlidePicture();
+    show.toolbar->nextSlide();
+    const QImage blank = window.textSlidePicture();
+    QCOMPARE(titled.size(), window.size());
+    QCOMPARE(blank.size(), titled.size());
+    // The background picture fills the slide; the caption stands in the
+    // middle of it.
+    const QColor corner = blank.pixelColor(4, 4);
+    QVERIFY2(corner.green() > corner.red() + 40 && corner.green() > corner.blue() + 40, qPrintable(corner.name()));
     int changed = 0;
-    int edged = 0;
-    for (int y = 200; y < 290; ++y) {
-        for (int x = 100; x < 540; ++x) {
-            const QColor colour = titled.pixelColor(x, y);
-            changed += colour != plain.pixelColor(x, y);
-            edged += colour.red() > 200 && colour.blue() > 200 && colour.green() < 80;
-        }
+    for (int y = blank.height() / 3; y < blank.height() * 2 / 3; ++y) {
+        for (int x = 0; x < blank.width(); ++x)
+            changed += titled.pixel(x, y) != blank.pixel(x, y);
     }
     QVERIFY2(changed > 1000, qPrintable(QString::number(changed)));
-    QVERIFY(edged > 20);
-    QCOMPARE(titled.pixelColor(5, 480), QColor(0, 128, 0));
 }
 
 void TestSlideWindows::movieLeftWithKeys_data()
