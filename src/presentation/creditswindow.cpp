@@ -1,24 +1,24 @@
 #include "presentation/creditswindow.h"
 
+#include "controls/effectlabel.h"
 #include "platform/twips.h"
 #include "presentation/windowlook.h"
 
 #include <QEvent>
-#include <QLabel>
 
 namespace {
 
-QColor colourOf(int value)
-{
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
+constexpr int PanelPassMilliseconds = 900;
+constexpr int LinePassMilliseconds = 1800;
+// Two rounds of the lines after the title.
+constexpr int LinesShown = 2 * CreditsWindow::LineCount;
 
 } // namespace
 
 CreditsWindow::CreditsWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
-    , m_panel(new QLabel(this))
-    , m_credits(new QLabel(this))
+    , m_panel(new EffectLabel(this))
+    , m_credits(new EffectLabel(this))
 {
     setObjectName(QStringLiteral("Credits"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -27,35 +27,26 @@ CreditsWindow::CreditsWindow(QWidget *parent)
 
     m_panel->setObjectName(QStringLiteral("fxlblPanel"));
     m_panel->setGeometry(Twips::toPixels(0, 0, 9735, 7215));
-    m_panel->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:1, "
-                                          "stop:0 #fafafc, stop:1 #b4b8c4);"));
+    m_panel->setBackColor(0xC0C0C0);
+    m_panel->setBackStyle(3);
     m_panel->hide();
+    // The panel sweeps in by itself once it is shown.
+    m_panel->setAutoAnimate(true);
+    connect(m_panel, &EffectLabel::animationPass, this, &CreditsWindow::panelPass);
 
     m_credits->setObjectName(QStringLiteral("fxlblCredits"));
     m_credits->setGeometry(Twips::toPixels(510, 495, 8715, 6060));
-    m_credits->setAlignment(Qt::AlignCenter);
-    m_credits->setWordWrap(true);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSize(28);
-    arial.setBold(true);
-    m_credits->setFont(arial);
-    showLine(Red, lineText(0));
+    m_credits->setFontName(QStringLiteral("Arial"));
+    m_credits->setFont3D(5);
+    m_credits->setTransparent(true);
+    m_credits->setAlignment(6);
+    showLine(0);
     m_credits->hide();
+    connect(m_credits, &EffectLabel::animationPass, this, &CreditsWindow::nextLine);
+    connect(m_credits, &EffectLabel::animationFinished, this, &CreditsWindow::finish);
 
+    setPace(PanelPassMilliseconds, LinePassMilliseconds, LinesShown);
     WindowLook::centreOnScreen(*this);
-
-    m_panelTimer.setSingleShot(true);
-    m_panelTimer.setInterval(900);
-    connect(&m_panelTimer, &QTimer::timeout, this, &CreditsWindow::panelPass);
-    m_lineTimer.setInterval(1800);
-    connect(&m_lineTimer, &QTimer::timeout, this, [this] {
-        if (m_linesShown >= m_linesToShow) {
-            finish();
-            return;
-        }
-        ++m_linesShown;
-        nextLine();
-    });
 }
 
 QString CreditsWindow::lineText(int line)
@@ -78,9 +69,15 @@ int CreditsWindow::lineColour(int line)
 
 void CreditsWindow::setPace(int panelMilliseconds, int lineMilliseconds, int linesShown)
 {
-    m_panelTimer.setInterval(panelMilliseconds);
-    m_lineTimer.setInterval(lineMilliseconds);
-    m_linesToShow = linesShown;
+    m_panel->setPassDuration(panelMilliseconds);
+    m_credits->setPassDuration(lineMilliseconds);
+    // A line comes between two passes: the title's pass, then one per line.
+    m_credits->setPasses(linesShown + 1);
+}
+
+int CreditsWindow::creditColour() const
+{
+    return m_credits->foreColor();
 }
 
 void CreditsWindow::changeEvent(QEvent *event)
@@ -93,37 +90,32 @@ void CreditsWindow::changeEvent(QEvent *event)
 void CreditsWindow::activate()
 {
     m_panel->show();
-    // The run starts once; a later activation only brings the panel back.
-    if (!m_panelTimer.isActive() && !m_lineTimer.isActive() && m_credits->isHidden())
-        m_panelTimer.start();
 }
 
 void CreditsWindow::panelPass()
 {
+    m_panel->setAutoAnimate(false);
     m_credits->show();
     m_credits->raise();
-    m_lineTimer.start();
+    m_credits->startAnimation();
 }
 
 void CreditsWindow::nextLine()
 {
     m_creditLine = m_creditLine == LineCount - 1 ? 0 : m_creditLine + 1;
-    showLine(lineColour(m_creditLine), lineText(m_creditLine));
+    showLine(m_creditLine);
 }
 
-void CreditsWindow::showLine(int colour, const QString &text)
+void CreditsWindow::showLine(int line)
 {
     // The colour goes on before the text, so no line shows in the colour of
     // the one before.
-    m_creditColour = colour;
-    m_credits->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colourOf(colour).name()));
-    m_credits->setText(text);
+    m_credits->setForeColor(lineColour(line));
+    m_credits->setCaption(lineText(line));
 }
 
 void CreditsWindow::finish()
 {
-    m_lineTimer.stop();
-    m_panelTimer.stop();
     close();
     emit finished();
 }

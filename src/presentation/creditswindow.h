@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 
-class QLabel;
+class EffectLabel;
 
-// The credits, "Credits": shown when a spell of work ends. A panel sweeps
-// in, then the credit lines follow one another in alternating red and blue
-// until the run ends and the window closes, handing back to the main window.
+// The credits, "Credits": shown when a spell of work ends. The panel label
+// "fxlblPanel" sweeps in once, then the credits label "fxlblCredits" shows
+// its lines one pass each in alternating red and blue until its run ends and
+// the window closes, handing back to the main window.
 class CreditsWindow : public QWidget
 {
     Q_OBJECT
@@ -23,14 +23,14 @@ public:
     static QString lineText(int line);
     static int lineColour(int line);
 
-    // Pace of the animation: the panel's sweep, each line's stay, and how
-    // many lines are shown before the run ends.
+    // Pace of the animation: the panel's sweep, each line's pass, and how
+    // many lines follow the title before the run ends.
     void setPace(int panelMilliseconds, int lineMilliseconds, int linesShown);
 
     int creditLine() const { return m_creditLine; }
-    int creditColour() const { return m_creditColour; }
+    int creditColour() const;
 
-    // The window's handlers, in the order the animation calls them.
+    // The window's handlers, in the order the labels' animations call them.
     void activate();
     void panelPass();
     void nextLine();
@@ -44,14 +44,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void showLine(int colour, const QString &text);
+    void showLine(int line);
 
-    QLabel *m_panel;
-    QLabel *m_credits;
+    EffectLabel *m_panel;
+    EffectLabel *m_credits;
     int m_creditLine = 0;
-    int m_creditColour = Red;
-    int m_linesShown = 0;
-    int m_linesToShow = 2 * LineCount;
-    QTimer m_panelTimer;
-    QTimer m_lineTimer;
 };

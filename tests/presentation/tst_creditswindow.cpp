@@ -1,6 +1,6 @@
+#include "controls/effectlabel.h"
 #include "presentation/creditswindow.h"
 
-#include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -19,15 +19,16 @@ private slots:
 void TestCreditsWindow::linesCycleInAlternatingColours()
 {
     auto *credits = new CreditsWindow;
-    auto *label = credits->findChild<QLabel *>("fxlblCredits");
-    QCOMPARE(label->text(), "Roverodav Ozazevo dud Edovozez");
-    QCOMPARE(label->font().family(), "Arial");
+    auto *label = credits->findChild<EffectLabel *>("fxlblCredits");
+    QCOMPARE(label->caption(), "Roverodav Ozazevo dud Edovozez");
+    QCOMPARE(label->fontName(), "Arial");
+    QCOMPARE(label->foreColor(), 255);
     QCOMPARE(credits->creditLine(), 0);
     const QList<int> order = {1, 2, 3, 4, 5, 0, 1};
     for (int line : order) {
         credits->nextLine();
         QCOMPARE(credits->creditLine(), line);
-        QCOMPARE(label->text(), CreditsWindow::lineText(line));
+        QCOMPARE(label->caption(), CreditsWindow::lineText(line));
         QCOMPARE(credits->creditColour(), line % 2 == 0 ? 255 : 16711680);
     }
     QCOMPARE(CreditsWindow::lineText(2), "Director of Academics");
@@ -56,9 +57,9 @@ void TestCreditsWindow::activatingAgainKeepsTheLine()
     credits.panelPass();
     credits.nextLine();
     credits.nextLine();
-    credits.findChild<QLabel *>("fxlblPanel")->hide();
+    credits.findChild<EffectLabel *>("fxlblPanel")->hide();
     credits.activate();
-    QVERIFY(credits.findChild<QLabel *>("fxlblPanel")->isVisible());
+    QVERIFY(credits.findChild<EffectLabel *>("fxlblPanel")->isVisible());
     QCOMPARE(credits.creditLine(), 2);
 }
 
@@ -67,10 +68,14 @@ void TestCreditsWindow::animationRunsToTheEnd()
     QPointer<CreditsWindow> credits = new CreditsWindow;
     credits->setPace(1, 1, 7);
     QSignalSpy finished(credits.data(), &CreditsWindow::finished);
+    int lastLine = -1;
+    connect(credits.data(), &CreditsWindow::finished, this, [&] { lastLine = credits->creditLine(); });
     credits->show();
     credits->activate();
     QVERIFY(finished.wait(5000));
     QCOMPARE(finished.size(), 1);
+    // Seven lines after the title: 1 to 5, 0, then 1 again.
+    QCOMPARE(lastLine, 1);
     QTRY_VERIFY(!credits);
 }
 
