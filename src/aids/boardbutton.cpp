@@ -1,11 +1,11 @@
 #include "aids/boardbutton.h"
 
-#include <QPushButton>
+#include "controls/teg3dp.h"
 
-QWidget *MakePlainBoardButton(QWidget *parent, std::function<void()> clicked)
+QWidget *MakeTeg3dpBoardButton(QWidget *parent, std::function<void()> clicked)
 {
-    auto *button = new QPushButton(parent);
+    auto *button = new Teg3dp(parent);
     button->setFocusPolicy(Qt::NoFocus);
-    QObject::connect(button, &QPushButton::clicked, button, std::move(clicked));
+    QObject::connect(button, &Teg3dp::Click, button, [clicked = std::move(clicked)](int) { clicked(); });
     return button;
 }

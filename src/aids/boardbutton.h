@@ -10,5 +10,5 @@ class QWidget;
 // function of this shape.
 using BoardButtonFactory = std::function<QWidget *(QWidget *parent, std::function<void()> clicked)>;
 
-// A plain push button without text.
-QWidget *MakePlainBoardButton(QWidget *parent, std::function<void()> clicked);
+// The program's 3-D button, without caption.
+QWidget *MakeTeg3dpBoardButton(QWidget *parent, std::function<void()> clicked);

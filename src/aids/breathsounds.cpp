@@ -1,7 +1,7 @@
 #include "aids/breathsounds.h"
 
 #include "aids/breathsoundtable.h"
-#include "aids/mediaplayersoundsink.h"
+#include "aids/soundplayersink.h"
 #include "platform/programfolder.h"
 #include "platform/twips.h"
 
@@ -52,7 +52,7 @@ int labelLeftOf(int column, int row)
 } // namespace
 
 BreathSounds::BreathSounds(QWidget *parent)
-    : BreathSounds(std::make_unique<MediaPlayerSoundSink>(), MakePlainBoardButton,
+    : BreathSounds(std::make_unique<SoundPlayerSink>(), MakeTeg3dpBoardButton,
                    ProgramFolder::path(), parent)
 {
 }

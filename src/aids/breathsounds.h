@@ -21,7 +21,7 @@ class BreathSounds : public QWidget
     Q_OBJECT
 
 public:
-    // A board with plain buttons that plays through Qt Multimedia from the
+    // A board with 3-D buttons that plays through the sound player from the
     // running program's folder.
     explicit BreathSounds(QWidget *parent = nullptr);
     // The program folder carries a trailing separator; the recordings lie in

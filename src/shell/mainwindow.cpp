@@ -1,5 +1,6 @@
 #include "shell/mainwindow.h"
 
+#include "controls/teg3dp.h"
 #include "platform/dialogservice.h"
 #include "platform/timeofday.h"
 #include "platform/twips.h"
@@ -19,7 +20,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QToolButton>
 
 namespace {
 
@@ -144,33 +144,27 @@ void MainWindow::buildSplashAndPanel(QWidget *client)
     using Picture = ShellArt::ButtonPicture;
     connect(makePanelButton(m_panel, QStringLiteral("Teg3dp1"), 360, 120, int(Picture::SlideShow),
                             QStringLiteral("Slide Show")),
-            &QAbstractButton::clicked, this, [this] { startSlideShow(Origin::Button); });
+            &Teg3dp::Click, this, [this] { startSlideShow(Origin::Button); });
     connect(makePanelButton(m_panel, QStringLiteral("Teg3dp2"), 3960, 120, int(Picture::Preview),
                             QStringLiteral("Preview")),
-            &QAbstractButton::clicked, this, [this] { startPreview(Origin::Button); });
+            &Teg3dp::Click, this, [this] { startPreview(Origin::Button); });
     connect(makePanelButton(m_panel, QStringLiteral("Teg3dp3"), 360, 2400, int(Picture::Edit),
                             QStringLiteral("Edit Show")),
-            &QAbstractButton::clicked, this, [this] { editShow(Origin::Button); });
+            &Teg3dp::Click, this, [this] { editShow(Origin::Button); });
     connect(makePanelButton(m_panel, QStringLiteral("Teg3dp4"), 3960, 2400, int(Picture::Exit),
                             QStringLiteral("Exit")),
-            &QAbstractButton::clicked, this, [this] { endProgram(Origin::Button); });
+            &Teg3dp::Click, this, [this] { endProgram(Origin::Button); });
 }
 
-QAbstractButton *MainWindow::makePanelButton(QWidget *panel, const QString &name, int left, int top,
-                                             int picture, const QString &caption)
+Teg3dp *MainWindow::makePanelButton(QWidget *panel, const QString &name, int left, int top, int picture,
+                                    const QString &caption)
 {
-    auto *button = new QToolButton(panel);
+    auto *button = new Teg3dp(panel);
     button->setObjectName(name);
     button->setGeometry(Twips::toPixels(left, top, 2415, 1695));
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    const QSize pictureSize(button->height() * 2 / 3, button->height() * 2 / 3);
-    button->setIcon(ShellArt::buttonPicture(ShellArt::ButtonPicture(picture), pictureSize));
-    button->setIconSize(pictureSize);
-    button->setText(caption);
-    button->setStyleSheet(QStringLiteral(
-        "QToolButton { color: white; font-weight: bold; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-        " stop:0 #3a5aa8, stop:1 #12265c); border: 3px outset #7f9ad8; border-radius: 6px; }"
-        "QToolButton:pressed { border-style: inset; background: #12265c; }"));
+    const QSize pictureSize(button->height() / 2, button->height() / 2);
+    button->setPicture(ShellArt::buttonPicture(ShellArt::ButtonPicture(picture), pictureSize).toImage());
+    button->setCaption(caption);
     return button;
 }
 

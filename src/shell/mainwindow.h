@@ -5,12 +5,12 @@
 class DialogService;
 class DriveList;
 class FolderList;
-class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 class SharedState;
+class Teg3dp;
 
 // The main window, "Form3": where the lecturer creates or opens a show,
 // presents it with or without transition effects, edits it, reads the help
@@ -58,8 +58,8 @@ private:
     void buildMenus();
     void buildSplashAndPanel(QWidget *client);
     void buildNewShowControls(QWidget *client);
-    QAbstractButton *makePanelButton(QWidget *panel, const QString &name, int left, int top, int picture,
-                                     const QString &caption);
+    Teg3dp *makePanelButton(QWidget *panel, const QString &name, int left, int top, int picture,
+                            const QString &caption);
 
     void applyShowLook(bool showOpen);
     void setNewShowControlsVisible(bool visible);

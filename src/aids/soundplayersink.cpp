@@ -1,0 +1,7 @@
+#include "aids/soundplayersink.h"
+
+void SoundPlayerSink::play(const QString &path)
+{
+    m_player.setFileName(path);
+    m_player.setPlayCommand(SoundPlayer::Play);
+}
