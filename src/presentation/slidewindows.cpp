@@ -65,14 +65,29 @@ void SlideWindows::beginSlideChange()
     m_pictureWindow.view().setChangeActive(true);
 }
 
+void SlideWindows::leaveMovieForPictureWindow()
+{
+    // A slide change that does not come through the movie window itself
+    // (the toolbar's buttons) still stops the movie and brings the picture
+    // window back, so nothing stays hidden or goes on playing.
+    if (m_movieWindow.isVisible()) {
+        m_movieWindow.stopMovie();
+        m_movieWindow.hide();
+    }
+    if (!m_pictureWindow.isVisible())
+        m_pictureWindow.show();
+}
+
 void SlideWindows::showTextSlide(const QString &slideName)
 {
+    leaveMovieForPictureWindow();
     m_pictureWindow.showTextSlide(slideName, m_state.ShowDir);
 }
 
 void SlideWindows::showMovie(const QString &path, int effect, int effectSpeed)
 {
     m_pictureWindow.view().setEffectSpeed(effectSpeed);
+    m_movieWindow.stopMovie();
     m_movieWindow.hide();
     m_pictureWindow.view().setChangeArmed(true);
     m_foldAndHideToolbar();
@@ -84,7 +99,7 @@ void SlideWindows::showPicture(const QString &path, int effect, int effectSpeed,
 {
     ImageView &view = m_pictureWindow.view();
     view.setEffectSpeed(effectSpeed);
-    m_movieWindow.hide();
+    leaveMovieForPictureWindow();
     view.setChangeArmed(true);
     view.setEffect(effect);
     view.hide();

@@ -34,6 +34,7 @@ public:
 private:
     void maximiseBackdrop();
     void loadPicture(const QString &path);
+    void leaveMovieForPictureWindow();
 
     SharedState &m_state;
     QWidget *m_backdrop;

@@ -28,6 +28,8 @@ private slots:
     void textSlideIsDrawnAsTitle();
     void movieLeftWithKeys_data();
     void movieLeftWithKeys();
+    void toolbarMovesOnFromMovie_data();
+    void toolbarMovesOnFromMovie();
     void editorMoviePreviewReturnsWithoutSlideChange();
     void movieViewAppearsWithFirstFrame();
 };
@@ -230,6 +232,27 @@ void TestSlideWindows::movieLeftWithKeys()
     QVERIFY(!movie.isVisible());
     QVERIFY(show.toolbar->pictureWindow().isVisible());
     QCOMPARE(show.state.CurrentSlide, slide);
+}
+
+void TestSlideWindows::toolbarMovesOnFromMovie_data()
+{
+    QTest::addColumn<QString>("following");
+    QTest::newRow("to a picture") << "b.png";
+    QTest::newRow("to a text slide") << "note.txt";
+}
+
+void TestSlideWindows::toolbarMovesOnFromMovie()
+{
+    QFETCH(QString, following);
+    PresentationFixture show;
+    show.writeFile(show.state.ShowDir + "note.txt", "none\r\nCaptionNote\r\n");
+    show.start({show.addPicture("a.png", Qt::red), "clip.avi", following, show.addPicture("b.png", Qt::green)});
+    show.toolbar->nextSlide();
+    QVERIFY(show.toolbar->movieWindow().isVisible());
+    show.toolbar->nextSlide();
+    QVERIFY(!show.toolbar->movieWindow().isVisible());
+    QVERIFY(!show.toolbar->movieWindow().view().isPlaying());
+    QVERIFY(show.toolbar->pictureWindow().isVisible());
 }
 
 void TestSlideWindows::editorMoviePreviewReturnsWithoutSlideChange()
