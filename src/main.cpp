@@ -1,10 +1,10 @@
+#include "app/programwindows.h"
 #include "platform/qtdialogservice.h"
 #include "platform/qtprocesslauncher.h"
 #include "platform/xdghtmlhandlerlookup.h"
 #include "shell/begin.h"
 #include "shell/commandline.h"
 #include "shell/filesystemfunctions.h"
-#include "shell/shellcontroller.h"
 #include "shell/sharedstate.h"
 
 #include <QApplication>
@@ -39,9 +39,9 @@ int main(int argc, char *argv[])
     XdgHtmlHandlerLookup browsers;
     Begin(state, dialogs).load(WindowsFolder(), QDir::currentPath());
 
-    ShellController shell(state, dialogs, launcher, browsers);
-    shell.showMainWindow();
+    ProgramWindows windows(state, dialogs, launcher, browsers);
+    windows.start();
     if (!commandLine.showFile().isEmpty())
-        shell.openShowFile(commandLine.showFile());
+        windows.openShowFile(commandLine.showFile());
     return QApplication::exec();
 }

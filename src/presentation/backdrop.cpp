@@ -4,8 +4,11 @@
 
 #include <QScreen>
 
+// Kept below every other window and never given the focus, so that the
+// window system cannot raise it over the slides or the main window.
 Backdrop::Backdrop(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint
+                          | Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName(QStringLiteral("Form4"));
     setEnabled(false);

@@ -46,3 +46,13 @@ void PresentationStarter::showCredits()
     m_credits->show();
     m_credits->activate();
 }
+
+PresentationToolbar *PresentationStarter::toolbar() const
+{
+    return m_toolbar;
+}
+
+CreditsWindow *PresentationStarter::credits() const
+{
+    return m_credits;
+}

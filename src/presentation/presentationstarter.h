@@ -30,8 +30,8 @@ public:
     void start(bool focusToolbar);
 
     Backdrop &backdrop() { return *m_backdrop; }
-    PresentationToolbar *toolbar() const { return m_toolbar; }
-    CreditsWindow *credits() const { return m_credits; }
+    PresentationToolbar *toolbar() const;
+    CreditsWindow *credits() const;
 
 signals:
     // The credits are over: the main window comes back.

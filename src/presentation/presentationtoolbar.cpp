@@ -122,6 +122,11 @@ void PresentationToolbar::buildParts()
     m_fileNameBox->setObjectName(QStringLiteral("Text1"));
     m_fileNameBox->setGeometry(Twips::toPixels(0, 615, 4575, 375));
     m_fileNameBox->setStyleSheet(QStringLiteral("color: blue; background: yellow;"));
+    // The box only shows a path to copy. It takes the focus only when
+    // clicked, and passes the slide keys on, so that activating the toolbar
+    // never leaves space and backspace typing into it.
+    m_fileNameBox->setReadOnly(true);
+    m_fileNameBox->setFocusPolicy(Qt::ClickFocus);
 
     auto *mark = new QLabel(QStringLiteral("x"), this);
     mark->setObjectName(QStringLiteral("Mark"));

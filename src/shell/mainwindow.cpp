@@ -165,6 +165,17 @@ Teg3dp *MainWindow::makePanelButton(QWidget *panel, const QString &name, int lef
     const QSize pictureSize(button->height() / 2, button->height() / 2);
     button->setPicture(ShellArt::buttonPicture(ShellArt::ButtonPicture(picture), pictureSize).toImage());
     button->setCaption(caption);
+    QPalette colours = button->palette();
+    const QColor face(26, 52, 118);
+    colours.setColor(QPalette::Button, face);
+    colours.setColor(QPalette::ButtonText, Qt::white);
+    colours.setColor(QPalette::Light, face.lighter(170));
+    colours.setColor(QPalette::Dark, face.darker(150));
+    colours.setColor(QPalette::Shadow, Qt::black);
+    button->setPalette(colours);
+    QFont bold = button->font();
+    bold.setBold(true);
+    button->setFont(bold);
     return button;
 }
 

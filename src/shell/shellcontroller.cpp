@@ -23,6 +23,11 @@ ShellController::ShellController(SharedState &state, DialogService &dialogs, Pro
     connectMainWindow();
 }
 
+void ShellController::setBackdrop(QWidget *backdrop)
+{
+    m_companion->setWindows(m_mainWindow.get(), backdrop);
+}
+
 ShellController::~ShellController() = default;
 
 MainWindow *ShellController::mainWindow() const
@@ -42,9 +47,8 @@ void ShellController::connectMainWindow()
     connect(window, &MainWindow::companionShowRequested, companion, &QWidget::show);
     connect(window, &MainWindow::companionHideRequested, companion, &QWidget::hide);
     connect(window, &MainWindow::companionUnloadRequested, companion, &QWidget::close);
-    // Presentation, editor and automatic show windows are not part of the
-    // program yet: their requests bring the main window back.
-    connect(window, &MainWindow::presentationRequested, this, &ShellController::returnToMainWindow);
+    // The editor and the automatic show are not part of the program yet:
+    // their requests bring the main window back.
     connect(window, &MainWindow::editRequested, this, &ShellController::returnToMainWindow);
     connect(window, &MainWindow::automaticShowRequested, this, &ShellController::returnToMainWindow);
     connect(window, &MainWindow::helpRequested, this, [this] {

@@ -12,8 +12,8 @@ class ProcessLauncher;
 class SharedState;
 
 // Puts the main window, its companion window and the commands they ask for
-// together, and takes the main window's requests to the rest of the
-// program.
+// (help, effects editor, ending the program) together. Starting a
+// presentation is left to whoever connects presentationRequested.
 class ShellController : public QObject
 {
     Q_OBJECT
@@ -22,6 +22,10 @@ public:
     ShellController(SharedState &state, DialogService &dialogs, ProcessLauncher &launcher,
                     HtmlHandlerLookup &browsers, QObject *parent = nullptr);
     ~ShellController() override;
+
+    // The black backdrop the companion window minimises and restores along
+    // with the main window.
+    void setBackdrop(QWidget *backdrop);
 
     // Shows the main window with its load steps, as at start-up.
     void showMainWindow();

@@ -87,6 +87,7 @@ private slots:
     void rightClickOutsideStripHidesAndMovesOn();
     void stripDragMovesOnceOnRelease();
     void spaceOnFocusedButtonMovesOn();
+    void slideKeysReachTheSlidesWhenTheToolbarIsActive();
     void aidButtonsAskForTheirWindows();
     void leavingLeadsThroughCreditsToMainWindow();
 };
@@ -338,6 +339,27 @@ void TestPresentationToolbar::spaceOnFocusedButtonMovesOn()
     QVERIFY(show.dialogs.shown.isEmpty());
     QTest::keyClick(show.toolbar, Qt::Key_Backspace);
     QCOMPARE(show.state.CurrentSlide, 0);
+}
+
+void TestPresentationToolbar::slideKeysReachTheSlidesWhenTheToolbarIsActive()
+{
+    PresentationFixture show;
+    show.start({show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green),
+                show.addPicture("c.png", Qt::blue)});
+    show.toolbar->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(show.toolbar));
+    // Keys go where the window system sends them: the focus widget of the
+    // active window, or the window itself.
+    QWidget *receiver = QApplication::focusWidget() ? QApplication::focusWidget() : show.toolbar.data();
+    QTest::keyClick(receiver, Qt::Key_Space);
+    QCOMPARE(show.state.CurrentSlide, 1);
+
+    // Even after the lecturer clicked into the file-name box.
+    auto *fileNameBox = show.toolbar->findChild<QLineEdit *>("Text1");
+    fileNameBox->setFocus();
+    QTest::keyClick(fileNameBox, Qt::Key_Space);
+    QCOMPARE(show.state.CurrentSlide, 2);
+    QCOMPARE(fileNameBox->text().contains(QLatin1Char(' ')), false);
 }
 
 void TestPresentationToolbar::aidButtonsAskForTheirWindows()

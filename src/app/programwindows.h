@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class ClockWindow;
+class DialogService;
+class HtmlHandlerLookup;
+class PresentationStarter;
+class ProcessLauncher;
+class SharedState;
+class ShellController;
+
+// The program's windows put together: the main window and its companion,
+// the presentation with its backdrop, the clock window (loaded once for the
+// whole run) and the breath sounds board. Each subsystem speaks through its
+// own signals; this is the one place that connects them.
+class ProgramWindows : public QObject
+{
+    Q_OBJECT
+
+public:
+    ProgramWindows(SharedState &state, DialogService &dialogs, ProcessLauncher &launcher,
+                   HtmlHandlerLookup &browsers, QObject *parent = nullptr);
+    ~ProgramWindows() override;
+
+    // Shows the main window as at start-up.
+    void start();
+    // Opens a show list file named on the command line.
+    void openShowFile(const QString &path);
+
+    ShellController &shell() { return *m_shell; }
+    PresentationStarter &presentation() { return *m_presentation; }
+    ClockWindow &clock() { return *m_clock; }
+
+private:
+    void showBackdropBehind();
+    void showBreathSounds();
+
+    std::unique_ptr<ShellController> m_shell;
+    std::unique_ptr<PresentationStarter> m_presentation;
+    std::unique_ptr<ClockWindow> m_clock;
+};
