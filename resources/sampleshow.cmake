@@ -25,13 +25,17 @@ foreach(slide IN LISTS native_slides)
         VERBATIM)
     list(APPEND sample_outputs "${show_dir}/${slide}")
 endforeach()
+# ImageMagick stores Targa rows top first but, unless told the orientation,
+# marks them in the header as stored bottom first, so every other reader
+# shows the slide upside down; the other kinds have no such mark.
 foreach(slide IN LISTS converted_slides)
     get_filename_component(name "${slide}" NAME_WE)
     add_custom_command(
         OUTPUT "${show_dir}/${slide}"
         COMMAND "${CMAKE_COMMAND}" -E make_directory "${show_dir}"
         COMMAND voskhorn_picturegen slide ${name} "${slide_scratch}/${name}.png"
-        COMMAND "${IMAGEMAGICK_CONVERT}" "${slide_scratch}/${name}.png" -compress RLE "${show_dir}/${slide}"
+        COMMAND "${IMAGEMAGICK_CONVERT}" "${slide_scratch}/${name}.png" -orient TopLeft -compress RLE
+                "${show_dir}/${slide}"
         DEPENDS voskhorn_picturegen
         COMMENT "Drawing slide ${slide}"
         VERBATIM)

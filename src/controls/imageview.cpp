@@ -65,10 +65,7 @@ ImageView::~ImageView()
 
 void ImageView::setFileName(const QString &path)
 {
-    completeTransition();
-    m_fileName = path;
-    m_full = QImage();
-    m_pendingLoad = 0;
+    takeFileName(path);
     if (path.isEmpty()) {
         m_shown = QImage();
         m_naturalSize = QSize();
@@ -79,6 +76,30 @@ void ImageView::setFileName(const QString &path)
     m_pendingEffect = m_effect;
     m_pendingSpeed = m_effectSpeed;
     startLoad(false);
+}
+
+void ImageView::showDecoded(const QString &path, const QImage &decoded)
+{
+    if (path.isEmpty()) {
+        setFileName(path);
+        return;
+    }
+    takeFileName(path);
+    m_loadedAsTarga = readsAsTarga();
+    m_naturalSize = decoded.isNull() ? QSize() : PictureLoader::naturalSize(path, m_loadedAsTarga);
+    if (m_naturalSize.isEmpty())
+        m_naturalSize = decoded.size();
+    beginShowing(decoded, m_effect, m_effectSpeed);
+}
+
+// Ends what the previous file was doing: its transition completes, its
+// decode is no longer waited for, and its full-size copy is let go.
+void ImageView::takeFileName(const QString &path)
+{
+    completeTransition();
+    m_fileName = path;
+    m_full = QImage();
+    m_pendingLoad = 0;
 }
 
 bool ImageView::readsAsTarga() const

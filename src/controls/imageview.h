@@ -67,6 +67,13 @@ public:
     QImage picture();
     // Shows the picture with the current effect; FileName stays as it is.
     void setPicture(const QImage &picture);
+    // Shows a picture already decoded from the file at the path (at any
+    // size, typically the size the view shows) as assigning FileName to the
+    // path would, without decoding it again: FileName reads the path,
+    // PictureWidth and PictureHeight give the file's natural size, and the
+    // transition and transitionFinished follow the same rules. A null
+    // picture stands for a file no loader reads.
+    void showDecoded(const QString &path, const QImage &decoded);
 
     // 24-bit colour, red in the low byte (255 red, 12632256 silver).
     int highlightColor() const { return m_highlightColor; }
@@ -141,6 +148,7 @@ private:
         std::shared_ptr<const RevealMap> revealMap;
     };
 
+    void takeFileName(const QString &path);
     bool readsAsTarga() const;
     QSize frameSize() const;
     void startLoad(bool quiet);

@@ -129,7 +129,7 @@ void SlideWindows::loadPicture(const QString &path)
     // by the view itself.
     ImageView &view = m_pictureWindow.view();
     if (const std::optional<QImage> decoded = m_cache.decoded(path, decodeSize()))
-        view.setPicture(*decoded);
+        view.showDecoded(path, *decoded);
     else
         view.setFileName(path);
 }

@@ -1,6 +1,7 @@
 #include "controls/effecttable.h"
 #include "controls/imageview.h"
 #include "controls/manualtransitionclock.h"
+#include "controls/pictureloader.h"
 #include "controls/transitiontiming.h"
 
 #include <QEnterEvent>
@@ -104,6 +105,7 @@ private slots:
     void finishingClearsBothSwitches();
     void targaLoadModeReadsTargaWhateverTheName();
     void assignedPictureShowsAtItsNaturalSize();
+    void decodedPictureShowsAsItsFile();
     void highlightColourFramesTheView_data();
     void highlightColourFramesTheView();
     void pointerAndButtonsRaiseTheirEvents();
@@ -323,6 +325,43 @@ void TestImageView::assignedPictureShowsAtItsNaturalSize()
     QCOMPARE(stepped.view->pictureHeight(), 240);
     QCOMPARE(stepped.view->picture(), picture);
     QCOMPARE(stepped.screen().pixel(100, 50), qRgb(0, 0, 255));
+}
+
+void TestImageView::decodedPictureShowsAsItsFile()
+{
+    const QString path = otherPicture();
+    const QImage newScreen = settledScreen(path);
+    SteppedView stepped;
+    QVERIFY(loadAndSettle(stepped, fixture("plain.png")));
+    stepped.finished->clear();
+    stepped.view->setEffect(5);
+    // Decoded ahead at a third of the file's 60 x 60.
+    stepped.view->showDecoded(path, PictureLoader::loadToFit(path, QSize(20, 20)));
+    QVERIFY(!stepped.view->isLoading());
+    QVERIFY(stepped.view->isTransitionRunning());
+    QCOMPARE(stepped.view->fileName(), path);
+    QCOMPARE(stepped.view->pictureWidth(), 60);
+    QCOMPARE(stepped.view->pictureHeight(), 60);
+    QCOMPARE(stepped.finished->count(), 0);
+    stepped.clock.advance(TransitionTiming::kLongestMs);
+    stepped.view->advanceFrame();
+    QCOMPARE(stepped.finished->count(), 1);
+    // A larger view decodes the file anew, and the full picture is the file's.
+    stepped.view->resize(kViewSize * 2);
+    stepped.screen();
+    QVERIFY(stepped.view->isLoading());
+    QTRY_VERIFY(!stepped.view->isLoading());
+    QCOMPARE(stepped.view->picture(), PictureLoader::load(path));
+    stepped.view->resize(kViewSize);
+    QCOMPARE(stepped.screen(), newScreen);
+
+    // A file no loader reads empties the view and still reports.
+    stepped.view->showDecoded(fixture("broken.jpg"), QImage());
+    QCOMPARE(stepped.view->fileName(), fixture("broken.jpg"));
+    QCOMPARE(stepped.view->pictureWidth(), 0);
+    QCOMPARE(stepped.finished->count(), 1);
+    QTRY_COMPARE(stepped.finished->count(), 2);
+    QCOMPARE(stepped.screen(), solid(kViewSize, Qt::black));
 }
 
 void TestImageView::highlightColourFramesTheView_data()

@@ -63,10 +63,15 @@ void TestPictureLoader::readsEveryKind_data()
     QTest::newRow("jif") << "photo.jif";
     QTest::newRow("gif") << "plain.gif";
     QTest::newRow("tif") << "plain.tif";
+    // Targa rows stored from the top (origin bit set) and from the bottom.
     QTest::newRow("tga with footer") << "footer.tga";
     QTest::newRow("tga without footer") << "nofooter.tga";
     QTest::newRow("run-length tga") << "packed.tga";
     QTest::newRow("run-length tga with footer") << "packedfooter.tga";
+    QTest::newRow("bottom-up tga with footer") << "bottomupfooter.tga";
+    QTest::newRow("bottom-up tga without footer") << "bottomup.tga";
+    QTest::newRow("bottom-up run-length tga") << "packedbottomup.tga";
+    QTest::newRow("bottom-up run-length tga with footer") << "packedbottomupfooter.tga";
     QTest::newRow("pcx") << "plain.pcx";
     QTest::newRow("wmf") << "drawing.wmf";
     QTest::newRow("wpg") << "drawing.wpg";

@@ -5,6 +5,7 @@
 #include "presentation/picturewindow.h"
 #include "presentation/slidecache.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 class TestSlideCache : public QObject
@@ -30,10 +31,17 @@ void TestSlideCache::prefetchedPictureIsTheDecodedOne()
     QTRY_VERIFY(cache.isReady(next, bounds));
     const QImage ahead = *cache.decoded(next, bounds);
     QCOMPARE(ahead, PictureLoader::loadToFit(next, bounds));
-    // The next slide goes on screen without a decode of its own.
+    // The next slide goes on screen without a decode of its own, and the
+    // view still knows the file it shows and the file's size.
+    QSignalSpy finished(&view, &ImageView::transitionFinished);
     show.toolbar->nextSlide();
     QVERIFY(!view.isLoading());
-    QCOMPARE(view.picture(), ahead);
+    QCOMPARE(view.fileName(), next);
+    QCOMPARE(view.pictureWidth(), 1600);
+    QCOMPARE(view.pictureHeight(), 1200);
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(view.grab().toImage().pixelColor(view.width() / 2, view.height() / 2), QColor(Qt::green));
+    QCOMPARE(view.picture().size(), QSize(1600, 1200));
     // The text slide that follows is not a picture; the first slide behind
     // the current one is.
     QTRY_VERIFY(cache.isReady(show.state.ShowDir + "a.png", bounds));

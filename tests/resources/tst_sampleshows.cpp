@@ -36,6 +36,21 @@ bool endsEveryLineWithCrLf(const QByteArray &content)
     return true;
 }
 
+// Every drawn slide has a navy title band along its top and a light page
+// below; a picture read upside down has them the other way round.
+bool standsUpright(const QImage &slide)
+{
+    const auto near = [](QRgb actual, QColor wanted) {
+        constexpr int kTolerance = 24;
+        return qAbs(qRed(actual) - wanted.red()) <= kTolerance && qAbs(qGreen(actual) - wanted.green()) <= kTolerance
+            && qAbs(qBlue(actual) - wanted.blue()) <= kTolerance;
+    };
+    const int right = slide.width() - 1 - slide.width() / 80;
+    const int inset = slide.height() / 60;
+    return near(slide.pixel(right, inset), QColor(24, 48, 96))
+        && near(slide.pixel(right, slide.height() - 1 - inset), QColor(252, 250, 244));
+}
+
 // The text slide's value of a line: what follows its fixed-length label.
 QString textSlideValue(const QByteArray &line, int labelLength)
 {
@@ -53,6 +68,8 @@ private slots:
     void listFilesEndLinesWithCrLf_data();
     void listFilesEndLinesWithCrLf();
     void everySlideIsThereAndOfItsKind();
+    void drawnSlidesStandUpright_data();
+    void drawnSlidesStandUpright();
     void attachmentsAreWaves();
     void automaticShowListsNameTheirMedia_data();
     void automaticShowListsNameTheirMedia();
@@ -113,6 +130,24 @@ void TestSampleShows::everySlideIsThereAndOfItsKind()
     QVERIFY(slides.size() - movies - texts >= 12);
     QCOMPARE(movies, 1);
     QCOMPARE(texts, 1);
+}
+
+void TestSampleShows::drawnSlidesStandUpright_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const char *slide : {"outline.png", "stethoscope.gif", "sites.tga", "airways.bmp", "normal.tif",
+                              "crackles.pcx", "wheeze.jpg", "case.gif"})
+        QTest::newRow(slide) << SampleShow + QString::fromLatin1(slide);
+    QTest::newRow("sites.tga in the automatic show") << SampleAutoShow + QStringLiteral("sites.tga");
+}
+
+void TestSampleShows::drawnSlidesStandUpright()
+{
+    QFETCH(QString, path);
+    const QImage natural = PictureLoader::load(path);
+    QVERIFY2(!natural.isNull(), qPrintable(path));
+    QVERIFY(standsUpright(natural));
+    QVERIFY(standsUpright(PictureLoader::loadToFit(path, natural.size() / 2)));
 }
 
 void TestSampleShows::attachmentsAreWaves()

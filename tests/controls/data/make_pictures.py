@@ -5,7 +5,9 @@ Every picture is 32 x 24 pixels in four quarters: red top left, green top
 right, blue bottom left, white bottom right. ImageMagick's convert writes the
 kinds it knows; Targa, Windows metafile and WordPerfect graphics are written
 here byte by byte, as convert cannot write the last two and the Targa
-variants must be exact. Run it from this folder; it rewrites pictures/.
+variants must be exact: stored top row first or bottom row first, with the
+origin bit of the image descriptor saying which. Run it from this folder; it
+rewrites pictures/.
 """
 import struct
 import subprocess
@@ -39,11 +41,12 @@ def with_imagemagick():
     (OUT / "source.png").unlink()
 
 
-def targa(run_length, footer):
+def targa(run_length, footer, top_first=True):
+    # Bit 5 of the image descriptor set: the first row stored is the top one.
     header = struct.pack("<BBBHHBHHHHBB", 0, 0, 10 if run_length else 2, 0, 0, 0, 0, 0,
-                         WIDTH, HEIGHT, 24, 0x20)
+                         WIDTH, HEIGHT, 24, 0x20 if top_first else 0x00)
     body = bytearray()
-    for y in range(HEIGHT):
+    for y in (range(HEIGHT) if top_first else reversed(range(HEIGHT))):
         row = [colour(x, y) for x in range(WIDTH)]
         if run_length:
             # One run packet per half row.
@@ -121,6 +124,10 @@ def main():
     (OUT / "nofooter.tga").write_bytes(targa(run_length=False, footer=False))
     (OUT / "packed.tga").write_bytes(targa(run_length=True, footer=False))
     (OUT / "packedfooter.tga").write_bytes(targa(run_length=True, footer=True))
+    (OUT / "bottomup.tga").write_bytes(targa(run_length=False, footer=False, top_first=False))
+    (OUT / "bottomupfooter.tga").write_bytes(targa(run_length=False, footer=True, top_first=False))
+    (OUT / "packedbottomup.tga").write_bytes(targa(run_length=True, footer=False, top_first=False))
+    (OUT / "packedbottomupfooter.tga").write_bytes(targa(run_length=True, footer=True, top_first=False))
     (OUT / "drawing.wmf").write_bytes(metafile())
     (OUT / "drawing.wpg").write_bytes(wordperfect_graphic())
     (OUT / "upright.jpg").write_bytes(turned_upright((OUT / "photo.jpg").read_bytes()))
