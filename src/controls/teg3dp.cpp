@@ -43,14 +43,27 @@ void Teg3dp::paintEvent(QPaintEvent *)
 
     // The face moves one pixel down and right while held, as a real key would.
     const int shift = sunken ? 1 : 0;
-    const QRect face = rect().adjusted(bevelWidth + 2, bevelWidth + 2, -bevelWidth - 2, -bevelWidth - 2)
-                           .translated(shift, shift);
+    const QRect face = faceArea().translated(shift, shift);
     drawFace(painter, face);
 
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
         painter.drawRect(face.adjusted(-1, -1, 0, 0));
     }
+}
+
+QSize Teg3dp::pictureRoom() const
+{
+    return rect().adjusted(bevelWidth, bevelWidth, -bevelWidth, -bevelWidth).size();
+}
+
+// A caption keeps a margin inside the bevel; a picture alone uses all the
+// room there, which small buttons need.
+QRect Teg3dp::faceArea() const
+{
+    const int margin = !m_picture.isNull() && text().isEmpty() ? 0 : 2;
+    const int inset = bevelWidth + margin;
+    return rect().adjusted(inset, inset, -inset, -inset);
 }
 
 // Light on the top and left edges, shade on the bottom and right; swapped

@@ -24,6 +24,10 @@ public:
     int index() const { return m_index; }
     void setIndex(int index) { m_index = index; }
 
+    // The room a picture gets on a button without a caption: everything
+    // inside the bevel, so that a picture drawn at this size shows unscaled.
+    QSize pictureRoom() const;
+
     QSize sizeHint() const override;
 
 signals:
@@ -37,6 +41,7 @@ protected:
 private:
     void drawBevel(QPainter &painter, const QRect &area, bool sunken) const;
     void drawFace(QPainter &painter, const QRect &area) const;
+    QRect faceArea() const;
 
     QImage m_picture;
     int m_index;

@@ -16,6 +16,7 @@
 #include "presentation/slidesequence.h"
 #include "presentation/slidewindows.h"
 #include "presentation/staffphotoviewer.h"
+#include "presentation/toolbarart.h"
 #include "presentation/windowlook.h"
 #include "shell/sharedstate.h"
 #include "show/showlist.h"
@@ -85,14 +86,16 @@ PresentationToolbar::PresentationToolbar(SharedState &state, DialogService &dial
 
 PresentationToolbar::~PresentationToolbar() = default;
 
-Teg3dp *PresentationToolbar::addButton(const QString &name, const QString &caption, const QString &tip,
+// The buttons carry pictograms drawn at their own size: captions would not
+// fit on buttons this small. The tooltip names each one.
+Teg3dp *PresentationToolbar::addButton(const QString &name, ToolbarArt::Picture picture, const QString &tip,
                                        int left, int top, int width, int height)
 {
     auto *button = new Teg3dp(m_strip);
-    button->setCaption(caption);
     button->setObjectName(name);
     button->setToolTip(tip);
     button->setGeometry(Twips::toPixels(left, top, width, height));
+    button->setPicture(ToolbarArt::picture(picture, button->pictureRoom()));
     button->setFocusPolicy(Qt::ClickFocus);
     button->installEventFilter(this);
     return button;
@@ -138,46 +141,54 @@ void PresentationToolbar::buildParts()
     heavy.setBold(true);
     mark->setFont(heavy);
 
-    connect(addButton("Teg3dp2", "<", "Previous slide", 0, 0, 525, 375), &Teg3dp::Click, this,
+    using Picture = ToolbarArt::Picture;
+    connect(addButton("Teg3dp2", Picture::Previous, "Previous slide", 0, 0, 525, 375), &Teg3dp::Click, this,
             &PresentationToolbar::previousSlide);
-    connect(addButton("Teg3dp1", ">", "Next slide", 510, 0, 555, 375), &Teg3dp::Click, this,
+    connect(addButton("Teg3dp1", Picture::Next, "Next slide", 510, 0, 555, 375), &Teg3dp::Click, this,
             &PresentationToolbar::nextSlide);
-    connect(addButton("Teg3dp3", "Exit", "Leave the presentation", 1095, 0, 420, 240), &Teg3dp::Click,
+    connect(addButton("Teg3dp3", Picture::Leave, "Leave the presentation", 1095, 0, 420, 240), &Teg3dp::Click,
             this, &PresentationToolbar::leavePresentation);
-    connect(addButton("Teg3dp10", "_", "Minimise the slide", 1095, 225, 225, 180), &Teg3dp::Click, this,
+    connect(addButton("Teg3dp10", Picture::Minimise, "Minimise the slide", 1095, 225, 225, 180), &Teg3dp::Click, this,
             &PresentationToolbar::minimise);
-    connect(addButton("Teg3dp11", "^", "Restore the slide", 1305, 195, 225, 210), &Teg3dp::Click, this,
+    connect(addButton("Teg3dp11", Picture::Restore, "Restore the slide", 1305, 195, 225, 210), &Teg3dp::Click, this,
             &PresentationToolbar::restore);
-    connect(addButton("Teg3dp4", "Staff", "A staff photograph", 1560, 0, 420, 375), &Teg3dp::Click, this,
+    connect(addButton("Teg3dp4", Picture::StaffPhoto, "A staff photograph", 1560, 0, 420, 375), &Teg3dp::Click, this,
             &PresentationToolbar::showStaffPhoto);
-    connect(addButton("Teg3dp5", "Paint", "Copy the slide into the paint program", 2040, 0, 420, 375),
+    connect(addButton("Teg3dp5", Picture::Paint, "Copy the slide into the paint program", 2040, 0, 420, 375),
             &Teg3dp::Click, this, &PresentationToolbar::exportToPaint);
-    connect(addButton("Teg3dp6", "#", "Go to a slide", 2490, -15, 420, 375), &Teg3dp::Click, this,
+    connect(addButton("Teg3dp6", Picture::SlideSelector, "Go to a slide", 2490, -15, 420, 375), &Teg3dp::Click, this,
             &PresentationToolbar::selectSlide);
-    connect(addButton("Teg3dp7", "B", "Breath sounds", 2955, 0, 270, 375), &Teg3dp::Click, this, [this] {
-        fold();
-        emit breathSoundsRequested();
-    });
+    connect(addButton("Teg3dp7", Picture::BreathSounds, "Breath sounds", 2955, 0, 270, 375), &Teg3dp::Click, this,
+            [this] {
+                fold();
+                emit breathSoundsRequested();
+            });
     const struct
     {
         const char *name;
         int number;
+        Picture picture;
+        const char *colour;
         int left;
         int top;
-    } attachments[] = {{"Teg3dp12", 1, 3240, 0}, {"Teg3dp14", 2, 3495, 0}, {"Teg3dp13", 3, 3240, 180},
-                       {"Teg3dp15", 4, 3495, 180}};
+    } attachments[] = {{"Teg3dp12", 1, Picture::Audio1, "white", 3240, 0},
+                       {"Teg3dp14", 2, Picture::Audio2, "blue", 3495, 0},
+                       {"Teg3dp13", 3, Picture::Audio3, "red", 3240, 180},
+                       {"Teg3dp15", 4, Picture::Audio4, "yellow", 3495, 180}};
     for (const auto &attachment : attachments) {
-        Teg3dp *button = addButton(QString::fromLatin1(attachment.name), QString::number(attachment.number),
-                                        QStringLiteral("Sound %1 of the slide").arg(attachment.number),
-                                        attachment.left, attachment.top, 270, 195);
+        Teg3dp *button = addButton(QString::fromLatin1(attachment.name), attachment.picture,
+                                   QStringLiteral("Audio %1 (%2)")
+                                       .arg(attachment.number)
+                                       .arg(QLatin1String(attachment.colour)),
+                                   attachment.left, attachment.top, 270, 195);
         const int number = attachment.number;
         connect(button, &Teg3dp::Click, this, [this, number] { playAttachment(number); });
         // Clicking elsewhere stops the clip.
         connect(button, &Teg3dp::LostFocus, this, [this] { m_soundPlayer->setPlayCommand(SoundPlayer::Stop); });
     }
-    connect(addButton("Teg3dp9", "Clap", "Applause", 3780, 0, 360, 360), &Teg3dp::Click, this,
+    connect(addButton("Teg3dp9", Picture::Applause, "Applause", 3780, 0, 360, 360), &Teg3dp::Click, this,
             &PresentationToolbar::playApplause);
-    connect(addButton("Teg3dp8", "Clock", "The lecture clock", 4140, 0, 420, 375), &Teg3dp::Click, this,
+    connect(addButton("Teg3dp8", Picture::Clock, "The lecture clock", 4140, 0, 420, 375), &Teg3dp::Click, this,
             [this] {
                 fold();
                 emit clockRequested();

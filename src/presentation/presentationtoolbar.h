@@ -2,6 +2,7 @@
 
 #include "presentation/slidecache.h"
 #include "presentation/staffphotocycle.h"
+#include "presentation/toolbarart.h"
 
 #include <QPoint>
 #include <QRect>
@@ -75,8 +76,8 @@ protected:
 
 private:
     void buildParts();
-    Teg3dp *addButton(const QString &name, const QString &caption, const QString &tip, int left,
-                           int top, int width, int height);
+    Teg3dp *addButton(const QString &name, ToolbarArt::Picture picture, const QString &tip, int left, int top,
+                      int width, int height);
     void connectWindows();
     void load();
     void fold();

@@ -74,6 +74,7 @@ private slots:
     void cleanup() { TimeOfDay::setSource({}); }
 
     void startsWithPartsAndBudget();
+    void buttonsCarryDistinctPictures();
     void slideSelector_data();
     void slideSelector();
     void sorterAnswerHandsOverToEditor();
@@ -110,6 +111,31 @@ void TestPresentationToolbar::startsWithPartsAndBudget()
     QCOMPARE(toolbar->findChild<QLabel *>("Label3")->text(), "400");
     QCOMPARE(toolbar->findChild<ProgressBar *>("ProgressBar1")->maximum(), 400);
     QCOMPARE(show.state.SlidesLeft, 9);
+}
+
+// Captions do not fit on buttons this small: each shows its own picture,
+// unscaled, and names itself in its tooltip.
+void TestPresentationToolbar::buttonsCarryDistinctPictures()
+{
+    PresentationFixture show;
+    show.start({show.addPicture("a.png", Qt::red)});
+    const QList<Teg3dp *> buttons = show.toolbar->findChildren<Teg3dp *>();
+    QCOMPARE(buttons.size(), 15);
+    QList<QImage> seen;
+    for (const Teg3dp *each : buttons) {
+        const QByteArray name = each->objectName().toLatin1();
+        const QImage picture = each->picture();
+        QVERIFY2(!picture.isNull(), name);
+        QImage blank(picture.size(), picture.format());
+        blank.fill(Qt::transparent);
+        QVERIFY2(picture != blank, name);
+        QVERIFY2(QRect(QPoint(), each->pictureRoom()).contains(picture.rect()), name);
+        QVERIFY2(each->caption().isEmpty(), name);
+        QVERIFY2(!each->toolTip().isEmpty(), name);
+        for (const QImage &other : std::as_const(seen))
+            QVERIFY2(picture != other, name);
+        seen << picture;
+    }
 }
 
 void TestPresentationToolbar::slideSelector_data()
