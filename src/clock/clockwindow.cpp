@@ -151,7 +151,7 @@ void ClockWindow::centreOnScreen()
 
 void ClockWindow::showTimingLine()
 {
-    m_state.SecondsLeft = m_state.LectureEnd - TimeOfDay::now();
+    m_state.SecondsLeft = TimeOfDay::secondsUntil(m_state.LectureEnd, TimeOfDay::now());
     m_timingLine->setText(timingLine(m_state.SecondsLeft, m_state.SlidesLeft));
 }
 

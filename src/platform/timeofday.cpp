@@ -2,6 +2,8 @@
 
 #include <QTime>
 
+#include <cmath>
+
 namespace {
 
 float systemTimeOfDay()
@@ -25,4 +27,15 @@ float TimeOfDay::now()
 void TimeOfDay::setSource(Source source)
 {
     currentSource() = source ? std::move(source) : Source(systemTimeOfDay);
+}
+
+float TimeOfDay::secondsUntil(float later, float now)
+{
+    const float halfDay = SecondsPerDay / 2;
+    float left = std::fmod(later - now, SecondsPerDay);
+    if (left > halfDay)
+        left -= SecondsPerDay;
+    else if (left <= -halfDay)
+        left += SecondsPerDay;
+    return left;
 }

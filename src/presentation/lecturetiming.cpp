@@ -31,17 +31,6 @@ void LectureTiming::startLectureHour(SharedState &state)
     state.LectureEnd = TimeOfDay::now() + LectureSeconds;
 }
 
-float LectureTiming::secondsUntil(float lectureEnd, float now)
-{
-    const float halfDay = TimeOfDay::SecondsPerDay / 2;
-    float left = std::fmod(lectureEnd - now, TimeOfDay::SecondsPerDay);
-    if (left > halfDay)
-        left -= TimeOfDay::SecondsPerDay;
-    else if (left <= -halfDay)
-        left += TimeOfDay::SecondsPerDay;
-    return left;
-}
-
 void LectureTiming::afterNext()
 {
     m_state.SlidesLeft = std::int16_t(m_state.SlideCount - m_state.CurrentSlide - 1);
@@ -56,7 +45,7 @@ void LectureTiming::afterPrevious()
 
 void LectureTiming::shareOut()
 {
-    m_state.SecondsLeft = secondsUntil(m_state.LectureEnd, TimeOfDay::now());
+    m_state.SecondsLeft = TimeOfDay::secondsUntil(m_state.LectureEnd, TimeOfDay::now());
     m_bar.setMinimum(0);
     const double slides = m_state.SlidesLeft != 0 ? m_state.SlidesLeft : 1;
     m_bar.setMaximum(wholeSecondsNotAbove(m_state.SecondsLeft / slides));

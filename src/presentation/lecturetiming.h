@@ -19,11 +19,6 @@ public:
     // Every starter of a presentation fixes the end of the hour this way.
     static void startLectureHour(SharedState &state);
 
-    // Seconds from now until the end of the lecture. The time of day starts
-    // again from 0 at midnight; the difference is taken across that wrap so
-    // that a lecture given over midnight keeps counting down.
-    static float secondsUntil(float lectureEnd, float now);
-
     // With CurrentSlide already on the new slide.
     void afterNext();
     // Before CurrentSlide moves back; only when it is above 0.

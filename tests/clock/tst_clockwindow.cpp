@@ -35,6 +35,7 @@ private slots:
     void initTestCase();
     void timingLine_data();
     void timingLine();
+    void timingLineCountsOverMidnight();
     void layout();
     void clickHidesAndReopeningShowsTheSame();
     void keyboardStartsOnFirstButton();
@@ -73,6 +74,21 @@ void ClockWindowTest::timingLine()
 
     QTEST(timingText(window), "line");
     QVERIFY(std::abs(state.SecondsLeft - secondsLeft) < 0.01f);
+}
+
+void ClockWindowTest::timingLineCountsOverMidnight()
+{
+    // Opened at 23:53:20 in a lecture hour that ends at 00:16:40.
+    FixedTimeOfDay time(86000.0f);
+    SharedState state;
+    state.LectureEnd = 1000.0f;
+    state.SlidesLeft = 10;
+    ClockWindow window(state);
+
+    window.showClock();
+
+    QCOMPARE(state.SecondsLeft, 1400.0f);
+    QCOMPARE(timingText(window), QStringLiteral("140 Sec/Slide 10 Slides Left"));
 }
 
 void ClockWindowTest::layout()

@@ -1,0 +1,141 @@
+#include "app/programwindows.h"
+#include "clock/clockwindow.h"
+#include "controls/teg3dp.h"
+#include "platform/htmlhandlerlookup.h"
+#include "presentation/backdrop.h"
+#include "presentation/presentationstarter.h"
+#include "presentation/presentationtoolbar.h"
+#include "shell/companionwindow.h"
+#include "shell/mainwindow.h"
+#include "shell/shellcontroller.h"
+#include "shell/sharedstate.h"
+#include "show/showlist.h"
+#include "support/recordingprocesslauncher.h"
+#include "support/scripteddialogservice.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class NoBrowser : public HtmlHandlerLookup
+{
+public:
+    std::optional<Command> commandFor(const QString &) override { return std::nullopt; }
+};
+
+QWidget *visibleTopLevel(const QString &name)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->objectName() == name && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The program's windows as main() puts them together: a presentation
+// started from the main window opens the toolbar over the backdrop, and the
+// toolbar's clock and breath sounds buttons open their windows.
+class TestProgramWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void slideShowButtonStartsThePresentation();
+    void toolbarOpensTheClockAndTheBreathSoundsBoard();
+    void companionMinimisesAndRestoresWithTheBackdrop();
+
+private:
+    void openShowAndStart();
+
+    std::unique_ptr<QTemporaryDir> m_show;
+    SharedState m_state;
+    ScriptedDialogService m_dialogs;
+    RecordingProcessLauncher m_launcher;
+    NoBrowser m_browsers;
+    std::unique_ptr<ProgramWindows> m_windows;
+};
+
+void TestProgramWindows::init()
+{
+    m_show = std::make_unique<QTemporaryDir>();
+    QStringList names;
+    for (const QString &name : {QStringLiteral("one.png"), QStringLiteral("two.png")}) {
+        QImage slide(320, 240, QImage::Format_RGB32);
+        slide.fill(Qt::darkCyan);
+        QVERIFY(slide.save(m_show->filePath(name)));
+        names << name;
+    }
+    QFile list(m_show->filePath("show.shw"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write(EncodeShowList(names));
+    list.close();
+    m_state = SharedState();
+    m_windows = std::make_unique<ProgramWindows>(m_state, m_dialogs, m_launcher, m_browsers);
+    m_windows->start();
+    m_windows->openShowFile(m_show->filePath("show.shw"));
+}
+
+void TestProgramWindows::cleanup()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->objectName() == QLatin1String("BreathSounds"))
+            window->close();
+    }
+    m_windows.reset();
+}
+
+void TestProgramWindows::openShowAndStart()
+{
+    MainWindow *mainWindow = m_windows->shell().mainWindow();
+    QVERIFY(!mainWindow->isHidden());
+    QTest::mouseClick(mainWindow->findChild<Teg3dp *>("Teg3dp1"), Qt::LeftButton);
+}
+
+void TestProgramWindows::slideShowButtonStartsThePresentation()
+{
+    openShowAndStart();
+    QVERIFY(m_windows->shell().mainWindow()->isHidden());
+    QVERIFY(m_windows->presentation().toolbar());
+    QVERIFY(visibleTopLevel("Start"));
+    QVERIFY(m_windows->presentation().backdrop().isVisible());
+    QCOMPARE(m_state.CurrentSlide, std::int16_t(0));
+    QCOMPARE(m_state.SlideCount, std::int16_t(2));
+}
+
+void TestProgramWindows::toolbarOpensTheClockAndTheBreathSoundsBoard()
+{
+    openShowAndStart();
+    PresentationToolbar *toolbar = m_windows->presentation().toolbar();
+    QVERIFY(toolbar);
+    QTest::mouseClick(toolbar->findChild<Teg3dp *>("Teg3dp8"), Qt::LeftButton);
+    QVERIFY(m_windows->clock().isVisible());
+    QVERIFY(m_windows->clock().isLoaded());
+    QTest::mouseClick(toolbar->findChild<Teg3dp *>("Teg3dp7"), Qt::LeftButton);
+    QVERIFY(visibleTopLevel("BreathSounds"));
+}
+
+void TestProgramWindows::companionMinimisesAndRestoresWithTheBackdrop()
+{
+    CompanionWindow *companion = m_windows->shell().companionWindow();
+    QVERIFY(companion->isVisible());
+    QTest::mouseClick(companion->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    QVERIFY(m_windows->shell().mainWindow()->isMinimized());
+    QVERIFY(m_windows->presentation().backdrop().isMinimized());
+    QTest::mouseClick(companion->findChild<QPushButton *>("Command2"), Qt::LeftButton);
+    QVERIFY(!m_windows->shell().mainWindow()->isMinimized());
+    QVERIFY(m_windows->presentation().backdrop().isMaximized());
+}
+
+QTEST_MAIN(TestProgramWindows)
+#include "tst_programwindows.moc"
