@@ -3,14 +3,13 @@
 #include "aids/breathsoundtable.h"
 #include "aids/soundplayersink.h"
 #include "platform/programfolder.h"
+#include "platform/screenplacement.h"
 #include "platform/twips.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 namespace {
 // The board's size and colours.
@@ -152,15 +151,7 @@ void BreathSounds::mouseDoubleClickEvent(QMouseEvent *event)
 
 void BreathSounds::showEvent(QShowEvent *event)
 {
-    centreOnScreen();
+    ScreenPlacement::centre(*this);
     QWidget::showEvent(event);
 }
 
-void BreathSounds::centreOnScreen()
-{
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect placed(QPoint(), size());
-        placed.moveCenter(screen->availableGeometry().center());
-        move(placed.topLeft());
-    }
-}

@@ -49,7 +49,6 @@ private:
                 const BoardButtonFactory &makeButton);
     void paintTiles(QPainter &painter);
     void paintRules(QPainter &painter);
-    void centreOnScreen();
 
     std::unique_ptr<SoundSink> m_sound;
     QString m_soundFolder;

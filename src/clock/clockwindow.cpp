@@ -3,14 +3,13 @@
 #include "clock/clocksettings.h"
 #include "clock/dropdownheading.h"
 #include "clock/picturebox.h"
+#include "platform/screenplacement.h"
 #include "platform/timeofday.h"
 #include "platform/twips.h"
 #include "shell/sharedstate.h"
 
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include <cmath>
 
@@ -126,7 +125,7 @@ void ClockWindow::showClock()
 void ClockWindow::load()
 {
     m_loaded = true;
-    centreOnScreen();
+    ScreenPlacement::centre(*this);
 
     m_clocks.InitFixedClock(*picture(1));
     const ClockDrawing drawing = m_clocks.drawing();
@@ -138,15 +137,6 @@ void ClockWindow::load()
 
     showTimingLine();
     button(0)->setFocus();
-}
-
-void ClockWindow::centreOnScreen()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect available = screen->geometry();
-    move(available.left() + (available.width() - width()) / 2, available.top() + (available.height() - height()) / 2);
 }
 
 void ClockWindow::showTimingLine()

@@ -40,7 +40,6 @@ public:
 
 private:
     void load();
-    void centreOnScreen();
     void showTimingLine();
     void hideClock();
     void pictureFocusGained(int number);

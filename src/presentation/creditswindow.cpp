@@ -2,6 +2,7 @@
 
 #include "controls/effectlabel.h"
 #include "platform/twips.h"
+#include "platform/screenplacement.h"
 #include "presentation/windowlook.h"
 
 #include <QEvent>
@@ -46,7 +47,7 @@ CreditsWindow::CreditsWindow(QWidget *parent)
     connect(m_credits, &EffectLabel::animationFinished, this, &CreditsWindow::finish);
 
     setPace(PanelPassMilliseconds, LinePassMilliseconds, LinesShown);
-    WindowLook::centreOnScreen(*this);
+    ScreenPlacement::centre(*this);
 }
 
 QString CreditsWindow::lineText(int line)

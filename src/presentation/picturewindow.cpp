@@ -3,6 +3,7 @@
 #include "controls/effectlabel.h"
 #include "controls/imageview.h"
 #include "platform/dialogservice.h"
+#include "platform/screenplacement.h"
 #include "platform/twips.h"
 #include "presentation/textslide.h"
 #include "presentation/windowlook.h"
@@ -27,12 +28,7 @@ PictureWindow::PictureWindow(DialogService &dialogs, QWidget *parent)
     m_textSlideLabel->hide();
     m_textSlideLabel->installEventFilter(this);
     connect(m_view, &ImageView::mouseButton, this, &PictureWindow::onMouseButton);
-    centreOnScreen();
-}
-
-void PictureWindow::centreOnScreen()
-{
-    WindowLook::centreOnScreen(*this);
+    ScreenPlacement::centre(*this);
 }
 
 void PictureWindow::showTextSlide(const QString &slideName, const QString &showDir)

@@ -30,7 +30,6 @@ public:
     QImage textSlidePicture() const { return m_textSlidePicture; }
     SlidePrinter &printer() { return m_printer; }
 
-    void centreOnScreen();
     // Prints the picture on screen; without a printer the lecturer is told
     // and the presentation goes on.
     void printSlide();

@@ -2,6 +2,7 @@
 
 #include "controls/pictureloader.h"
 #include "platform/twips.h"
+#include "platform/screenplacement.h"
 #include "presentation/windowlook.h"
 
 #include <QEvent>
@@ -23,7 +24,7 @@ StaffPhotoViewer::StaffPhotoViewer(QWidget *parent)
     WindowLook::setBackground(*m_pictureBox, Qt::black);
     m_pictureBox->installEventFilter(this);
 
-    WindowLook::centreOnScreen(*this);
+    ScreenPlacement::centre(*this);
 }
 
 void StaffPhotoViewer::showPhoto(const QString &path)

@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QWidget>
 
 void WindowLook::setBackground(QWidget &widget, const QColor &colour)
@@ -12,15 +11,6 @@ void WindowLook::setBackground(QWidget &widget, const QColor &colour)
     QPalette filled = widget.palette();
     filled.setColor(QPalette::Window, colour);
     widget.setPalette(filled);
-}
-
-void WindowLook::centreOnScreen(QWidget &window)
-{
-    if (QScreen *screen = window.screen()) {
-        QRect placed(QPoint(), window.size());
-        placed.moveCenter(screen->geometry().center());
-        window.move(placed.topLeft());
-    }
 }
 
 int WindowLook::buttonNumber(const QMouseEvent &event)

@@ -14,8 +14,6 @@ class WindowLook
 public:
     // Fills the widget's background with a flat colour.
     static void setBackground(QWidget &widget, const QColor &colour);
-    // Puts the window in the middle of its screen.
-    static void centreOnScreen(QWidget &window);
     // The button number the slide windows act on: 1 left, 2 right, 0 other.
     static int buttonNumber(const QMouseEvent &event);
     // Black, with the picture scaled to fit and centred, aspect kept.

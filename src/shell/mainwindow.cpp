@@ -2,6 +2,7 @@
 
 #include "controls/teg3dp.h"
 #include "platform/dialogservice.h"
+#include "platform/screenplacement.h"
 #include "platform/timeofday.h"
 #include "platform/twips.h"
 #include "shell/drivelist.h"
@@ -13,13 +14,11 @@
 #include "shell/showopener.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -230,7 +229,7 @@ void MainWindow::load()
     emit companionShowRequested();
     emit backdropRequested();
     applyShowLook(FileExists(m_state.ShowDir, m_state.ShowFileName) == -1);
-    centreOnScreen();
+    ScreenPlacement::centre(*this);
 }
 
 void MainWindow::applyShowLook(bool showOpen)
@@ -247,16 +246,6 @@ void MainWindow::setNewShowControlsVisible(bool visible)
 {
     for (QWidget *control : std::as_const(m_newShowControls))
         control->setVisible(visible);
-}
-
-void MainWindow::centreOnScreen()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame(QPoint(), size());
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
 }
 
 void MainWindow::newShow()

@@ -63,7 +63,6 @@ private:
 
     void applyShowLook(bool showOpen);
     void setNewShowControlsVisible(bool visible);
-    void centreOnScreen();
 
     void startSlideShow(Origin origin);
     void startPreview(Origin origin);

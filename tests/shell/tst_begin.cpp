@@ -1,29 +1,13 @@
 #include "shell/begin.h"
 #include "shell/sharedstate.h"
 #include "support/scripteddialogservice.h"
+#include "support/testfiles.h"
 #include "support/unprivilegedrun.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-} // namespace
 
 class TestBegin : public QObject
 {
@@ -60,7 +44,7 @@ void TestBegin::init()
 void TestBegin::firstStartWritesTheWorkingFolderAsHome()
 {
     begin("/srv/lectures");
-    QCOMPARE(readBytes(iniPath()), QByteArray("/srv/lectures/\r\n"));
+    QCOMPARE(TestFiles::read(iniPath()), QByteArray("/srv/lectures/\r\n"));
     QCOMPARE(m_state.HomeDir, QStringLiteral("/srv/lectures/"));
     QVERIFY(m_dialogs.shown.isEmpty());
 }
@@ -69,7 +53,7 @@ void TestBegin::laterStartsKeepTheFirstHome()
 {
     begin("/srv/lectures/");
     begin("/home/other");
-    QCOMPARE(readBytes(iniPath()), QByteArray("/srv/lectures/\r\n"));
+    QCOMPARE(TestFiles::read(iniPath()), QByteArray("/srv/lectures/\r\n"));
     QCOMPARE(m_state.HomeDir, QStringLiteral("/srv/lectures/"));
 }
 
@@ -89,10 +73,10 @@ void TestBegin::homeIsTheFirstLineExactlyAsWritten()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, home);
-    writeBytes(iniPath(), content);
+    QVERIFY(TestFiles::write(iniPath(), content));
     begin("/elsewhere");
     QCOMPARE(m_state.HomeDir, home);
-    QCOMPARE(readBytes(iniPath()), content);
+    QCOMPARE(TestFiles::read(iniPath()), content);
     QVERIFY(m_dialogs.shown.isEmpty());
 }
 
@@ -110,11 +94,11 @@ void TestBegin::unusableHomeFileFallsBackToTheWorkingFolder()
 {
     QFETCH(QString, problem);
     if (problem == "empty")
-        writeBytes(iniPath(), "");
+        QVERIFY(TestFiles::write(iniPath(), ""));
     else if (problem == "blank")
-        writeBytes(iniPath(), "\r\n/later/\r\n");
+        QVERIFY(TestFiles::write(iniPath(), "\r\n/later/\r\n"));
     else if (problem == "unreadable") {
-        writeBytes(iniPath(), "/secret/\r\n");
+        QVERIFY(TestFiles::write(iniPath(), "/secret/\r\n"));
         QVERIFY(QFile::setPermissions(iniPath(), QFile::WriteOwner));
     } else if (problem == "folder")
         QVERIFY(QDir(m_config->path()).mkdir("vosk.ini"));

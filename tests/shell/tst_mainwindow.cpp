@@ -1,7 +1,9 @@
 #include "platform/timeofday.h"
+#include "shell/folderlist.h"
 #include "shell/mainwindow.h"
 #include "shell/sharedstate.h"
 #include "support/scripteddialogservice.h"
+#include "support/testfiles.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -12,19 +14,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include "shell/folderlist.h"
-
-namespace {
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-} // namespace
 
 class TestMainWindow : public QObject
 {
@@ -98,7 +87,8 @@ QString TestMainWindow::makeShow(const QString &folder, const QByteArray &list)
 {
     QDir().mkpath(m_dir->filePath(folder));
     const QString path = m_dir->filePath(folder + "/lecture.shw");
-    writeBytes(path, list);
+    if (!TestFiles::write(path, list))
+        QTest::qFail("could not write the show list", __FILE__, __LINE__);
     return path;
 }
 
@@ -173,7 +163,7 @@ void TestMainWindow::refusesNewShows()
     QFETCH(bool, parentIsAShow);
     QVERIFY(QDir(m_dir->path()).mkpath("Existing/a"));
     if (parentIsAShow)
-        writeBytes(m_dir->filePath("SHOW.SHW"), "");
+        QVERIFY(TestFiles::write(m_dir->filePath("SHOW.SHW"), ""));
     const QStringList before = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     QSignalSpy edit(m_window.get(), &MainWindow::editRequested);
 

@@ -1,28 +1,12 @@
 #include "show/foldertidy.h"
 #include "show/showlist.h"
+#include "support/testfiles.h"
 #include "support/unprivilegedrun.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-} // namespace
 
 class TestFolderTidy : public QObject
 {
@@ -58,7 +42,8 @@ void TestFolderTidy::init()
 
 FolderTidy::Result TestFolderTidy::tidyWithList(const QString &listName, const QStringList &lines)
 {
-    writeBytes(path(listName), EncodeShowList(lines));
+    if (!TestFiles::write(path(listName), EncodeShowList(lines)))
+        QTest::qFail("could not write the show list", __FILE__, __LINE__);
     return FolderTidy::tidy(showDir(), path(listName));
 }
 
@@ -90,15 +75,15 @@ void TestFolderTidy::movesUnlistedFilesIntoBack()
     const QString unicodeName = QStringLiteral("Röntgen Лёгкие.jpg");
     for (const QString &name : {QStringLiteral("heart.jpg"), QStringLiteral("old.jpg"),
                                 QStringLiteral("old.jpg.2"), QStringLiteral("stray.png"), unicodeName})
-        writeBytes(path(name), name.toUtf8());
+        QVERIFY(TestFiles::write(path(name), name.toUtf8()));
 
     const FolderTidy::Result result = tidyWithList("lung.shw", {"heart.jpg", unicodeName});
 
     QVERIFY(result.error.isEmpty());
     QCOMPARE(result.failed, QStringList());
     QCOMPARE(result.moved, (QStringList{"old.jpg", "stray.png"}));
-    QCOMPARE(readBytes(path("Back/old.jpg")), QByteArray("old.jpg"));
-    QCOMPARE(readBytes(path("Back/stray.png")), QByteArray("stray.png"));
+    QCOMPARE(TestFiles::read(path("Back/old.jpg")), QByteArray("old.jpg"));
+    QCOMPARE(TestFiles::read(path("Back/stray.png")), QByteArray("stray.png"));
     for (const QString &stays : {QStringLiteral("heart.jpg"), QStringLiteral("old.jpg.2"),
                                  QStringLiteral("lung.shw"), unicodeName})
         QVERIFY2(QFile::exists(path(stays)), qPrintable(stays));
@@ -108,17 +93,17 @@ void TestFolderTidy::movesUnlistedFilesIntoBack()
 void TestFolderTidy::replacesAFileOfTheSameNameInBack()
 {
     QVERIFY(QDir(m_dir->path()).mkdir("Back"));
-    writeBytes(path("Back/old.jpg"), "older");
-    writeBytes(path("old.jpg"), "newer");
+    QVERIFY(TestFiles::write(path("Back/old.jpg"), "older"));
+    QVERIFY(TestFiles::write(path("old.jpg"), "newer"));
     QCOMPARE(tidyWithList("show.shw", {}).moved, QStringList{"old.jpg"});
-    QCOMPARE(readBytes(path("Back/old.jpg")), QByteArray("newer"));
+    QCOMPARE(TestFiles::read(path("Back/old.jpg")), QByteArray("newer"));
 }
 
 void TestFolderTidy::neverMovesHiddenFilesFoldersOrLinks()
 {
     QTemporaryDir outside;
-    writeBytes(outside.filePath("target.jpg"), "outside");
-    writeBytes(path(".hidden.jpg"), "h");
+    QVERIFY(TestFiles::write(outside.filePath("target.jpg"), "outside"));
+    QVERIFY(TestFiles::write(path(".hidden.jpg"), "h"));
     QVERIFY(QDir(m_dir->path()).mkdir("Sub"));
     QVERIFY(QFile::link(outside.filePath("target.jpg"), path("link.jpg")));
 
@@ -128,7 +113,7 @@ void TestFolderTidy::neverMovesHiddenFilesFoldersOrLinks()
     QVERIFY(QFile::exists(path(".hidden.jpg")));
     QVERIFY(QFileInfo(path("link.jpg")).isSymLink());
     QVERIFY(QFileInfo(path("Sub")).isDir());
-    QCOMPARE(readBytes(outside.filePath("target.jpg")), QByteArray("outside"));
+    QCOMPARE(TestFiles::read(outside.filePath("target.jpg")), QByteArray("outside"));
 }
 
 void TestFolderTidy::refusesABackThatIsNotAFolderOfTheShow_data()
@@ -145,14 +130,14 @@ void TestFolderTidy::refusesABackThatIsNotAFolderOfTheShow()
     if (linkToOutside)
         QVERIFY(QFile::link(outside.path(), path("Back")));
     else
-        writeBytes(path("Back"), "not a folder");
-    writeBytes(path("old.jpg"), "slide");
+        QVERIFY(TestFiles::write(path("Back"), "not a folder"));
+    QVERIFY(TestFiles::write(path("old.jpg"), "slide"));
 
     const FolderTidy::Result result = tidyWithList("show.shw", {});
 
     QVERIFY(!result.error.isEmpty());
     QCOMPARE(result.moved, QStringList());
-    QCOMPARE(readBytes(path("old.jpg")), QByteArray("slide"));
+    QCOMPARE(TestFiles::read(path("old.jpg")), QByteArray("slide"));
     QVERIFY(QDir(outside.path()).isEmpty());
 }
 
@@ -160,8 +145,8 @@ void TestFolderTidy::aFileThatCannotBeMovedStays()
 {
     // A read-only Back folder takes neither a renamed nor a copied file.
     QVERIFY(QDir(m_dir->path()).mkdir("Back"));
-    writeBytes(path("old.jpg"), "only copy");
-    writeBytes(path("show.shw"), "");
+    QVERIFY(TestFiles::write(path("old.jpg"), "only copy"));
+    QVERIFY(TestFiles::write(path("show.shw"), ""));
     const auto openToAll = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
                            | QFile::WriteOther | QFile::ExeOther;
     QVERIFY(QFile::setPermissions(m_dir->path(), openToAll));
@@ -178,13 +163,13 @@ void TestFolderTidy::aFileThatCannotBeMovedStays()
     QFile::setPermissions(path("Back"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QCOMPARE(outcome, 0);
-    QCOMPARE(readBytes(path("old.jpg")), QByteArray("only copy"));
+    QCOMPARE(TestFiles::read(path("old.jpg")), QByteArray("only copy"));
     QVERIFY(QDir(path("Back")).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 void TestFolderTidy::unreadableListMovesNothing()
 {
-    writeBytes(path("heart.jpg"), "slide");
+    QVERIFY(TestFiles::write(path("heart.jpg"), "slide"));
     const FolderTidy::Result result = FolderTidy::tidy(showDir(), path("missing.shw"));
     QVERIFY(!result.error.isEmpty());
     QVERIFY(QFile::exists(path("heart.jpg")));

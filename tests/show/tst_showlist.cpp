@@ -1,28 +1,12 @@
 #include "show/showlist.h"
 #include "show/slidekind.h"
+#include "support/testfiles.h"
 #include "support/unprivilegedrun.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-} // namespace
 
 class TestShowList : public QObject
 {
@@ -85,7 +69,7 @@ void TestShowList::readsLinesEndedByCarriageReturn()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
-    writeBytes(path("show.shw"), bytes);
+    QVERIFY(TestFiles::write(path("show.shw"), bytes));
     bool ok = false;
     QCOMPARE(ReadShowList(path("show.shw"), &ok), lines);
     QVERIFY(ok);
@@ -96,7 +80,7 @@ void TestShowList::readsLongListsWhole()
     QStringList names;
     for (int i = 0; i < 5000; ++i)
         names << QStringLiteral("slide%1.jpg").arg(i);
-    writeBytes(path("show.shw"), EncodeShowList(names));
+    QVERIFY(TestFiles::write(path("show.shw"), EncodeShowList(names)));
     QCOMPARE(ReadShowList(path("show.shw")), names);
 }
 
@@ -127,37 +111,37 @@ void TestShowList::recognisesTheAutomaticShowMarker()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, automatic);
-    writeBytes(path("show.shw"), bytes);
+    QVERIFY(TestFiles::write(path("show.shw"), bytes));
     QCOMPARE(IsAutoShowList(path("show.shw")), automatic);
 }
 
 void TestShowList::savesNamesWithCrLfAndKeepsTheOldListAsBackup()
 {
-    writeBytes(path("show.shw"), "old.jpg\r\n");
+    QVERIFY(TestFiles::write(path("show.shw"), "old.jpg\r\n"));
     const ShowListSaveResult result = WriteShowList(showDir(), path("show.shw"), {"a.jpg", "b.avi"});
     QVERIFY2(result.saved, qPrintable(result.error));
-    QCOMPARE(readBytes(path("show.shw")), QByteArray("a.jpg\r\nb.avi\r\n"));
-    QCOMPARE(readBytes(path("show.shw")).size(), 14);
-    QCOMPARE(readBytes(path("show.bak")), QByteArray("old.jpg\r\n"));
+    QCOMPARE(TestFiles::read(path("show.shw")), QByteArray("a.jpg\r\nb.avi\r\n"));
+    QCOMPARE(TestFiles::read(path("show.shw")).size(), 14);
+    QCOMPARE(TestFiles::read(path("show.bak")), QByteArray("old.jpg\r\n"));
     // No working file is left behind in the show folder.
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 void TestShowList::savesAnEmptyListAsAnEmptyFile()
 {
-    writeBytes(path("show.shw"), "a.jpg\r\n");
+    QVERIFY(TestFiles::write(path("show.shw"), "a.jpg\r\n"));
     QVERIFY(WriteShowList(showDir(), path("show.shw"), {}).saved);
-    QCOMPARE(readBytes(path("show.shw")), QByteArray());
-    QCOMPARE(readBytes(path("show.bak")), QByteArray("a.jpg\r\n"));
+    QCOMPARE(TestFiles::read(path("show.shw")), QByteArray());
+    QCOMPARE(TestFiles::read(path("show.bak")), QByteArray("a.jpg\r\n"));
 }
 
 void TestShowList::saveKeepsAnyListFileNameAndReplacesAnOldBackup()
 {
-    writeBytes(path("lung.shw"), "second.jpg\r\n");
-    writeBytes(path("show.bak"), "first.jpg\r\n");
+    QVERIFY(TestFiles::write(path("lung.shw"), "second.jpg\r\n"));
+    QVERIFY(TestFiles::write(path("show.bak"), "first.jpg\r\n"));
     QVERIFY(WriteShowList(showDir(), path("lung.shw"), {"third.jpg"}).saved);
-    QCOMPARE(readBytes(path("lung.shw")), QByteArray("third.jpg\r\n"));
-    QCOMPARE(readBytes(path("show.bak")), QByteArray("second.jpg\r\n"));
+    QCOMPARE(TestFiles::read(path("lung.shw")), QByteArray("third.jpg\r\n"));
+    QCOMPARE(TestFiles::read(path("show.bak")), QByteArray("second.jpg\r\n"));
 }
 
 void TestShowList::failedSaveLeavesTheOldListInPlace_data()
@@ -173,13 +157,13 @@ void TestShowList::failedSaveLeavesTheOldListInPlace()
     QFETCH(QString, failure);
     QString dir = showDir();
     QString listPath = path("show.shw");
-    writeBytes(listPath, "old.jpg\r\n");
+    QVERIFY(TestFiles::write(listPath, "old.jpg\r\n"));
     if (failure == "readonly") {
         QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner
                                                          | QFile::ReadOther | QFile::ExeOther));
     } else {
         if (failure == "file")
-            writeBytes(path("notafolder"), "x");
+            QVERIFY(TestFiles::write(path("notafolder"), "x"));
         dir = path(failure == "file" ? "notafolder" : "gone") + QDir::separator();
         listPath = dir + "show.shw";
     }
@@ -191,7 +175,7 @@ void TestShowList::failedSaveLeavesTheOldListInPlace()
     QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QCOMPARE(outcome, 0);
-    QCOMPARE(readBytes(path("show.shw")), QByteArray("old.jpg\r\n"));
+    QCOMPARE(TestFiles::read(path("show.shw")), QByteArray("old.jpg\r\n"));
     QVERIFY(!QFile::exists(path("show.bak")));
     QCOMPARE(QDir(m_dir->path()).entryList({".show-save-*"}, QDir::Files | QDir::Hidden), QStringList());
 }
@@ -200,17 +184,17 @@ void TestShowList::saveWithoutABackupStillWritesTheList()
 {
     // A folder named "show.bak" cannot be replaced: the new list is saved
     // over the old one without a backup.
-    writeBytes(path("show.shw"), "old.jpg\r\n");
+    QVERIFY(TestFiles::write(path("show.shw"), "old.jpg\r\n"));
     QVERIFY(QDir(m_dir->path()).mkpath("show.bak/inside"));
     QVERIFY(WriteShowList(showDir(), path("show.shw"), {"new.jpg"}).saved);
-    QCOMPARE(readBytes(path("show.shw")), QByteArray("new.jpg\r\n"));
+    QCOMPARE(TestFiles::read(path("show.shw")), QByteArray("new.jpg\r\n"));
 }
 
 void TestShowList::namesOutsideAsciiRoundTrip()
 {
     const QStringList names = {QStringLiteral("Lunge é ü ß.jpg"), QStringLiteral("Лёгкие.png")};
     for (const QString &name : names)
-        writeBytes(path(name), "x");
+        QVERIFY(TestFiles::write(path(name), "x"));
     QVERIFY(WriteShowList(showDir(), path("show.shw"), names).saved);
     const QStringList read = ReadShowList(path("show.shw"));
     QCOMPARE(read, names);

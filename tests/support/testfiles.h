@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Reading and writing the small real files the tests work on.
+class TestFiles
+{
+public:
+    // Writes the bytes as the whole file; false when it could not.
+    static bool write(const QString &path, const QByteArray &bytes);
+    // The whole file, or "<missing>" when it cannot be read.
+    static QByteArray read(const QString &path);
+};
