@@ -79,6 +79,8 @@ private slots:
     void decodesAtTheSizeShown();
     void readsEveryTargaLayout_data();
     void readsEveryTargaLayout();
+    void refusesBrokenTarga_data();
+    void refusesBrokenTarga();
     void readsTargaByRequestWhateverTheName();
     void turnsTaggedPhotosUpright();
 };
@@ -220,6 +222,33 @@ void TestPictureLoader::readsEveryTargaLayout()
                                     .arg(x).arg(y).arg(shown.name()).arg(shown.alpha()).arg(wanted.name())));
         }
     }
+}
+
+void TestPictureLoader::refusesBrokenTarga_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    TargaWriter::Layout packed;
+    packed.runLength = true;
+    const QByteArray plainFile = TargaWriter::write(targaPicture(false), TargaWriter::Kind::TrueColour24, {});
+    const QByteArray packedFile = TargaWriter::write(targaPicture(false), TargaWriter::Kind::TrueColour24, packed);
+    QTest::newRow("pixels cut short") << plainFile.chopped(4);
+    QTest::newRow("packets cut short") << packedFile.chopped(4);
+    QByteArray huge = plainFile;
+    huge[12] = huge[13] = huge[14] = huge[15] = char(0xFF);
+    QTest::newRow("65535 x 65535 claimed, few pixels") << huge;
+    QByteArray unknownType = plainFile;
+    unknownType[2] = char(32);
+    QTest::newRow("unknown image type") << unknownType;
+    QTest::newRow("header cut short") << plainFile.left(12);
+}
+
+void TestPictureLoader::refusesBrokenTarga()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("broken.tga");
+    QVERIFY(TestFiles::write(path, bytes));
+    QVERIFY(PictureLoader::load(path).isNull());
 }
 
 void TestPictureLoader::readsTargaByRequestWhateverTheName()
