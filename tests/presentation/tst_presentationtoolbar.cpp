@@ -85,6 +85,8 @@ private slots:
     void paintExportCopiesSlideAndStartsPaint();
     void attachmentsFollowLastPictureSlide();
     void attachmentStopsWhenFocusLeaves();
+    void attachmentOutlivesTheToolbarHiding_data();
+    void attachmentOutlivesTheToolbarHiding();
     void rightClickOutsideStripHidesAndMovesOn();
     void stripDragMovesOnceOnRelease();
     void spaceOnFocusedButtonMovesOn();
@@ -327,6 +329,39 @@ void TestPresentationToolbar::attachmentStopsWhenFocusLeaves()
     QTRY_VERIFY_WITH_TIMEOUT(show.toolbar->soundPlayer().isPlaying(), 10000);
     QTest::mouseClick(button(show.toolbar, "Teg3dp11"), Qt::LeftButton);
     QVERIFY(!show.toolbar->soundPlayer().isPlaying());
+}
+
+void TestPresentationToolbar::attachmentOutlivesTheToolbarHiding_data()
+{
+    QTest::addColumn<bool>("clickOnSlide");
+    QTest::newRow("left click on the slide") << true;
+    QTest::newRow("next slide") << false;
+}
+
+void TestPresentationToolbar::attachmentOutlivesTheToolbarHiding()
+{
+    QFETCH(bool, clickOnSlide);
+    PresentationFixture show;
+    show.writeFile(show.state.ShowDir + "a.png.1", silentWave(20));
+    show.start({show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green)});
+    show.toolbar->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(show.toolbar));
+    Teg3dp *attachment = button(show.toolbar, "Teg3dp12");
+    QTest::mouseClick(attachment, Qt::LeftButton);
+    QVERIFY(attachment->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(show.toolbar->soundPlayer().isPlaying(), 10000);
+    if (clickOnSlide) {
+        // The toolbar begins shown while flagged hidden: the first click
+        // keeps it, the second hides it.
+        ImageView &view = show.toolbar->pictureWindow().view();
+        QTest::mouseClick(&view, Qt::LeftButton);
+        QTest::mouseClick(&view, Qt::LeftButton);
+    } else {
+        show.toolbar->nextSlide();
+    }
+    QVERIFY(!show.toolbar->isVisible());
+    QTRY_VERIFY(!attachment->hasFocus());
+    QVERIFY(show.toolbar->soundPlayer().isPlaying());
 }
 
 void TestPresentationToolbar::rightClickOutsideStripHidesAndMovesOn()
