@@ -48,7 +48,13 @@ void ProgramWindows::showBackdropBehind()
 
 void ProgramWindows::showBreathSounds()
 {
-    // The board deletes itself when it is closed; each call opens a new one.
-    auto *board = new BreathSounds();
-    board->show();
+    // There is one board: a press while it is open brings it to the front,
+    // so two boards never play at once. It deletes itself when closed, and
+    // the next press opens a fresh one.
+    if (!m_breathSounds) {
+        m_breathSounds = new BreathSounds();
+        m_breathSounds->show();
+    }
+    m_breathSounds->raise();
+    m_breathSounds->activateWindow();
 }

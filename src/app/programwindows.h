@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
+class BreathSounds;
 class ClockWindow;
 class DialogService;
 class HtmlHandlerLookup;
@@ -14,8 +16,9 @@ class ShellController;
 
 // The program's windows put together: the main window and its companion,
 // the presentation with its backdrop, the clock window (loaded once for the
-// whole run) and the breath sounds board. Each subsystem speaks through its
-// own signals; this is the one place that connects them.
+// whole run) and the breath sounds board (at most one open at a time).
+// Each subsystem speaks through its own signals; this is the one place that
+// connects them.
 class ProgramWindows : public QObject
 {
     Q_OBJECT
@@ -41,4 +44,5 @@ private:
     std::unique_ptr<ShellController> m_shell;
     std::unique_ptr<PresentationStarter> m_presentation;
     std::unique_ptr<ClockWindow> m_clock;
+    QPointer<BreathSounds> m_breathSounds;
 };

@@ -1,5 +1,6 @@
 #include "controls/teg3dp.h"
 
+#include <QApplication>
 #include <QPainter>
 
 namespace {
@@ -28,10 +29,15 @@ QSize Teg3dp::sizeHint() const
                  textSize.height() + pictureSize.height() + 4 * bevelWidth + 6);
 }
 
+// Only a move to another control of the same window counts. The window
+// being hidden, or another window becoming active, takes the focus away
+// too, but the user has not turned to anything else on this window.
 void Teg3dp::focusOutEvent(QFocusEvent *event)
 {
     QAbstractButton::focusOutEvent(event);
-    emit LostFocus(m_index);
+    const QWidget *receiver = QApplication::focusWidget();
+    if (receiver && receiver != this && receiver->window() == window())
+        emit LostFocus(m_index);
 }
 
 void Teg3dp::paintEvent(QPaintEvent *)

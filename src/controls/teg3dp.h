@@ -32,6 +32,7 @@ public:
 
 signals:
     void Click(int index);
+    // The focus moved from this button to another control of its window.
     void LostFocus(int index);
 
 protected:

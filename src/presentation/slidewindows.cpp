@@ -59,8 +59,6 @@ void SlideWindows::beginSlideChange()
     if (m_pictureWindow.isMinimized())
         m_pictureWindow.showNormal();
     m_pictureWindow.view().setChangeArmed(false);
-    // A text slide's label would otherwise stay in front of the next slide.
-    m_pictureWindow.hideTextSlide();
     m_foldAndHideToolbar();
     m_pictureWindow.view().setChangeActive(true);
 }
@@ -91,6 +89,7 @@ void SlideWindows::showMovie(const QString &path, int effect, int effectSpeed)
     m_movieWindow.hide();
     m_pictureWindow.view().setChangeArmed(true);
     m_foldAndHideToolbar();
+    m_pictureWindow.hideTextSlide();
     m_pictureWindow.hide();
     m_movieWindow.playMovie(path, effect);
 }
@@ -117,6 +116,9 @@ void SlideWindows::showPicture(const QString &path, int effect, int effectSpeed,
         view.refresh();
     }
     loadPicture(path);
+    // The text slide's label stays until the picture replaces it, so the
+    // screen is never left black in between.
+    m_pictureWindow.hideTextSlide();
     view.show();
     view.setChangeActive(true);
     m_pictureWindow.activateWindow();

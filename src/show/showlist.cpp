@@ -1,5 +1,7 @@
 #include "show/showlist.h"
 
+#include "platform/fileaccess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
@@ -29,9 +31,11 @@ QStringList splitShowListLines(const QByteArray &content)
     return lines;
 }
 
-// Writes the bytes to a new hidden file in the show folder and flushes them
-// to the disk. Returns the file's path, or an empty string on failure.
-QString writeDurableTemporary(const QString &showDir, const QByteArray &bytes, QString *error)
+// Writes the bytes to a new hidden file in the show folder with the given
+// access and flushes them to the disk. Returns the file's path, or an empty
+// string on failure.
+QString writeDurableTemporary(const QString &showDir, const QByteArray &bytes, const FileAccess &access,
+                              QString *error)
 {
     QTemporaryFile temporary(QDir(showDir).filePath(QStringLiteral(".show-save-XXXXXX")));
     temporary.setAutoRemove(false);
@@ -40,8 +44,10 @@ QString writeDurableTemporary(const QString &showDir, const QByteArray &bytes, Q
                      .arg(showDir, temporary.errorString());
         return {};
     }
+    // The temporary file is created private; it takes the list's access
+    // before it takes the list's name.
     const bool written = temporary.write(bytes) == bytes.size() && temporary.flush()
-                         && ::fsync(temporary.handle()) == 0;
+                         && access.giveTo(temporary.handle()) && ::fsync(temporary.handle()) == 0;
     const QString path = temporary.fileName();
     temporary.close();
     if (!written) {
@@ -93,7 +99,10 @@ ShowListSaveResult WriteShowList(const QString &showDir, const QString &showFile
                                  const QStringList &names)
 {
     ShowListSaveResult result;
-    const QString temporary = writeDurableTemporary(showDir, EncodeShowList(names), &result.error);
+    // The saved list is open to whoever could open the list it replaces, so
+    // a show in a shared folder stays usable for everyone.
+    const QString temporary = writeDurableTemporary(showDir, EncodeShowList(names),
+                                                    FileAccess::ofFileOrNew(showFilePath), &result.error);
     if (temporary.isEmpty())
         return result;
 

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +28,17 @@ class NoBrowser : public HtmlHandlerLookup
 public:
     std::optional<Command> commandFor(const QString &) override { return std::nullopt; }
 };
+
+QWidgetList topLevels(const QString &name)
+{
+    QWidgetList named;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->objectName() == name)
+            named << window;
+    }
+    return named;
+}
 
 QWidget *visibleTopLevel(const QString &name)
 {
@@ -52,6 +64,7 @@ private slots:
     void cleanup();
     void slideShowButtonStartsThePresentation();
     void toolbarOpensTheClockAndTheBreathSoundsBoard();
+    void secondBoardPressBringsTheOpenBoardForward();
     void companionMinimisesAndRestoresWithTheBackdrop();
 
 private:
@@ -122,6 +135,30 @@ void TestProgramWindows::toolbarOpensTheClockAndTheBreathSoundsBoard()
     QVERIFY(m_windows->clock().isVisible());
     QVERIFY(m_windows->clock().isLoaded());
     QTest::mouseClick(toolbar->findChild<Teg3dp *>("Teg3dp7"), Qt::LeftButton);
+    QVERIFY(visibleTopLevel("BreathSounds"));
+}
+
+void TestProgramWindows::secondBoardPressBringsTheOpenBoardForward()
+{
+    openShowAndStart();
+    PresentationToolbar *toolbar = m_windows->presentation().toolbar();
+    QVERIFY(toolbar);
+    Teg3dp *boardButton = toolbar->findChild<Teg3dp *>("Teg3dp7");
+    QTest::mouseClick(boardButton, Qt::LeftButton);
+    const QWidgetList opened = topLevels("BreathSounds");
+    QCOMPARE(opened.size(), 1);
+    QPointer<QWidget> board = opened.first();
+    toolbar->show();
+    toolbar->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(toolbar));
+    QTest::mouseClick(boardButton, Qt::LeftButton);
+    QCOMPARE(topLevels("BreathSounds"), QWidgetList{board});
+    QVERIFY(QTest::qWaitForWindowActive(board));
+    // Closed, the board is gone; the next press opens a fresh one.
+    board->close();
+    QTRY_VERIFY(!board);
+    QTest::mouseClick(boardButton, Qt::LeftButton);
+    QCOMPARE(topLevels("BreathSounds").size(), 1);
     QVERIFY(visibleTopLevel("BreathSounds"));
 }
 

@@ -13,6 +13,7 @@ private slots:
     void disabledButtonDoesNotClick();
     void heldButtonLooksPressed();
     void spaceKeyClicks();
+    void losingFocusIsReported_data();
     void losingFocusIsReported();
     void pictureAndCaptionAreDrawn();
 };
@@ -73,21 +74,48 @@ void TestTeg3dp::spaceKeyClicks()
     QCOMPARE(clicked.first().first().toInt(), 4);
 }
 
+void TestTeg3dp::losingFocusIsReported_data()
+{
+    QTest::addColumn<QString>("focusGoes");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("to another control of the window") << "sibling" << true;
+    QTest::newRow("away with the hidden window") << "hide" << false;
+    QTest::newRow("to another window") << "other window" << false;
+}
+
+// LostFocus means the user turned to another control of the same window;
+// the window going away or losing activation is not that.
 void TestTeg3dp::losingFocusIsReported()
 {
+    QFETCH(QString, focusGoes);
+    QFETCH(bool, reported);
     QWidget window;
     Teg3dp first(&window, 12);
     Teg3dp second(&window, 14);
     second.move(0, 40);
+    QWidget other;
+    Teg3dp elsewhere(&other);
+    other.move(300, 0);
+    other.show();
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     first.setFocus();
     QTRY_VERIFY(first.hasFocus());
     QSignalSpy lost(&first, &Teg3dp::LostFocus);
-    second.setFocus();
-    QTRY_COMPARE(lost.count(), 1);
-    QCOMPARE(lost.first().first().toInt(), 12);
+    if (focusGoes == "sibling") {
+        second.setFocus();
+    } else if (focusGoes == "hide") {
+        window.hide();
+    } else {
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        elsewhere.setFocus();
+    }
+    QTRY_VERIFY(!first.hasFocus());
+    QCOMPARE(lost.count(), reported ? 1 : 0);
+    if (reported)
+        QCOMPARE(lost.first().first().toInt(), 12);
 }
 
 void TestTeg3dp::pictureAndCaptionAreDrawn()

@@ -84,7 +84,8 @@ private slots:
     void paintExportWithoutPictureTells();
     void paintExportCopiesSlideAndStartsPaint();
     void attachmentsFollowLastPictureSlide();
-    void attachmentStopsWhenFocusLeaves();
+    void attachmentPlaysUntilFocusMovesOnTheToolbar_data();
+    void attachmentPlaysUntilFocusMovesOnTheToolbar();
     void showFilesListedInAnotherCaseAreFound();
     void rightClickOutsideStripHidesAndMovesOn();
     void stripDragMovesOnceOnRelease();
@@ -315,19 +316,45 @@ void TestPresentationToolbar::attachmentsFollowLastPictureSlide()
     QCOMPARE(show.toolbar->soundPlayer().fileName(), show.state.HomeDir + "Clapping.wav");
 }
 
-void TestPresentationToolbar::attachmentStopsWhenFocusLeaves()
+void TestPresentationToolbar::attachmentPlaysUntilFocusMovesOnTheToolbar_data()
 {
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<bool>("playing");
+    QTest::newRow("click on another toolbar button") << "button" << false;
+    QTest::newRow("left click on the slide hides the toolbar") << "slide" << true;
+    QTest::newRow("next slide") << "next" << true;
+}
+
+// Clicking elsewhere on the toolbar stops the clip; the toolbar going out
+// of sight with it does not.
+void TestPresentationToolbar::attachmentPlaysUntilFocusMovesOnTheToolbar()
+{
+    QFETCH(QString, then);
+    QFETCH(bool, playing);
     PresentationFixture show;
     show.writeFile(show.state.ShowDir + "a.png.1", silentWave(20));
-    show.start({show.addPicture("a.png", Qt::red)});
+    show.start({show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green)});
     show.toolbar->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(show.toolbar));
-    Teg3dp *first = button(show.toolbar, "Teg3dp12");
-    QTest::mouseClick(first, Qt::LeftButton);
-    QVERIFY(first->hasFocus());
+    Teg3dp *attachment = button(show.toolbar, "Teg3dp12");
+    QTest::mouseClick(attachment, Qt::LeftButton);
+    QVERIFY(attachment->hasFocus());
     QTRY_VERIFY_WITH_TIMEOUT(show.toolbar->soundPlayer().isPlaying(), 10000);
-    QTest::mouseClick(button(show.toolbar, "Teg3dp11"), Qt::LeftButton);
-    QVERIFY(!show.toolbar->soundPlayer().isPlaying());
+    if (then == "button") {
+        QTest::mouseClick(button(show.toolbar, "Teg3dp11"), Qt::LeftButton);
+    } else if (then == "slide") {
+        // The toolbar begins shown while flagged hidden: the first click
+        // keeps it, the second hides it.
+        ImageView &view = show.toolbar->pictureWindow().view();
+        QTest::mouseClick(&view, Qt::LeftButton);
+        QTest::mouseClick(&view, Qt::LeftButton);
+        QVERIFY(!show.toolbar->isVisible());
+    } else {
+        show.toolbar->nextSlide();
+        QVERIFY(!show.toolbar->isVisible());
+    }
+    QTRY_VERIFY(!attachment->hasFocus());
+    QCOMPARE(show.toolbar->soundPlayer().isPlaying(), playing);
 }
 
 void TestPresentationToolbar::showFilesListedInAnotherCaseAreFound()

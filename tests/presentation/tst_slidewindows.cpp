@@ -26,6 +26,7 @@ private slots:
     void printingWithoutPrinterTellsAndGoesOn();
     void textSlideCoversSlideUntilNextChange();
     void textSlideIsDrawnAsTitle();
+    void previousOnFirstTextSlideKeepsItOnScreen();
     void movieLeftWithKeys_data();
     void movieLeftWithKeys();
     void toolbarMovesOnFromMovie_data();
@@ -206,6 +207,22 @@ void TestSlideWindows::textSlideIsDrawnAsTitle()
             changed += titled.pixel(x, y) != blank.pixel(x, y);
     }
     QVERIFY2(changed > 1000, qPrintable(QString::number(changed)));
+}
+
+void TestSlideWindows::previousOnFirstTextSlideKeepsItOnScreen()
+{
+    PresentationFixture show;
+    show.writeFile(show.state.ShowDir + "title.txt", "Background Picture:none\r\nCaption Lung anatomy\r\n");
+    show.start({"title.txt", show.addPicture("a.png", Qt::red)});
+    PictureWindow &window = show.toolbar->pictureWindow();
+    auto *label = window.findChild<EffectLabel *>("TextSlideLabel");
+    QVERIFY(label);
+    QVERIFY(label->isVisible());
+    show.toolbar->previousSlide();
+    QCOMPARE(show.state.CurrentSlide, 0);
+    QVERIFY(window.isVisible());
+    QVERIFY(label->isVisible());
+    QVERIFY(!window.view().isVisible());
 }
 
 void TestSlideWindows::movieLeftWithKeys_data()

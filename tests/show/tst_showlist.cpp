@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 class TestShowList : public QObject
 {
     Q_OBJECT
@@ -30,6 +33,9 @@ private slots:
     void failedSaveLeavesTheOldListInPlace();
     void saveWithoutABackupStillWritesTheList();
     void namesOutsideAsciiRoundTrip();
+    void saveKeepsWhoMayReadTheList_data();
+    void saveKeepsWhoMayReadTheList();
+    void saveKeepsTheListsGroup();
 
     void attachmentNamesKeepTheSlideExtension();
     void slideKindComesFromTheLastThreeCharacters_data();
@@ -200,6 +206,54 @@ void TestShowList::namesOutsideAsciiRoundTrip()
     QCOMPARE(read, names);
     for (const QString &name : read)
         QVERIFY2(QFile::exists(showDir() + name), qPrintable(name));
+}
+
+void TestShowList::saveKeepsWhoMayReadTheList_data()
+{
+    QTest::addColumn<int>("oldMode");
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<int>("savedMode");
+    // A replaced list passes its permissions on whatever the process's mask.
+    QTest::newRow("readable by all") << 0644 << 0077 << 0644;
+    QTest::newRow("shared with the group") << 0664 << 0077 << 0664;
+    QTest::newRow("owner and group") << 0640 << 0022 << 0640;
+    QTest::newRow("private") << 0600 << 0022 << 0600;
+    // A first list gets what any new file gets.
+    QTest::newRow("first list, mask 022") << -1 << 0022 << 0644;
+    QTest::newRow("first list, mask 002") << -1 << 0002 << 0664;
+    QTest::newRow("first list, mask 077") << -1 << 0077 << 0600;
+}
+
+void TestShowList::saveKeepsWhoMayReadTheList()
+{
+    QFETCH(int, oldMode);
+    QFETCH(int, umask);
+    QFETCH(int, savedMode);
+    if (oldMode >= 0) {
+        QVERIFY(TestFiles::write(path("show.shw"), "old.jpg\r\n"));
+        QCOMPARE(::chmod(QFile::encodeName(path("show.shw")).constData(), mode_t(oldMode)), 0);
+    }
+    const mode_t previousMask = ::umask(mode_t(umask));
+    const ShowListSaveResult result = WriteShowList(showDir(), path("show.shw"), {"new.jpg"});
+    ::umask(previousMask);
+    QVERIFY2(result.saved, qPrintable(result.error));
+    struct stat saved;
+    QCOMPARE(::stat(QFile::encodeName(path("show.shw")).constData(), &saved), 0);
+    QCOMPARE(int(saved.st_mode & 0777), savedMode);
+    QCOMPARE(TestFiles::read(path("show.shw")), QByteArray("new.jpg\r\n"));
+}
+
+void TestShowList::saveKeepsTheListsGroup()
+{
+    if (::geteuid() != 0)
+        QSKIP("Giving a file another group needs a second group of the user; as root any will do.");
+    const gid_t shared = ::getegid() + 100;
+    QVERIFY(TestFiles::write(path("show.shw"), "old.jpg\r\n"));
+    QCOMPARE(::chown(QFile::encodeName(path("show.shw")).constData(), uid_t(-1), shared), 0);
+    QVERIFY(WriteShowList(showDir(), path("show.shw"), {"new.jpg"}).saved);
+    struct stat saved;
+    QCOMPARE(::stat(QFile::encodeName(path("show.shw")).constData(), &saved), 0);
+    QCOMPARE(saved.st_gid, shared);
 }
 
 void TestShowList::attachmentNamesKeepTheSlideExtension()
