@@ -4,7 +4,7 @@
 #include "controls/imageview.h"
 #include "controls/pictureloader.h"
 #include "presentation/textslidefile.h"
-#include "shell/filesystemfunctions.h"
+#include "state/filesystemfunctions.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
 #include "shell/begin.h"
 
 #include "platform/dialogservice.h"
-#include "shell/filesystemfunctions.h"
-#include "shell/sharedstate.h"
+#include "state/filesystemfunctions.h"
+#include "state/sharedstate.h"
 
 #include <QDir>
 #include <QFile>
