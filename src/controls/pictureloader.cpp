@@ -1,5 +1,8 @@
 #include "controls/pictureloader.h"
 
+#include "controls/targadecoder.h"
+
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -12,6 +15,20 @@ namespace {
 bool isTargaName(const QString &path)
 {
     return path.right(3).compare(QLatin1String("tga"), Qt::CaseInsensitive) == 0;
+}
+
+bool readsAsTarga(const QString &path, bool asTarga)
+{
+    return asTarga || isTargaName(path);
+}
+
+// The first bytes of the file, or all of it when maximum is negative.
+QByteArray fileBytes(const QString &path, qint64 maximum = -1)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return maximum < 0 ? file.readAll() : file.read(maximum);
 }
 
 QSize fittedSize(const QSize &natural, const QSize &bounds)
@@ -36,15 +53,22 @@ bool turnsUpright(const QImageReader &reader)
     return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
 }
 
-void prepareReader(QImageReader &reader, const QString &path, bool asTarga)
+void prepareReader(QImageReader &reader)
 {
-    if (asTarga || isTargaName(path)) {
-        // Guessing from the content takes a Targa file for an icon.
-        reader.setFormat("tga");
-    } else {
-        reader.setDecideFormatFromContent(true);
-    }
+    reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
+}
+
+// The size as Qt's readers see it, turned upright; an empty size when
+// none of them reads the file.
+QSize sizeFromQt(const QString &path)
+{
+    QImageReader reader(path);
+    prepareReader(reader);
+    const QSize size = reader.size();
+    if (!size.isValid() || !reader.canRead())
+        return {};
+    return turnsUpright(reader) ? size.transposed() : size;
 }
 
 // The name GraphicsMagick reads; Targa has no signature to be recognised
@@ -52,7 +76,7 @@ void prepareReader(QImageReader &reader, const QString &path, bool asTarga)
 std::string magickName(const QString &path, bool asTarga)
 {
     const std::string file = QFile::encodeName(path).toStdString();
-    return asTarga || isTargaName(path) ? "TGA:" + file : file;
+    return readsAsTarga(path, asTarga) ? "TGA:" + file : file;
 }
 
 // Row by row, as Qt pads its scan lines and GraphicsMagick does not.
@@ -77,7 +101,10 @@ QImage PictureLoader::loadToFit(const QString &path, const QSize &bounds, bool a
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return {};
-    QImage image = loadWithQt(path, bounds, asTarga);
+    // Qt's Targa reader neither skips the image ID field nor reads most
+    // kinds, and guessing from the content takes a Targa file for an icon:
+    // Targa pictures never go to it.
+    QImage image = readsAsTarga(path, asTarga) ? TargaDecoder::decode(fileBytes(path)) : loadWithQt(path, bounds);
     if (image.isNull())
         image = loadWithGraphicsMagick(path, bounds, asTarga);
     if (image.isNull())
@@ -92,11 +119,10 @@ QSize PictureLoader::naturalSize(const QString &path, bool asTarga)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return {};
-    QImageReader reader(path);
-    prepareReader(reader, path, asTarga);
-    const QSize size = reader.size();
-    if (size.isValid() && reader.canRead())
-        return turnsUpright(reader) ? size.transposed() : size;
+    const QSize size = readsAsTarga(path, asTarga) ? TargaDecoder::size(fileBytes(path, TargaDecoder::kHeaderSize))
+                                                   : sizeFromQt(path);
+    if (!size.isEmpty())
+        return size;
     initialiseGraphicsMagick();
     try {
         Magick::Image picture;
@@ -107,10 +133,10 @@ QSize PictureLoader::naturalSize(const QString &path, bool asTarga)
     }
 }
 
-QImage PictureLoader::loadWithQt(const QString &path, const QSize &bounds, bool asTarga)
+QImage PictureLoader::loadWithQt(const QString &path, const QSize &bounds)
 {
     QImageReader reader(path);
-    prepareReader(reader, path, asTarga);
+    prepareReader(reader);
     const QSize natural = reader.size();
     if (natural.isValid()) {
         // The scaled size applies before the picture is turned upright.

@@ -5,9 +5,9 @@
 #include <QString>
 
 // Loads every picture kind a show may hold: Qt's readers first (bmp, png,
-// jpg, jif, gif, tif, Targa with a footer), GraphicsMagick for the rest
-// (pcx, wmf, wpg, run-length and footer-less Targa). Safe to call from
-// worker threads.
+// jpg, jif, gif, tif), GraphicsMagick for the rest (pcx, wmf, wpg). Targa
+// pictures have a reader of their own, with GraphicsMagick behind it for
+// any kind that one refuses. Safe to call from worker threads.
 class PictureLoader
 {
 public:
@@ -26,6 +26,6 @@ public:
     static QSize naturalSize(const QString &path, bool asTarga = false);
 
 private:
-    static QImage loadWithQt(const QString &path, const QSize &bounds, bool asTarga);
+    static QImage loadWithQt(const QString &path, const QSize &bounds);
     static QImage loadWithGraphicsMagick(const QString &path, const QSize &bounds, bool asTarga);
 };

@@ -5,6 +5,7 @@
 #include "controls/progressbar.h"
 #include "controls/soundplayer.h"
 #include "controls/teg3dp.h"
+#include "platform/caseblindlookup.h"
 #include "platform/dialogservice.h"
 #include "platform/processlauncher.h"
 #include "platform/programfolder.h"
@@ -298,7 +299,7 @@ void PresentationToolbar::prefetchNeighbours()
         const QString name = m_state.SlideNames.value(index);
         const SlideKind kind = SlideKindOf(name);
         if (kind == SlideKind::Picture || kind == SlideKind::TargaPicture)
-            paths << m_state.ShowDir + name;
+            paths << CaseBlindLookup::path(m_state.ShowDir, name);
     }
     m_cache.prefetch(paths, m_windows->decodeSize());
 }
@@ -502,7 +503,8 @@ void PresentationToolbar::playApplause()
 
 void PresentationToolbar::playAttachment(int number)
 {
-    m_soundPlayer->setFileName(AttachmentName(m_state.CurrentSlidePath, number));
+    const QString attachment = AttachmentName(m_state.CurrentSlidePath, number);
+    m_soundPlayer->setFileName(CaseBlindLookup::path(QString(), attachment));
     m_soundPlayer->setPlayCommand(SoundPlayer::Stop);
     m_soundPlayer->setPlayCommand(SoundPlayer::Play);
 }

@@ -1,5 +1,6 @@
 #include "presentation/slidesequence.h"
 
+#include "platform/caseblindlookup.h"
 #include "platform/dialogservice.h"
 #include "presentation/lecturetiming.h"
 #include "presentation/slidedisplay.h"
@@ -122,7 +123,7 @@ void SlideSequence::showCurrentSlide()
     const int speed = EffectList::speedFor(effect);
     if (m_state.PreviewMode == 1)
         effect = 0;
-    const QString path = m_state.ShowDir + name;
+    const QString path = CaseBlindLookup::path(m_state.ShowDir, name);
     if (kind == SlideKind::Movie) {
         m_display.showMovie(path, effect, speed);
         return;

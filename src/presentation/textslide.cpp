@@ -3,6 +3,7 @@
 #include "controls/effectlabel.h"
 #include "controls/imageview.h"
 #include "controls/pictureloader.h"
+#include "platform/caseblindlookup.h"
 #include "presentation/textslidefile.h"
 #include "state/filesystemfunctions.h"
 
@@ -13,12 +14,14 @@ namespace {
 // Magenta: red 255, green 0, blue 255, red in the low byte.
 constexpr int CaptionColour = 255 + (255 << 16);
 
+// The file a name of the show stands for, as it is spelled on disk.
 QString resolved(const QString &name, const QString &showDir)
 {
-    if (name.isEmpty() || QDir::isAbsolutePath(name))
+    if (name.isEmpty())
         return name;
     // Show lists and text slides written elsewhere may carry backslashes.
-    return QDir(showDir).filePath(QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    const QString native = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return CaseBlindLookup::path(QDir::isAbsolutePath(native) ? QString() : showDir, native);
 }
 
 // A picture that cannot be loaded leaves the label's picture as it was.

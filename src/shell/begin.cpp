@@ -1,5 +1,6 @@
 #include "shell/begin.h"
 
+#include "platform/caseblindlookup.h"
 #include "platform/dialogservice.h"
 #include "state/filesystemfunctions.h"
 #include "state/sharedstate.h"
@@ -29,12 +30,14 @@ QString Begin::iniFileName()
 
 void Begin::load(const QString &windowsFolder, const QString &workingFolder)
 {
-    const QString iniPath = windowsFolder + iniFileName();
     const QString workingHome = withSeparator(QDir::toNativeSeparators(workingFolder));
 
     bool usable = true;
     if (FileExists(windowsFolder, iniFileName()) != -1)
-        usable = writeIniWhenMissing(iniPath, workingHome);
+        usable = writeIniWhenMissing(windowsFolder + iniFileName(), workingHome);
+    // The file was found without regard to case, so it is read by the name
+    // it has on disk.
+    const QString iniPath = CaseBlindLookup::path(windowsFolder, iniFileName());
 
     m_state.EditorMoviePreview = 0;
 

@@ -30,7 +30,7 @@ int FileExists(const QString &folder, const QString &name)
     const QString found = CaseBlindLookup::find(trimmedFolder, trimmedName);
     const QString askedName = FileNameOf(trimmedFolder + trimmedName);
     const bool exists = !found.isEmpty()
-                        && found.trimmed().compare(askedName, Qt::CaseInsensitive) == 0;
+                        && FileNameOf(found).compare(askedName, Qt::CaseInsensitive) == 0;
     return exists ? -1 : 0;
 }
 

@@ -1,4 +1,6 @@
 #include "controls/pictureloader.h"
+#include "support/targawriter.h"
+#include "support/testfiles.h"
 
 #include <QFile>
 #include <QImage>
@@ -37,7 +39,33 @@ QImage quarters(const QSize &size)
     return image;
 }
 
+// Five by three with twelve distinct colours, none symmetric, so a skew, a
+// flip or a lost row shows; two runs of equal pixels for the packed kinds.
+// The channel levels survive five-bit storage, the alpha levels vary and
+// include none at all: the loader shows colour and ignores alpha.
+QImage targaPicture(bool grey)
+{
+    static constexpr QRgb kColours[] = {
+        qRgb(255, 0, 0),    qRgb(0, 255, 0),   qRgb(0, 0, 255),   qRgb(255, 255, 0),
+        qRgb(0, 255, 255),  qRgb(255, 0, 255), qRgb(132, 66, 0),  qRgb(66, 132, 255),
+        qRgb(255, 132, 66), qRgb(0, 66, 132),  qRgb(132, 255, 66), qRgb(66, 0, 132),
+    };
+    static constexpr int kLayout[3][5] = {{0, 1, 2, 3, 3}, {4, 4, 4, 5, 6}, {7, 8, 9, 10, 11}};
+    QImage picture(5, 3, QImage::Format_ARGB32);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            const int index = kLayout[y][x];
+            const int level = grey ? 23 * index : 0;
+            const QRgb colour = grey ? qRgb(level, level, level) : kColours[index];
+            picture.setPixel(x, y, (colour & RGB_MASK) | QRgb(20 * index) << 24);
+        }
+    }
+    return picture;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(TargaWriter::Kind)
 
 class TestPictureLoader : public QObject
 {
@@ -49,6 +77,10 @@ private slots:
     void unreadableFilesGiveNothing_data();
     void unreadableFilesGiveNothing();
     void decodesAtTheSizeShown();
+    void readsEveryTargaLayout_data();
+    void readsEveryTargaLayout();
+    void refusesBrokenTarga_data();
+    void refusesBrokenTarga();
     void readsTargaByRequestWhateverTheName();
     void turnsTaggedPhotosUpright();
 };
@@ -126,6 +158,97 @@ void TestPictureLoader::decodesAtTheSizeShown()
     // Never enlarged: a bound above the natural size gives the natural size.
     QCOMPARE(PictureLoader::loadToFit(path, QSize(2000, 2000)).size(), QSize(800, 600));
     QCOMPARE(PictureLoader::naturalSize(path), QSize(800, 600));
+}
+
+void TestPictureLoader::readsEveryTargaLayout_data()
+{
+    QTest::addColumn<TargaWriter::Kind>("kind");
+    QTest::addColumn<bool>("runLength");
+    QTest::addColumn<bool>("withId");
+    QTest::addColumn<bool>("footer");
+    QTest::addColumn<bool>("topFirst");
+    const std::pair<TargaWriter::Kind, const char *> kinds[] = {
+        {TargaWriter::Kind::Grey8, "8-bit grey"},
+        {TargaWriter::Kind::GreyAlpha16, "16-bit grey with alpha"},
+        {TargaWriter::Kind::ColourMapped24, "8-bit with 24-bit map"},
+        {TargaWriter::Kind::ColourMapped32, "8-bit with 32-bit map"},
+        {TargaWriter::Kind::TrueColour16, "16-bit"},
+        {TargaWriter::Kind::TrueColour24, "24-bit"},
+        {TargaWriter::Kind::TrueColour32, "32-bit"},
+    };
+    for (const auto &[kind, kindName] : kinds) {
+        for (const bool runLength : {false, true}) {
+            for (const bool withId : {false, true}) {
+                for (const bool footer : {false, true}) {
+                    for (const bool topFirst : {false, true}) {
+                        QTest::addRow("%s %s%s%s %s", runLength ? "run-length" : "uncompressed", kindName,
+                                      withId ? ", ID field" : "", footer ? ", footer" : "",
+                                      topFirst ? "top first" : "bottom first")
+                            << kind << runLength << withId << footer << topFirst;
+                    }
+                }
+            }
+        }
+    }
+}
+
+void TestPictureLoader::readsEveryTargaLayout()
+{
+    QFETCH(TargaWriter::Kind, kind);
+    QFETCH(bool, runLength);
+    QFETCH(bool, withId);
+    QFETCH(bool, footer);
+    QFETCH(bool, topFirst);
+    const bool grey = kind == TargaWriter::Kind::Grey8 || kind == TargaWriter::Kind::GreyAlpha16;
+    const QImage picture = targaPicture(grey);
+    TargaWriter::Layout layout;
+    layout.runLength = runLength;
+    layout.id = withId ? QByteArray("Heart, left ventricle, v2.") : QByteArray();
+    layout.footer = footer;
+    layout.topFirst = topFirst;
+    QTemporaryDir folder;
+    const QString path = folder.filePath("picture.tga");
+    QVERIFY(TestFiles::write(path, TargaWriter::write(picture, kind, layout)));
+
+    const QImage image = PictureLoader::load(path);
+    QCOMPARE(image.size(), picture.size());
+    QCOMPARE(PictureLoader::naturalSize(path), picture.size());
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor shown = image.pixelColor(x, y);
+            const QColor wanted(picture.pixel(x, y));
+            QVERIFY2(shown.rgb() == wanted.rgb() && shown.alpha() == 255,
+                     qPrintable(QStringLiteral("pixel %1,%2 is %3 (alpha %4), should be %5")
+                                    .arg(x).arg(y).arg(shown.name()).arg(shown.alpha()).arg(wanted.name())));
+        }
+    }
+}
+
+void TestPictureLoader::refusesBrokenTarga_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    TargaWriter::Layout packed;
+    packed.runLength = true;
+    const QByteArray plainFile = TargaWriter::write(targaPicture(false), TargaWriter::Kind::TrueColour24, {});
+    const QByteArray packedFile = TargaWriter::write(targaPicture(false), TargaWriter::Kind::TrueColour24, packed);
+    QTest::newRow("pixels cut short") << plainFile.chopped(4);
+    QTest::newRow("packets cut short") << packedFile.chopped(4);
+    QByteArray huge = plainFile;
+    huge[12] = huge[13] = huge[14] = huge[15] = char(0xFF);
+    QTest::newRow("65535 x 65535 claimed, few pixels") << huge;
+    QByteArray unknownType = plainFile;
+    unknownType[2] = char(32);
+    QTest::newRow("unknown image type") << unknownType;
+    QTest::newRow("header cut short") << plainFile.left(12);
+}
+
+void TestPictureLoader::refusesBrokenTarga()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("broken.tga");
+    QVERIFY(TestFiles::write(path, bytes));
+    QVERIFY(PictureLoader::load(path).isNull());
 }
 
 void TestPictureLoader::readsTargaByRequestWhateverTheName()

@@ -85,6 +85,7 @@ private slots:
     void paintExportCopiesSlideAndStartsPaint();
     void attachmentsFollowLastPictureSlide();
     void attachmentStopsWhenFocusLeaves();
+    void showFilesListedInAnotherCaseAreFound();
     void rightClickOutsideStripHidesAndMovesOn();
     void stripDragMovesOnceOnRelease();
     void spaceOnFocusedButtonMovesOn();
@@ -327,6 +328,36 @@ void TestPresentationToolbar::attachmentStopsWhenFocusLeaves()
     QTRY_VERIFY_WITH_TIMEOUT(show.toolbar->soundPlayer().isPlaying(), 10000);
     QTest::mouseClick(button(show.toolbar, "Teg3dp11"), Qt::LeftButton);
     QVERIFY(!show.toolbar->soundPlayer().isPlaying());
+}
+
+void TestPresentationToolbar::showFilesListedInAnotherCaseAreFound()
+{
+    // A list written where file names are case-blind.
+    PresentationFixture show;
+    show.addPicture("heart.png", Qt::red);
+    show.addPicture("lungs.png", Qt::blue);
+    show.addPicture("ribs.png", QColor(0, 160, 0), QSize(64, 48));
+    show.writeFile(show.state.ShowDir + "LUNGS.PNG.2", silentWave(1));
+    show.writeFile(show.state.ShowDir + "title.txt", "Background Picture:RIBS.PNG\r\nCaption\r\n");
+    show.start({"Heart.PNG", "Lungs.Png", "TITLE.TXT"});
+    PictureWindow &window = show.toolbar->pictureWindow();
+    ImageView &view = window.view();
+    QTRY_COMPARE(view.picture().pixelColor(3, 3), QColor(Qt::red));
+
+    // The next picture is decoded ahead under the name it has on disk.
+    const QSize bounds = view.size() * view.devicePixelRatioF();
+    QTRY_VERIFY(show.toolbar->slideCache().isReady(show.state.ShowDir + "lungs.png", bounds));
+    show.toolbar->nextSlide();
+    QVERIFY(!view.isLoading());
+    QCOMPARE(view.picture().pixelColor(3, 3), QColor(Qt::blue));
+    QCOMPARE(show.state.CurrentSlidePath, show.state.ShowDir + "lungs.png");
+
+    show.toolbar->nextSlide();
+    const QColor corner = window.textSlidePicture().pixelColor(4, 4);
+    QVERIFY2(corner.green() > corner.red() + 40 && corner.green() > corner.blue() + 40, qPrintable(corner.name()));
+
+    button(show.toolbar, "Teg3dp14")->click();
+    QCOMPARE(show.toolbar->soundPlayer().fileName(), show.state.ShowDir + "LUNGS.PNG.2");
 }
 
 void TestPresentationToolbar::rightClickOutsideStripHidesAndMovesOn()

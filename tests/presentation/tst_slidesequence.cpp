@@ -7,6 +7,7 @@
 #include "state/sharedstate.h"
 #include "show/showlist.h"
 #include "support/scripteddialogservice.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,6 +88,8 @@ private slots:
     void previewShowsEverySlideWithoutTransition();
     void slideKinds_data();
     void slideKinds();
+    void slidesListedInAnotherCaseAreFound_data();
+    void slidesListedInAnotherCaseAreFound();
     void movieKeepsLastPicturePath();
     void longShowIsShownWhole();
     void overlongShowIsCutAndToldOnce();
@@ -306,6 +309,28 @@ void TestSlideSequence::slideKinds()
     const QString expectedPath = show.state.ShowDir
                                  + (shown.kind == Kind::Picture ? name : QStringLiteral("first.jpg"));
     QCOMPARE(show.state.CurrentSlidePath, expectedPath);
+}
+
+void TestSlideSequence::slidesListedInAnotherCaseAreFound_data()
+{
+    QTest::addColumn<QString>("listed");
+    QTest::addColumn<QString>("onDisk");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("picture") << "Heart.JPG" << "heart.jpg" << "heart.jpg";
+    QTest::newRow("targa") << "scan.tga" << "SCAN.TGA" << "SCAN.TGA";
+    QTest::newRow("movie") << "Clip.AVI" << "clip.avi" << "clip.avi";
+    QTest::newRow("missing file keeps the listed name") << "Gone.jpg" << "other.jpg" << "Gone.jpg";
+}
+
+void TestSlideSequence::slidesListedInAnotherCaseAreFound()
+{
+    QFETCH(QString, listed);
+    QFETCH(QString, onDisk);
+    QFETCH(QString, shown);
+    Presentation show({listed});
+    QVERIFY(TestFiles::write(show.state.ShowDir + onDisk, "slide"));
+    show.start();
+    QCOMPARE(show.display.shown.last().path, show.state.ShowDir + shown);
 }
 
 void TestSlideSequence::movieKeepsLastPicturePath()

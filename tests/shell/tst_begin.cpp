@@ -19,6 +19,7 @@ private slots:
     void laterStartsKeepTheFirstHome();
     void homeIsTheFirstLineExactlyAsWritten_data();
     void homeIsTheFirstLineExactlyAsWritten();
+    void homeFileIsReadWhateverTheCaseOfItsName();
     void unusableHomeFileFallsBackToTheWorkingFolder_data();
     void unusableHomeFileFallsBackToTheWorkingFolder();
     void startUpClearsTheEditorMoviePreviewFlag();
@@ -78,6 +79,17 @@ void TestBegin::homeIsTheFirstLineExactlyAsWritten()
     QCOMPARE(m_state.HomeDir, home);
     QCOMPARE(TestFiles::read(iniPath()), content);
     QVERIFY(m_dialogs.shown.isEmpty());
+}
+
+void TestBegin::homeFileIsReadWhateverTheCaseOfItsName()
+{
+    const QString upperCased = m_config->filePath("VOSK.INI");
+    QVERIFY(TestFiles::write(upperCased, "/srv/lectures/\r\n"));
+    begin("/elsewhere");
+    QCOMPARE(m_state.HomeDir, QStringLiteral("/srv/lectures/"));
+    QVERIFY(m_dialogs.shown.isEmpty());
+    QVERIFY(!QFile::exists(iniPath()));
+    QCOMPARE(TestFiles::read(upperCased), QByteArray("/srv/lectures/\r\n"));
 }
 
 void TestBegin::unusableHomeFileFallsBackToTheWorkingFolder_data()
