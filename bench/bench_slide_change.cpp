@@ -12,7 +12,7 @@
 #include "presentation/presentationtoolbar.h"
 #include "presentation/slidecache.h"
 #include "controls/imageview.h"
-#include "shell/sharedstate.h"
+#include "state/sharedstate.h"
 #include "show/showlist.h"
 
 #include <QApplication>

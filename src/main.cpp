@@ -4,8 +4,8 @@
 #include "platform/xdghtmlhandlerlookup.h"
 #include "shell/begin.h"
 #include "shell/commandline.h"
-#include "shell/filesystemfunctions.h"
-#include "shell/sharedstate.h"
+#include "state/filesystemfunctions.h"
+#include "state/sharedstate.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "platform/screenplacement.h"
 #include "platform/timeofday.h"
 #include "platform/twips.h"
-#include "shell/sharedstate.h"
+#include "state/sharedstate.h"
 
 #include <QLineEdit>
 #include <QPushButton>

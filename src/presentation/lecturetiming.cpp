@@ -2,7 +2,7 @@
 
 #include "controls/progressbar.h"
 #include "platform/timeofday.h"
-#include "shell/sharedstate.h"
+#include "state/sharedstate.h"
 
 #include <QLabel>
 

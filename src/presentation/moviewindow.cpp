@@ -3,7 +3,7 @@
 #include "controls/videoview.h"
 #include "platform/twips.h"
 #include "presentation/windowlook.h"
-#include "shell/sharedstate.h"
+#include "state/sharedstate.h"
 
 #include <QKeyEvent>
 #include <QScreen>

@@ -19,7 +19,7 @@
 #include "presentation/staffphotoviewer.h"
 #include "presentation/toolbarart.h"
 #include "presentation/windowlook.h"
-#include "shell/sharedstate.h"
+#include "state/sharedstate.h"
 #include "show/showlist.h"
 #include "show/slidekind.h"
 

@@ -5,7 +5,7 @@
 #include "presentation/moviewindow.h"
 #include "presentation/picturewindow.h"
 #include "presentation/slidecache.h"
-#include "shell/sharedstate.h"
+#include "state/sharedstate.h"
 
 SlideWindows::SlideWindows(SharedState &state, QWidget *backdrop, PictureWindow &pictureWindow,
                            MovieWindow &movieWindow, SlideCache &cache,

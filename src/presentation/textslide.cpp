@@ -5,7 +5,7 @@
 #include "controls/pictureloader.h"
 #include "platform/caseblindlookup.h"
 #include "presentation/textslidefile.h"
-#include "shell/filesystemfunctions.h"
+#include "state/filesystemfunctions.h"
 
 #include <QDir>
 

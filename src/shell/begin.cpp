@@ -2,8 +2,8 @@
 
 #include "platform/caseblindlookup.h"
 #include "platform/dialogservice.h"
-#include "shell/filesystemfunctions.h"
-#include "shell/sharedstate.h"
+#include "state/filesystemfunctions.h"
+#include "state/sharedstate.h"
 
 #include <QDir>
 #include <QFile>

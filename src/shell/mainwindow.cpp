@@ -6,10 +6,10 @@
 #include "platform/timeofday.h"
 #include "platform/twips.h"
 #include "shell/drivelist.h"
-#include "shell/filesystemfunctions.h"
+#include "state/filesystemfunctions.h"
 #include "shell/folderlist.h"
 #include "shell/newshowcreator.h"
-#include "shell/sharedstate.h"
+#include "state/sharedstate.h"
 #include "shell/shellart.h"
 #include "shell/showopener.h"
 

@@ -1,7 +1,7 @@
 #include "shell/newshowcreator.h"
 
-#include "shell/filesystemfunctions.h"
-#include "shell/sharedstate.h"
+#include "state/filesystemfunctions.h"
+#include "state/sharedstate.h"
 
 #include <QDir>
 #include <QFile>

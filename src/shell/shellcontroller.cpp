@@ -5,7 +5,7 @@
 #include "shell/effectseditorcommand.h"
 #include "shell/helpcommand.h"
 #include "shell/mainwindow.h"
-#include "shell/sharedstate.h"
+#include "state/sharedstate.h"
 
 #include <QApplication>
 

@@ -8,7 +8,7 @@
 #include "shell/companionwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/shellcontroller.h"
-#include "shell/sharedstate.h"
+#include "state/sharedstate.h"
 #include "show/showlist.h"
 #include "support/recordingprocesslauncher.h"
 #include "support/scripteddialogservice.h"

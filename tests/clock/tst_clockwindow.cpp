@@ -2,7 +2,7 @@
 #include "clock/picturebox.h"
 #include "clocktestsupport.h"
 #include "platform/twips.h"
-#include "shell/sharedstate.h"
+#include "state/sharedstate.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>

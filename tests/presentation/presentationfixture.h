@@ -4,7 +4,7 @@
 #include "presentation/backdrop.h"
 #include "presentation/lecturetiming.h"
 #include "presentation/presentationtoolbar.h"
-#include "shell/sharedstate.h"
+#include "state/sharedstate.h"
 #include "show/showlist.h"
 #include "support/recordingprocesslauncher.h"
 #include "support/scripteddialogservice.h"

@@ -1,7 +1,7 @@
 #include "platform/timeofday.h"
 #include "presentation/lecturetiming.h"
 #include "controls/progressbar.h"
-#include "shell/sharedstate.h"
+#include "state/sharedstate.h"
 
 #include <QLabel>
 #include <QTest>

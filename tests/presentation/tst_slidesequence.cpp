@@ -4,7 +4,7 @@
 #include "presentation/lecturetiming.h"
 #include "controls/progressbar.h"
 #include "presentation/slidesequence.h"
-#include "shell/sharedstate.h"
+#include "state/sharedstate.h"
 #include "show/showlist.h"
 #include "support/scripteddialogservice.h"
 #include "support/testfiles.h"

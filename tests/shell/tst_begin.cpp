@@ -1,5 +1,5 @@
 #include "shell/begin.h"
-#include "shell/sharedstate.h"
+#include "state/sharedstate.h"
 #include "support/scripteddialogservice.h"
 #include "support/testfiles.h"
 #include "support/unprivilegedrun.h"

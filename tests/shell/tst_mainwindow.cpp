@@ -1,7 +1,7 @@
 #include "platform/timeofday.h"
 #include "shell/folderlist.h"
 #include "shell/mainwindow.h"
-#include "shell/sharedstate.h"
+#include "state/sharedstate.h"
 #include "support/scripteddialogservice.h"
 #include "support/testfiles.h"
 

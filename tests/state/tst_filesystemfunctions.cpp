@@ -1,4 +1,4 @@
-#include "shell/filesystemfunctions.h"
+#include "state/filesystemfunctions.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "shell/filesystemfunctions.h"
+#include "state/filesystemfunctions.h"
 
 #include "platform/caseblindlookup.h"
 #include "platform/configfolder.h"

@@ -1,0 +1,1 @@
+#include "aids/breathsounds.h"

@@ -1,0 +1,3 @@
+#include "controls/view.h"
+#include "platform/twips.h"
+#include "shell/mainwindow.h"

@@ -1,0 +1,2 @@
+#include "controls/view.h"
+#include "state/sharedstate.h"
