@@ -6,7 +6,7 @@
 
 class ClockWindow;
 class DialogService;
-class HtmlHandlerLookup;
+class DefaultHandler;
 class PresentationStarter;
 class ProcessLauncher;
 class SharedState;
@@ -22,7 +22,7 @@ class ProgramWindows : public QObject
 
 public:
     ProgramWindows(SharedState &state, DialogService &dialogs, ProcessLauncher &launcher,
-                   HtmlHandlerLookup &browsers, QObject *parent = nullptr);
+                   DefaultHandler &browser, QObject *parent = nullptr);
     ~ProgramWindows() override;
 
     // Shows the main window as at start-up.

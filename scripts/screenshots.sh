@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Starts the built program under a private X server on the sample show and
+# saves pictures of its windows into docs/screenshots/ (or the folder given):
+# the main window, a slide arriving with its transition under the toolbar,
+# the lecture clock and the breath sounds board.
+#   scripts/screenshots.sh [build folder] [output folder]
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-"$top/build"}
+out=${2:-"$top/docs/screenshots"}
+program="$build/bin/Voskhorn"
+show="$build/bin/SampleShow/show.shw"
+[ -x "$program" ] && [ -f "$show" ] || { echo "build the program first (scripts/build.sh)" >&2; exit 1; }
+mkdir -p "$out"
+
+scratch=$(mktemp -d)
+xvfb_pid=""
+program_pid=""
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+display=120
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+    display=$((display + 1))
+done
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$display"
+for _ in $(seq 50); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
+
+# A first start in an empty home, as on a lecturer's new account.
+export XDG_CONFIG_HOME="$scratch/config"
+export XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+cd "$scratch"
+"$program" "$show" >"$scratch/program.log" 2>&1 &
+program_pid=$!
+
+visible_windows() {
+    xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | sort || true
+}
+# The window that appears after a command, by comparing the visible windows.
+new_window() {
+    local before=$1
+    for _ in $(seq 50); do
+        local fresh
+        fresh=$(comm -13 <(echo "$before") <(visible_windows) | head -n 1)
+        if [ -n "$fresh" ]; then
+            echo "$fresh"
+            return
+        fi
+        sleep 0.1
+    done
+    echo "no new window appeared" >&2
+    exit 1
+}
+shoot() {
+    import -window "$1" "$scratch/shot.png"
+    # Small files: a palette of 256 colours is plenty for the docs.
+    convert "$scratch/shot.png" -colors 256 -strip "PNG8:$out/$2.png"
+    echo "$out/$2.png"
+}
+
+main=$(xdotool search --sync --onlyvisible --name '^Voskhorn$' | head -n 1)
+sleep 1
+shoot "$main" main-window
+
+# Slide Show: the first of the four buttons. The next slide arrives with its
+# transition; the picture is taken part of the way through it.
+before=$(visible_windows)
+xdotool mousemove --window "$main" 110 70 click 1
+toolbar=$(new_window "$before")
+sleep 2
+xdotool key space
+sleep 0.35
+shoot root slide-transition
+
+# The toolbar's clock and breath sounds buttons, at their places on it.
+sleep 2
+before=$(visible_windows)
+xdotool mousemove --window "$toolbar" 290 13 click 1
+clock=$(new_window "$before")
+sleep 1.5
+shoot "$clock" clock
+
+before=$(visible_windows)
+xdotool mousemove --window "$toolbar" 207 13 click 1
+board=$(new_window "$before")
+sleep 1
+shoot "$board" breath-sounds
