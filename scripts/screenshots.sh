@@ -6,12 +6,12 @@
 #   scripts/screenshots.sh [build folder] [output folder]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-"$top/build"}
-out=${2:-"$top/docs/screenshots"}
+build=$(cd "${1:-"$top/build"}" && pwd)
+mkdir -p "${2:-"$top/docs/screenshots"}"
+out=$(cd "${2:-"$top/docs/screenshots"}" && pwd)
 program="$build/bin/Voskhorn"
 show="$build/bin/SampleShow/show.shw"
 [ -x "$program" ] && [ -f "$show" ] || { echo "build the program first (scripts/build.sh)" >&2; exit 1; }
-mkdir -p "$out"
 
 scratch=$(mktemp -d)
 xvfb_pid=""
@@ -49,7 +49,7 @@ visible_windows() {
 # The window that appears after a command, by comparing the visible windows.
 new_window() {
     local before=$1
-    for _ in $(seq 50); do
+    for _ in $(seq 150); do
         local fresh
         fresh=$(comm -13 <(echo "$before") <(visible_windows) | head -n 1)
         if [ -n "$fresh" ]; then
@@ -68,19 +68,41 @@ shoot() {
     echo "$out/$2.png"
 }
 
-main=$(xdotool search --sync --onlyvisible --name '^Voskhorn$' | head -n 1)
+# The main window: the largest of the program's windows that does not cover
+# the whole screen (the backdrop does).
+main_window() {
+    for window in $(visible_windows); do
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        if [ "$WIDTH" -lt 1024 ]; then echo "$((WIDTH * HEIGHT)) $window"; fi
+    done | sort -n | tail -n 1 | cut -d' ' -f2
+}
+for _ in $(seq 100); do
+    main=$(main_window)
+    [ -n "$main" ] && break
+    sleep 0.1
+done
+[ -n "$main" ] || { echo "the main window did not appear" >&2; exit 1; }
 sleep 1
 shoot "$main" main-window
 
-# Slide Show: the first of the four buttons. The next slide arrives with its
-# transition; the picture is taken part of the way through it.
-before=$(visible_windows)
+# The toolbar: the program's window at the top left corner, 60 twips in.
+toolbar_window() {
+    for window in $(visible_windows); do
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        if [ "$X" -eq 4 ] && [ "$Y" -eq 4 ]; then echo "$window"; fi
+    done | head -n 1
+}
+
+# Slide Show: the first of the four buttons. Space brings the next slide
+# with its transition; a click on the picture calls the toolbar back, and the
+# picture is taken part of the way through the transition.
 xdotool mousemove --window "$main" 110 70 click 1
-toolbar=$(new_window "$before")
-sleep 2
-xdotool key space
-sleep 0.35
+sleep 3
+xdotool mousemove 512 384 key space click 1
+sleep 0.3
 shoot root slide-transition
+toolbar=$(toolbar_window)
+[ -n "$toolbar" ] || { echo "the toolbar did not appear" >&2; exit 1; }
 
 # The toolbar's clock and breath sounds buttons, at their places on it.
 sleep 2
@@ -91,7 +113,7 @@ sleep 1.5
 shoot "$clock" clock
 
 before=$(visible_windows)
-xdotool mousemove --window "$toolbar" 207 13 click 1
+xdotool mousemove --window "$toolbar" 206 13 click 1
 board=$(new_window "$before")
 sleep 1
 shoot "$board" breath-sounds
