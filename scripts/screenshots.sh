@@ -6,6 +6,7 @@
 #   scripts/screenshots.sh [build folder] [output folder]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+. "$top/scripts/privatedisplay.sh"
 build=$(cd "${1:-"$top/build"}" && pwd)
 mkdir -p "${2:-"$top/docs/screenshots"}"
 out=$(cd "${2:-"$top/docs/screenshots"}" && pwd)
@@ -23,17 +24,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=120
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display"
-for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
+start_private_display 1024x768 "$scratch/xvfb.log"
 
 # A first start in an empty home, as on a lecturer's new account.
 export XDG_CONFIG_HOME="$scratch/config"
