@@ -8,6 +8,8 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins qt6-qpa-plugins
     libgraphicsmagick++1-dev
+    # the desktop's default programs (the browser for the help page)
+    libglib2.0-dev
     # playing sound and movies
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav pulseaudio
     # fonts the windows draw with
@@ -18,8 +20,10 @@ packages=(
     sox espeak-ng ffmpeg imagemagick
     # tests: a real X server, clipboard and window tools, PDF pages
     xvfb xauth x11-utils xclip xdotool poppler-utils matchbox-window-manager
-    # finding the desktop's browser for the help page
-    xdg-utils
+    # the desktop files: icons rendered from SVG, validators, the type database
+    librsvg2-bin desktop-file-utils appstream shared-mime-info xdg-utils
+    # the Debian package
+    dpkg-dev
 )
 
 missing=()

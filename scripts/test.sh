@@ -4,6 +4,7 @@
 # their process ids afterwards.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+. "$top/scripts/privatedisplay.sh"
 "$top/scripts/bootstrap.sh"
 "$top/scripts/build.sh"
 
@@ -26,17 +27,7 @@ pulse_pid=$!
 
 # A real X server for the suites that need one (clipboard between
 # processes, window placement, screenshots).
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display"
-for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
+start_private_display 1920x1080 "$scratch/xvfb.log"
 
 # Configuration written by the program under test stays in the scratch area.
 export XDG_CONFIG_HOME="$scratch/config"

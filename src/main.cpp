@@ -1,7 +1,7 @@
 #include "app/programwindows.h"
+#include "platform/giodefaulthandler.h"
 #include "platform/qtdialogservice.h"
 #include "platform/qtprocesslauncher.h"
-#include "platform/xdghtmlhandlerlookup.h"
 #include "shell/begin.h"
 #include "shell/commandline.h"
 #include "state/filesystemfunctions.h"
@@ -36,10 +36,10 @@ int main(int argc, char *argv[])
     SharedState state;
     QtDialogService dialogs;
     QtProcessLauncher launcher;
-    XdgHtmlHandlerLookup browsers;
+    GioDefaultHandler browser(QStringLiteral("text/html"));
     Begin(state, dialogs).load(WindowsFolder(), QDir::currentPath());
 
-    ProgramWindows windows(state, dialogs, launcher, browsers);
+    ProgramWindows windows(state, dialogs, launcher, browser);
     windows.start();
     if (!commandLine.showFile().isEmpty())
         windows.openShowFile(commandLine.showFile());

@@ -8,9 +8,9 @@
 #include "shell/shellcontroller.h"
 
 ProgramWindows::ProgramWindows(SharedState &state, DialogService &dialogs, ProcessLauncher &launcher,
-                               HtmlHandlerLookup &browsers, QObject *parent)
+                               DefaultHandler &browser, QObject *parent)
     : QObject(parent)
-    , m_shell(std::make_unique<ShellController>(state, dialogs, launcher, browsers))
+    , m_shell(std::make_unique<ShellController>(state, dialogs, launcher, browser))
     , m_presentation(std::make_unique<PresentationStarter>(state, dialogs, launcher))
     , m_clock(std::make_unique<ClockWindow>(state))
 {

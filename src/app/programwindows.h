@@ -8,7 +8,7 @@
 class BreathSounds;
 class ClockWindow;
 class DialogService;
-class HtmlHandlerLookup;
+class DefaultHandler;
 class PresentationStarter;
 class ProcessLauncher;
 class SharedState;
@@ -25,7 +25,7 @@ class ProgramWindows : public QObject
 
 public:
     ProgramWindows(SharedState &state, DialogService &dialogs, ProcessLauncher &launcher,
-                   HtmlHandlerLookup &browsers, QObject *parent = nullptr);
+                   DefaultHandler &browser, QObject *parent = nullptr);
     ~ProgramWindows() override;
 
     // Shows the main window as at start-up.

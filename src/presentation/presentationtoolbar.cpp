@@ -27,6 +27,7 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -495,9 +496,20 @@ void PresentationToolbar::selectSlide()
     prefetchNeighbours();
 }
 
+// The applause of the home directory; when it holds none (a start from the
+// desktop's menu has the user's home as working folder, so as home
+// directory) the applause the program ships plays instead.
+QString PresentationToolbar::applauseFile() const
+{
+    const QString name = QStringLiteral("Clapping.wav");
+    if (QFileInfo::exists(m_state.HomeDir + name))
+        return m_state.HomeDir + name;
+    return ProgramFolder::path() + name;
+}
+
 void PresentationToolbar::playApplause()
 {
-    m_soundPlayer->setFileName(m_state.HomeDir + QStringLiteral("Clapping.wav"));
+    m_soundPlayer->setFileName(applauseFile());
     m_soundPlayer->setPlayCommand(SoundPlayer::Play);
 }
 

@@ -94,6 +94,7 @@ private:
     void showStaffPhoto();
     void exportToPaint();
     void selectSlide();
+    QString applauseFile() const;
     void playApplause();
     void playAttachment(int number);
 

@@ -1,12 +1,10 @@
 #include "shell/helpcommand.h"
 
+#include "platform/defaulthandler.h"
 #include "platform/dialogservice.h"
-#include "platform/htmlhandlerlookup.h"
-#include "platform/processlauncher.h"
 
-HelpCommand::HelpCommand(HtmlHandlerLookup &browsers, ProcessLauncher &launcher, DialogService &dialogs)
-    : m_browsers(browsers)
-    , m_launcher(launcher)
+HelpCommand::HelpCommand(DefaultHandler &browser, DialogService &dialogs)
+    : m_browser(browser)
     , m_dialogs(dialogs)
 {
 }
@@ -19,14 +17,16 @@ QString HelpCommand::pageAddress(const QString &programFolder)
 
 void HelpCommand::run(QWidget *parent, const QString &programFolder)
 {
-    const auto browser = m_browsers.commandFor(pageAddress(programFolder));
-    if (!browser) {
+    switch (m_browser.open(pageAddress(programFolder))) {
+    case DefaultHandler::Outcome::Started:
+        break;
+    case DefaultHandler::Outcome::NoneFound:
         m_dialogs.message(parent, QStringLiteral("Could not find associated Browser"),
                           QStringLiteral("Browser Not Found"), DialogService::Icon::Warning);
-        return;
-    }
-    if (!m_launcher.startDetached(browser->program, browser->arguments)) {
+        break;
+    case DefaultHandler::Outcome::CouldNotStart:
         m_dialogs.message(parent, QStringLiteral("Web Page not Opened"), QStringLiteral("URL Failed"),
                           DialogService::Icon::Warning);
+        break;
     }
 }

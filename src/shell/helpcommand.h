@@ -3,8 +3,7 @@
 #include <QString>
 
 class DialogService;
-class HtmlHandlerLookup;
-class ProcessLauncher;
+class DefaultHandler;
 class QWidget;
 
 // Opens the help page "Voskhorn.htm" beside the program in the desktop's
@@ -12,7 +11,7 @@ class QWidget;
 class HelpCommand
 {
 public:
-    HelpCommand(HtmlHandlerLookup &browsers, ProcessLauncher &launcher, DialogService &dialogs);
+    HelpCommand(DefaultHandler &browser, DialogService &dialogs);
 
     // programFolder ends with a separator.
     void run(QWidget *parent, const QString &programFolder);
@@ -20,7 +19,6 @@ public:
     static QString pageAddress(const QString &programFolder);
 
 private:
-    HtmlHandlerLookup &m_browsers;
-    ProcessLauncher &m_launcher;
+    DefaultHandler &m_browser;
     DialogService &m_dialogs;
 };

@@ -10,12 +10,12 @@
 #include <QApplication>
 
 ShellController::ShellController(SharedState &state, DialogService &dialogs, ProcessLauncher &launcher,
-                                 HtmlHandlerLookup &browsers, QObject *parent)
+                                 DefaultHandler &browser, QObject *parent)
     : QObject(parent)
     , m_state(state)
     , m_dialogs(dialogs)
     , m_launcher(launcher)
-    , m_browsers(browsers)
+    , m_browser(browser)
     , m_mainWindow(std::make_unique<MainWindow>(state, dialogs))
     , m_companion(std::make_unique<CompanionWindow>())
 {
@@ -52,7 +52,7 @@ void ShellController::connectMainWindow()
     connect(window, &MainWindow::editRequested, this, &ShellController::returnToMainWindow);
     connect(window, &MainWindow::automaticShowRequested, this, &ShellController::returnToMainWindow);
     connect(window, &MainWindow::helpRequested, this, [this] {
-        HelpCommand(m_browsers, m_launcher, m_dialogs).run(m_mainWindow.get(), ProgramFolder::path());
+        HelpCommand(m_browser, m_dialogs).run(m_mainWindow.get(), ProgramFolder::path());
     });
     connect(window, &MainWindow::effectsEditorRequested, this, [this] {
         EffectsEditorCommand(m_launcher, m_dialogs).run(m_mainWindow.get(), m_state.HomeDir);

@@ -6,7 +6,7 @@
 
 class CompanionWindow;
 class DialogService;
-class HtmlHandlerLookup;
+class DefaultHandler;
 class MainWindow;
 class ProcessLauncher;
 class SharedState;
@@ -20,7 +20,7 @@ class ShellController : public QObject
 
 public:
     ShellController(SharedState &state, DialogService &dialogs, ProcessLauncher &launcher,
-                    HtmlHandlerLookup &browsers, QObject *parent = nullptr);
+                    DefaultHandler &browser, QObject *parent = nullptr);
     ~ShellController() override;
 
     // The black backdrop the companion window minimises and restores along
@@ -42,7 +42,7 @@ private:
     SharedState &m_state;
     DialogService &m_dialogs;
     ProcessLauncher &m_launcher;
-    HtmlHandlerLookup &m_browsers;
+    DefaultHandler &m_browser;
     std::unique_ptr<MainWindow> m_mainWindow;
     std::unique_ptr<CompanionWindow> m_companion;
 };

@@ -1,7 +1,7 @@
 #include "app/programwindows.h"
 #include "clock/clockwindow.h"
 #include "controls/teg3dp.h"
-#include "platform/htmlhandlerlookup.h"
+#include "platform/defaulthandler.h"
 #include "presentation/backdrop.h"
 #include "presentation/presentationstarter.h"
 #include "presentation/presentationtoolbar.h"
@@ -23,10 +23,10 @@
 
 namespace {
 
-class NoBrowser : public HtmlHandlerLookup
+class NoBrowser : public DefaultHandler
 {
 public:
-    std::optional<Command> commandFor(const QString &) override { return std::nullopt; }
+    Outcome open(const QString &) override { return Outcome::NoneFound; }
 };
 
 QWidgetList topLevels(const QString &name)

@@ -4,6 +4,7 @@
 #include "controls/progressbar.h"
 #include "controls/soundplayer.h"
 #include "controls/teg3dp.h"
+#include "platform/programfolder.h"
 #include "presentation/creditswindow.h"
 #include "presentation/picturewindow.h"
 #include "presentation/presentationstarter.h"
@@ -87,6 +88,8 @@ private slots:
     void attachmentPlaysUntilFocusMovesOnTheToolbar_data();
     void attachmentPlaysUntilFocusMovesOnTheToolbar();
     void showFilesListedInAnotherCaseAreFound();
+    void applauseFromHomeElseProgramFolder_data();
+    void applauseFromHomeElseProgramFolder();
     void rightClickOutsideStripHidesAndMovesOn();
     void stripDragMovesOnceOnRelease();
     void spaceOnFocusedButtonMovesOn();
@@ -312,8 +315,25 @@ void TestPresentationToolbar::attachmentsFollowLastPictureSlide()
         button(show.toolbar, attachment.button)->click();
         QCOMPARE(show.toolbar->soundPlayer().fileName(), show.state.ShowDir + "a.png" + attachment.suffix);
     }
+}
+
+void TestPresentationToolbar::applauseFromHomeElseProgramFolder_data()
+{
+    QTest::addColumn<bool>("homeHoldsApplause");
+    QTest::newRow("home directory holds it") << true;
+    QTest::newRow("started from the menu, none at home") << false;
+}
+
+void TestPresentationToolbar::applauseFromHomeElseProgramFolder()
+{
+    QFETCH(bool, homeHoldsApplause);
+    PresentationFixture show;
+    if (homeHoldsApplause)
+        show.writeFile(show.state.HomeDir + "Clapping.wav", silentWave(1));
+    show.start({show.addPicture("a.png", Qt::red)});
     button(show.toolbar, "Teg3dp9")->click();
-    QCOMPARE(show.toolbar->soundPlayer().fileName(), show.state.HomeDir + "Clapping.wav");
+    const QString folder = homeHoldsApplause ? show.state.HomeDir : ProgramFolder::path();
+    QCOMPARE(show.toolbar->soundPlayer().fileName(), folder + "Clapping.wav");
 }
 
 void TestPresentationToolbar::attachmentPlaysUntilFocusMovesOnTheToolbar_data()

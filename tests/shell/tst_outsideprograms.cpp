@@ -1,5 +1,4 @@
-#include "platform/qtprocesslauncher.h"
-#include "platform/xdghtmlhandlerlookup.h"
+#include "platform/defaulthandler.h"
 #include "shell/commandline.h"
 #include "shell/effectseditorcommand.h"
 #include "shell/helpcommand.h"
@@ -24,33 +23,44 @@ void writeFile(const QString &path, const QByteArray &bytes, bool executable = f
         QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
 }
 
+// A browser that records the addresses it is asked to open and answers as told.
+class AnsweringBrowser : public DefaultHandler
+{
+public:
+    explicit AnsweringBrowser(Outcome outcome)
+        : m_outcome(outcome)
+    {
+    }
+    Outcome open(const QString &address) override
+    {
+        addresses << address;
+        return m_outcome;
+    }
+    QStringList addresses;
+
+private:
+    Outcome m_outcome;
+};
+
 } // namespace
 
-// The help page goes through the desktop's real default-application
-// settings to a stand-in browser that records its arguments.
+// The help page goes to the desktop's browser; the browser's answer decides
+// the message the lecturer sees.
 class TestOutsidePrograms : public QObject
 {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
-    void helpOpensThePageInTheDesktopsBrowser();
-    void helpWithoutABrowserSaysSo();
-    void helpSaysSoWhenTheBrowserCannotStart();
-    void execLinesBecomeArgumentLists_data();
-    void execLinesBecomeArgumentLists();
+    void helpOpensThePageOrSaysWhyNot_data();
+    void helpOpensThePageOrSaysWhyNot();
     void effectsEditorStartsFromTheHomeDirectory();
     void missingEffectsEditorIsNamed();
     void commandLineNamesAShowFile();
 
 private:
-    void installBrowser(const QString &exec);
-
     std::unique_ptr<QTemporaryDir> m_dir;
     ScriptedDialogService m_dialogs;
-    QByteArray m_savedDataHome;
-    QByteArray m_savedConfigHome;
 };
 
 void TestOutsidePrograms::init()
@@ -58,104 +68,35 @@ void TestOutsidePrograms::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_dialogs = ScriptedDialogService();
-    m_savedDataHome = qgetenv("XDG_DATA_HOME");
-    m_savedConfigHome = qgetenv("XDG_CONFIG_HOME");
-    // Only this test's desktop settings count.
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir->filePath("data")));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->filePath("config")));
-    qputenv("XDG_DATA_DIRS", QFile::encodeName(m_dir->filePath("nodata")));
-    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(m_dir->filePath("noconfig")));
 }
 
-void TestOutsidePrograms::cleanup()
+void TestOutsidePrograms::helpOpensThePageOrSaysWhyNot_data()
 {
-    qputenv("XDG_DATA_HOME", m_savedDataHome);
-    qputenv("XDG_CONFIG_HOME", m_savedConfigHome);
+    QTest::addColumn<DefaultHandler::Outcome>("outcome");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("opened") << DefaultHandler::Outcome::Started << QString() << QString();
+    QTest::newRow("no browser") << DefaultHandler::Outcome::NoneFound
+                                << "Could not find associated Browser" << "Browser Not Found";
+    QTest::newRow("browser cannot start") << DefaultHandler::Outcome::CouldNotStart << "Web Page not Opened"
+                                          << "URL Failed";
 }
 
-void TestOutsidePrograms::installBrowser(const QString &exec)
+void TestOutsidePrograms::helpOpensThePageOrSaysWhyNot()
 {
-    writeFile(m_dir->filePath("data/applications/lecture-browser.desktop"),
-              "[Desktop Entry]\nType=Application\nName=Browser\nExec=" + exec.toUtf8() + "\n");
-    writeFile(m_dir->filePath("config/mimeapps.list"),
-              "[Default Applications]\ntext/html=lecture-browser.desktop\n");
-}
+    QFETCH(DefaultHandler::Outcome, outcome);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    AnsweringBrowser browser(outcome);
+    HelpCommand(browser, m_dialogs).run(nullptr, "/opt/Lecture Program/");
 
-void TestOutsidePrograms::helpOpensThePageInTheDesktopsBrowser()
-{
-    const QString recorder = m_dir->filePath("browser.sh");
-    const QString record = m_dir->filePath("arguments.txt");
-    writeFile(recorder, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + record.toUtf8() + "'\n",
-              true);
-    installBrowser(recorder + " --new-window %u");
-    const QString programFolder = m_dir->filePath("Lecture Program") + "/";
-    QVERIFY(QDir().mkpath(programFolder));
-
-    XdgHtmlHandlerLookup browsers;
-    QtProcessLauncher launcher;
-    HelpCommand(browsers, launcher, m_dialogs).run(nullptr, programFolder);
-
-    QTRY_VERIFY(QFileInfo(record).size() > 0);
-    QFile arguments(record);
-    QVERIFY(arguments.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(arguments.readAll()),
-             "--new-window\nfile://" + programFolder + "Voskhorn.htm\n");
-    QVERIFY(m_dialogs.shown.isEmpty());
-    QVERIFY(QDir(programFolder).isEmpty());
-}
-
-void TestOutsidePrograms::helpWithoutABrowserSaysSo()
-{
-    const QString programFolder = m_dir->filePath("program") + "/";
-    QVERIFY(QDir().mkpath(programFolder));
-    XdgHtmlHandlerLookup browsers;
-    RecordingProcessLauncher launcher;
-    HelpCommand(browsers, launcher, m_dialogs).run(nullptr, programFolder);
-
-    QCOMPARE(m_dialogs.shown.size(), 1);
-    QCOMPARE(m_dialogs.shown.first().text, QStringLiteral("Could not find associated Browser"));
-    QCOMPARE(m_dialogs.shown.first().title, QStringLiteral("Browser Not Found"));
-    QCOMPARE(m_dialogs.shown.first().icon, DialogService::Icon::Warning);
-    QVERIFY(launcher.started.isEmpty());
-    QVERIFY(QDir(programFolder).isEmpty());
-}
-
-void TestOutsidePrograms::helpSaysSoWhenTheBrowserCannotStart()
-{
-    installBrowser(QStringLiteral("/bin/true %U"));
-    XdgHtmlHandlerLookup browsers;
-    RecordingProcessLauncher launcher;
-    launcher.succeeds = false;
-    HelpCommand(browsers, launcher, m_dialogs).run(nullptr, "/opt/voskhorn/");
-
-    QCOMPARE(launcher.started.size(), 1);
-    QCOMPARE(launcher.started.first().arguments, QStringList{"file:///opt/voskhorn/Voskhorn.htm"});
-    QCOMPARE(m_dialogs.shown.size(), 1);
-    QCOMPARE(m_dialogs.shown.first().text, QStringLiteral("Web Page not Opened"));
-    QCOMPARE(m_dialogs.shown.first().title, QStringLiteral("URL Failed"));
-}
-
-void TestOutsidePrograms::execLinesBecomeArgumentLists_data()
-{
-    QTest::addColumn<QString>("exec");
-    QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("url code") << "/bin/true %u" << QStringList{"ADDR"};
-    QTest::newRow("no code appends the address") << "/bin/true --private" << QStringList{"--private", "ADDR"};
-    QTest::newRow("other codes dropped") << "/bin/true %i %c %F" << QStringList{"ADDR"};
-    QTest::newRow("quoted words stay whole") << "/bin/true \"--name=my browser\" %u"
-                                             << QStringList{"--name=my browser", "ADDR"};
-    QTest::newRow("escaped percent") << "/bin/true 100%% %u" << QStringList{"100%", "ADDR"};
-}
-
-void TestOutsidePrograms::execLinesBecomeArgumentLists()
-{
-    QFETCH(QString, exec);
-    QFETCH(QStringList, arguments);
-    const auto command = XdgHtmlHandlerLookup::commandFromExec(exec, "ADDR");
-    QVERIFY(command.has_value());
-    QCOMPARE(command->program, QStringLiteral("/bin/true"));
-    QCOMPARE(command->arguments, arguments);
-    QVERIFY(!XdgHtmlHandlerLookup::commandFromExec("/no/such/browser %u", "ADDR").has_value());
+    QCOMPARE(browser.addresses, QStringList{"file:///opt/Lecture Program/Voskhorn.htm"});
+    QCOMPARE(m_dialogs.shown.size(), text.isEmpty() ? 0 : 1);
+    if (!text.isEmpty()) {
+        QCOMPARE(m_dialogs.shown.first().text, text);
+        QCOMPARE(m_dialogs.shown.first().title, title);
+        QCOMPARE(m_dialogs.shown.first().icon, DialogService::Icon::Warning);
+    }
 }
 
 void TestOutsidePrograms::effectsEditorStartsFromTheHomeDirectory()

@@ -1,0 +1,25 @@
+# The Debian package: everything the install rules put under the prefix,
+# installed to /usr. Library dependencies come from the programs themselves
+# (dpkg-shlibdeps); what they only load at run time is named here: the
+# media plugins that play movies and sounds, the PulseAudio client, the
+# window system and picture plugins of Qt, and the fonts the windows are
+# laid out for.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME voskhorn)
+set(CPACK_PACKAGE_VENDOR "Voskhorn")
+set(CPACK_PACKAGE_CONTACT "Voskhorn maintainers <voskhorn@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "presenter for illustrated lectures")
+set(CPACK_PACKAGE_DESCRIPTION "Voskhorn presents a lecture as a show: picture slides with \
+transition effects, movies, text slides and sound clips, with a one-hour lecture budget, a clock, \
+a board of recorded breath sounds and an automatic four-pane show.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-libav, libpulse0, \
+qt6-qpa-plugins, qt6-image-formats-plugins, fonts-dejavu-core, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, shared-mime-info, desktop-file-utils")
+set(CPACK_STRIP_FILES ON)
+include(CPack)

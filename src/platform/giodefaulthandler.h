@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/defaulthandler.h"
+
+// Asks the desktop's own library (GIO) for the default program of a content
+// type and lets it start that program: it reads the desktop's default
+// settings and desktop entries, fills in the Exec line's field codes and
+// quoting, and honours Terminal and D-Bus activation.
+class GioDefaultHandler : public DefaultHandler
+{
+public:
+    explicit GioDefaultHandler(const QString &contentType);
+
+    Outcome open(const QString &address) override;
+
+private:
+    QString m_contentType;
+};
