@@ -11,6 +11,7 @@
 namespace {
 constexpr int WindowWidthTwips = 9645;
 constexpr int WindowHeightTwips = 6660;
+constexpr int MovieWatchMs = 500;
 } // namespace
 
 AutoShowWindow::AutoShowWindow(const QString &showDir, const QString &homeDir, ProcessLauncher &launcher,
@@ -35,6 +36,8 @@ AutoShowWindow::AutoShowWindow(const QString &showDir, const QString &homeDir, P
 
     m_placeEnd.setSingleShot(true);
     connect(&m_placeEnd, &QTimer::timeout, this, &AutoShowWindow::moveOn);
+    m_movieWatch.setInterval(MovieWatchMs);
+    connect(&m_movieWatch, &QTimer::timeout, this, &AutoShowWindow::watchMovie);
     connect(m_songs, &SongPlayer::playingFinished, this, &AutoShowWindow::songFinished);
 }
 
@@ -143,8 +146,30 @@ void AutoShowWindow::movieFailed(VideoView *movie)
         m_placeEnd.start(m_pacing.brokenMovieHoldMs);
 }
 
+// A decoder that stalls (a damaged file, a starved machine) would leave
+// its pair on screen for ever without an end or an error: the show would
+// freeze. Every new frame is a new picture, so a movie that still plays,
+// even a still scene, keeps the watch quiet.
+void AutoShowWindow::watchMovie()
+{
+    if (m_place == 0 || m_placeEnd.isActive())
+        return;
+    const qint64 frameKey = m_pairs[m_place - 1].movie->currentFrame().cacheKey();
+    if (frameKey != m_lastFrameKey) {
+        m_lastFrameKey = frameKey;
+        m_stillForMs = 0;
+        return;
+    }
+    m_stillForMs += MovieWatchMs;
+    if (m_stillForMs >= m_pacing.stuckMovieMs)
+        moveOn();
+}
+
 void AutoShowWindow::moveOn()
 {
+    m_placeEnd.stop();
+    m_lastFrameKey = 0;
+    m_stillForMs = 0;
     hidePlace(m_place);
     m_place = (m_place + 1) % Places;
     m_effects.refillCheck();
@@ -186,6 +211,7 @@ void AutoShowWindow::showPair(const Pair &pair)
     showPicture(*pair.picture, m_imageNames.takeHead());
     pair.picture->setChangeActive(true);
     pair.movie->setPlayCommand(VideoView::Play);
+    m_movieWatch.start();
 }
 
 void AutoShowWindow::showPicture(ImageView &view, const QString &name)
@@ -233,6 +259,7 @@ void AutoShowWindow::leave()
         return;
     m_leaving = true;
     m_placeEnd.stop();
+    m_movieWatch.stop();
     for (const Pair &pair : m_pairs) {
         pair.movie->setPlayCommand(VideoView::Stop);
         pair.movie->setPlayCommand(VideoView::Close);

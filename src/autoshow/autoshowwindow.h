@@ -39,6 +39,9 @@ public:
         // A movie that ended gives way to black through its end effect
         // before the next pair comes.
         int movieDepartureMs = 400;
+        // A movie whose picture has stood still this long (no new frame,
+        // no end reported) counts as stuck, and its pair ends.
+        int stuckMovieMs = 10000;
     };
 
     // The five places of the cycle: the full picture, then the four pairs.
@@ -86,6 +89,7 @@ private:
     bool isMovieOnScreen(const VideoView *movie) const;
     void movieEnded(VideoView *movie);
     void movieFailed(VideoView *movie);
+    void watchMovie();
     void moveOn();
     void hidePlace(int place);
     void showFullPicture();
@@ -108,5 +112,8 @@ private:
 
     int m_place = 0;
     QTimer m_placeEnd;
+    QTimer m_movieWatch;
+    qint64 m_lastFrameKey = 0;
+    int m_stillForMs = 0;
     bool m_leaving = false;
 };

@@ -332,7 +332,8 @@ void TestAutoShow::nextSongStartsWhenTheRealPlayerProcessEnds()
     AutoShowWindow &window = makeWindow(launcher, home.path() + '/');
     window.setSongRetryInterval(100);
     window.load();
-    const QByteArray expected = lines({showDir() + "s1.wav", showDir() + "s2.wav", showDir() + "s1.wav"});
+    const QByteArray expected = (QStringList{showDir() + "s1.wav", showDir() + "s2.wav", showDir() + "s1.wav"}
+                                     .join('\n') + '\n').toLocal8Bit();
     QTRY_VERIFY_WITH_TIMEOUT(TestFiles::read(home.path() + "/played").startsWith(expected), 10000);
 }
 

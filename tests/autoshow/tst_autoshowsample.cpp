@@ -68,6 +68,9 @@ void TestAutoShowSample::playsAWholePassWithEveryViewAtItsPlace()
     const QList<VideoView *> movies = window.findChildren<VideoView *>();
     for (VideoView *movie : movies)
         connect(movie, &VideoView::playbackFailed, this, [&] { ++failedMovies; });
+    int moviesOnScreen = 0;
+    for (VideoView *movie : movies)
+        connect(movie, &VideoView::notification, this, [&] { ++moviesOnScreen; });
 
     window.load();
     window.show();
@@ -76,9 +79,16 @@ void TestAutoShowSample::playsAWholePassWithEveryViewAtItsPlace()
     QVERIFY(qAbs(window.geometry().center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(window.geometry().center().y() - screen.center().y()) <= 1);
 
-    QTRY_VERIFY_WITH_TIMEOUT(places.size() >= 6, 120000);
+    const auto placesSeen = [&places] {
+        QStringList seen;
+        for (int place : std::as_const(places))
+            seen << QString::number(place);
+        return seen.join(' ').toLocal8Bit();
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(places.size() >= 6, placesSeen().constData(), 120000);
     QCOMPARE(places.mid(0, 6), (QList<int>{0, 1, 2, 3, 4, 0}));
     QCOMPARE(failedMovies, 0);
+    QCOMPARE(moviesOnScreen, 4);
     for (const Place &expected : Places) {
         const QRect pixels = Twips::toPixels(expected.twips.x(), expected.twips.y(), expected.twips.width(),
                                              expected.twips.height());
