@@ -47,15 +47,15 @@ AutoShowWindow::~AutoShowWindow() = default;
 // in the quarter opposite its movie.
 void AutoShowWindow::buildViews()
 {
-    m_fullView = makeImageView("FXImage5", 165, 45, 9315, 6540);
-    VideoView *topLeftMovie = makeVideoView("FXVid1", 180, 60, 4605, 3240);
-    VideoView *topRightMovie = makeVideoView("FXVid2", 4905, 30, 4605, 3225);
-    VideoView *bottomRightMovie = makeVideoView("FXVid4", 4905, 3345, 4605, 3240);
-    VideoView *bottomLeftMovie = makeVideoView("FXVid3", 165, 3360, 4605, 3240);
-    ImageView *bottomRightPicture = makeImageView("FXImage4", 4905, 3360, 4605, 3240);
-    ImageView *bottomLeftPicture = makeImageView("FXImage3", 195, 3360, 4605, 3240);
-    ImageView *topLeftPicture = makeImageView("FXImage1", 195, 60, 4605, 3240);
-    ImageView *topRightPicture = makeImageView("FXImage2", 4890, 45, 4605, 3240);
+    m_fullView = makeView<ImageView>("FXImage5", 165, 45, 9315, 6540);
+    VideoView *topLeftMovie = makeView<VideoView>("FXVid1", 180, 60, 4605, 3240);
+    VideoView *topRightMovie = makeView<VideoView>("FXVid2", 4905, 30, 4605, 3225);
+    VideoView *bottomRightMovie = makeView<VideoView>("FXVid4", 4905, 3345, 4605, 3240);
+    VideoView *bottomLeftMovie = makeView<VideoView>("FXVid3", 165, 3360, 4605, 3240);
+    ImageView *bottomRightPicture = makeView<ImageView>("FXImage4", 4905, 3360, 4605, 3240);
+    ImageView *bottomLeftPicture = makeView<ImageView>("FXImage3", 195, 3360, 4605, 3240);
+    ImageView *topLeftPicture = makeView<ImageView>("FXImage1", 195, 60, 4605, 3240);
+    ImageView *topRightPicture = makeView<ImageView>("FXImage2", 4890, 45, 4605, 3240);
     m_pairs = {{{topLeftMovie, bottomRightPicture},
                 {topRightMovie, bottomLeftPicture},
                 {bottomRightMovie, topLeftPicture},
@@ -69,19 +69,10 @@ void AutoShowWindow::buildViews()
     }
 }
 
-ImageView *AutoShowWindow::makeImageView(const char *name, int left, int top, int width, int height)
+template<typename View>
+View *AutoShowWindow::makeView(const char *name, int left, int top, int width, int height)
 {
-    auto *view = new ImageView(this);
-    view->setObjectName(QLatin1String(name));
-    view->setGeometry(Twips::toPixels(left, top, width, height));
-    view->hide();
-    view->installEventFilter(this);
-    return view;
-}
-
-VideoView *AutoShowWindow::makeVideoView(const char *name, int left, int top, int width, int height)
-{
-    auto *view = new VideoView(this);
+    auto *view = new View(this);
     view->setObjectName(QLatin1String(name));
     view->setGeometry(Twips::toPixels(left, top, width, height));
     view->hide();

@@ -82,8 +82,8 @@ private:
     };
 
     void buildViews();
-    ImageView *makeImageView(const char *name, int left, int top, int width, int height);
-    VideoView *makeVideoView(const char *name, int left, int top, int width, int height);
+    // A hidden view of the window at its place in twips.
+    template<typename View> View *makeView(const char *name, int left, int top, int width, int height);
 
     void fullPictureFinished();
     bool isMovieOnScreen(const VideoView *movie) const;
