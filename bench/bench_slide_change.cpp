@@ -6,6 +6,7 @@
 #include "controls/pictureloader.h"
 #include "platform/dialogservice.h"
 #include "platform/processlauncher.h"
+#include "platform/startedprocess.h"
 #include "presentation/backdrop.h"
 #include "presentation/lecturetiming.h"
 #include "presentation/picturewindow.h"
@@ -48,6 +49,7 @@ class NoPrograms : public ProcessLauncher
 {
 public:
     bool startDetached(const QString &, const QStringList &) override { return false; }
+    std::unique_ptr<StartedProcess> start(const QString &, const QStringList &) override { return nullptr; }
 };
 
 // Photographs stand in as busy gradients with shapes, so the encoder cannot

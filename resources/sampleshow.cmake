@@ -42,21 +42,24 @@ foreach(slide IN LISTS converted_slides)
     list(APPEND sample_outputs "${show_dir}/${slide}")
 endforeach()
 
-# Movies: drawn frames put together as Motion JPEG AVI.
-foreach(movie IN ITEMS breathing phonogram)
+# Movies: drawn frames put together as Motion JPEG AVI, four seconds each.
+# The lecture has two; the automatic show has a third of its own.
+foreach(movie_and_folder IN ITEMS "breathing;${show_dir}" "phonogram;${show_dir}" "bronchi;${auto_dir}")
+    list(GET movie_and_folder 0 movie)
+    list(GET movie_and_folder 1 folder)
     set(frames "${VOSKHORN_MEDIA_SCRATCH}/${movie}")
     add_custom_command(
-        OUTPUT "${show_dir}/${movie}.avi"
-        COMMAND "${CMAKE_COMMAND}" -E make_directory "${show_dir}"
+        OUTPUT "${folder}/${movie}.avi"
+        COMMAND "${CMAKE_COMMAND}" -E make_directory "${folder}"
         COMMAND "${CMAKE_COMMAND}" -E rm -rf "${frames}"
         COMMAND voskhorn_picturegen frames ${movie} 40 "${frames}"
         COMMAND "${FFMPEG}" -y -loglevel error -framerate 10 -i "${frames}/frame%03d.png"
                 -c:v mjpeg -q:v 4 -pix_fmt yuvj420p -fflags +bitexact -flags:v +bitexact
-                "${show_dir}/${movie}.avi"
+                "${folder}/${movie}.avi"
         DEPENDS voskhorn_picturegen
         COMMENT "Assembling movie ${movie}.avi"
         VERBATIM)
-    list(APPEND sample_outputs "${show_dir}/${movie}.avi")
+    list(APPEND sample_outputs "${folder}/${movie}.avi")
 endforeach()
 
 # Sound attachments: a spoken explanation and recordings from the board.
@@ -94,7 +97,7 @@ foreach(file IN ITEMS show.shw summary.txt)
 endforeach()
 
 # The automatic show: its marker and lists, the pictures and movies it
-# names, and two songs.
+# names, and three songs.
 foreach(file IN ITEMS show.shw Full Video Image Songs)
     add_custom_command(
         OUTPUT "${auto_dir}/${file}"
@@ -115,7 +118,7 @@ foreach(media IN LISTS auto_media)
         VERBATIM)
     list(APPEND sample_outputs "${auto_dir}/${media}")
 endforeach()
-foreach(song IN ITEMS 1 2)
+foreach(song IN ITEMS 1 2 3)
     add_custom_command(
         OUTPUT "${auto_dir}/song${song}.wav"
         COMMAND "${CMAKE_COMMAND}" -E make_directory "${auto_dir}"

@@ -29,9 +29,10 @@ Sound Applause(double seconds, int rate)
 Sound Tune(int number, int rate)
 {
     // Semitones above A3 of each chord's notes, four chords a tune.
-    static const std::array<std::array<std::array<int, 3>, 4>, 2> progressions{{
+    static const std::array<std::array<std::array<int, 3>, 4>, 3> progressions{{
         {{{3, 7, 10}, {0, 3, 7}, {8, 12, 15}, {10, 14, 17}}},
         {{{5, 9, 12}, {2, 5, 9}, {10, 14, 17}, {0, 4, 7}}},
+        {{{0, 4, 7}, {9, 12, 16}, {5, 9, 12}, {7, 11, 14}}},
     }};
     const auto &chords = progressions[size_t(number) % progressions.size()];
     constexpr double Note = 0.25;

@@ -236,6 +236,17 @@ QImage movieFrame(const QString &movie, int frame, int frames)
                    phase < 0.5 ? QStringLiteral("Inspiration") : QStringLiteral("Expiration"));
         return image;
     }
+    if (movie == QLatin1String("bronchi")) {
+        // The airways branching out generation by generation.
+        image.fill(QColor(30, 20, 40));
+        const int depth = 1 + int(phase * 6);
+        Anatomy::bronchialTree(p, QRectF(40, 10, 240, 190), depth);
+        p.setPen(Qt::white);
+        p.setFont(SlideCanvas::font(18, true));
+        p.drawText(QRect(0, 205, 320, 30), Qt::AlignCenter,
+                   QStringLiteral("Airway generation %1").arg(depth));
+        return image;
+    }
     // A phonogram: breath noise with crackles scrolling left past a cursor.
     image.fill(QColor(8, 24, 12));
     p.setPen(QPen(QColor(30, 70, 40), 1));

@@ -1,5 +1,7 @@
 #include "shell/shellcontroller.h"
 
+#include "autoshow/autoshowwindow.h"
+#include "autoshow/songplayer.h"
 #include "platform/programfolder.h"
 #include "shell/companionwindow.h"
 #include "shell/effectseditorcommand.h"
@@ -28,7 +30,10 @@ void ShellController::setBackdrop(QWidget *backdrop)
     m_companion->setWindows(m_mainWindow.get(), backdrop);
 }
 
-ShellController::~ShellController() = default;
+ShellController::~ShellController()
+{
+    delete m_autoShow;
+}
 
 MainWindow *ShellController::mainWindow() const
 {
@@ -40,6 +45,11 @@ CompanionWindow *ShellController::companionWindow() const
     return m_companion.get();
 }
 
+AutoShowWindow *ShellController::autoShowWindow() const
+{
+    return m_autoShow;
+}
+
 void ShellController::connectMainWindow()
 {
     MainWindow *window = m_mainWindow.get();
@@ -47,10 +57,10 @@ void ShellController::connectMainWindow()
     connect(window, &MainWindow::companionShowRequested, companion, &QWidget::show);
     connect(window, &MainWindow::companionHideRequested, companion, &QWidget::hide);
     connect(window, &MainWindow::companionUnloadRequested, companion, &QWidget::close);
-    // The editor and the automatic show are not part of the program yet:
-    // their requests bring the main window back.
+    // The editor is not part of the program yet: its request brings the
+    // main window back.
     connect(window, &MainWindow::editRequested, this, &ShellController::returnToMainWindow);
-    connect(window, &MainWindow::automaticShowRequested, this, &ShellController::returnToMainWindow);
+    connect(window, &MainWindow::automaticShowRequested, this, &ShellController::startAutomaticShow);
     connect(window, &MainWindow::helpRequested, this, [this] {
         HelpCommand(m_browser, m_dialogs).run(m_mainWindow.get(), ProgramFolder::path());
     });
@@ -75,4 +85,21 @@ void ShellController::returnToMainWindow()
 void ShellController::openShowFile(const QString &path)
 {
     m_mainWindow->openShowFile(path);
+}
+
+// The main window has hidden itself; it comes back, in its show-open look,
+// when the lecturer leaves the automatic show.
+void ShellController::startAutomaticShow()
+{
+    if (m_autoShow)
+        m_autoShow->deleteLater();
+    m_autoShow = new AutoShowWindow(m_state.ShowDir, m_state.HomeDir, m_launcher, SongPlayer::besideProgram());
+    connect(m_autoShow, &AutoShowWindow::left, this, [this] {
+        m_autoShow->deleteLater();
+        showMainWindow();
+    });
+    m_autoShow->load();
+    m_autoShow->show();
+    m_autoShow->activateWindow();
+    m_autoShow->setFocus();
 }

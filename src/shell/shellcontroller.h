@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
+class AutoShowWindow;
 class CompanionWindow;
 class DialogService;
 class DefaultHandler;
@@ -34,10 +36,13 @@ public:
 
     MainWindow *mainWindow() const;
     CompanionWindow *companionWindow() const;
+    // The automatic show while it runs, else null.
+    AutoShowWindow *autoShowWindow() const;
 
 private:
     void connectMainWindow();
     void returnToMainWindow();
+    void startAutomaticShow();
 
     SharedState &m_state;
     DialogService &m_dialogs;
@@ -45,4 +50,5 @@ private:
     DefaultHandler &m_browser;
     std::unique_ptr<MainWindow> m_mainWindow;
     std::unique_ptr<CompanionWindow> m_companion;
+    QPointer<AutoShowWindow> m_autoShow;
 };

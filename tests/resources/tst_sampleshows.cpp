@@ -170,18 +170,20 @@ void TestSampleShows::attachmentsAreWaves()
 void TestSampleShows::automaticShowListsNameTheirMedia_data()
 {
     QTest::addColumn<QString>("list");
-    QTest::newRow("Full") << QStringLiteral("Full");
-    QTest::newRow("Video") << QStringLiteral("Video");
-    QTest::newRow("Image") << QStringLiteral("Image");
-    QTest::newRow("Songs") << QStringLiteral("Songs");
+    QTest::addColumn<int>("fewestEntries");
+    QTest::newRow("Full") << QStringLiteral("Full") << 4;
+    QTest::newRow("Video") << QStringLiteral("Video") << 4;
+    QTest::newRow("Image") << QStringLiteral("Image") << 4;
+    QTest::newRow("Songs") << QStringLiteral("Songs") << 3;
 }
 
 void TestSampleShows::automaticShowListsNameTheirMedia()
 {
     QFETCH(QString, list);
+    QFETCH(int, fewestEntries);
     QVERIFY(IsAutoShowList(SampleAutoShow + QStringLiteral("show.shw")));
     const QStringList entries = ReadShowList(SampleAutoShow + list);
-    QVERIFY(entries.size() >= 4);
+    QVERIFY(entries.size() >= fewestEntries);
     for (const QString &entry : entries) {
         const QString path = SampleAutoShow + entry;
         if (list == QLatin1String("Video"))

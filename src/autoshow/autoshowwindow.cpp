@@ -1,0 +1,261 @@
+#include "autoshow/autoshowwindow.h"
+
+#include "autoshow/songplayer.h"
+#include "controls/imageview.h"
+#include "controls/videoview.h"
+#include "platform/screenplacement.h"
+#include "platform/twips.h"
+
+#include <QKeyEvent>
+
+namespace {
+constexpr int WindowWidthTwips = 9645;
+constexpr int WindowHeightTwips = 6660;
+constexpr int MovieWatchMs = 500;
+} // namespace
+
+AutoShowWindow::AutoShowWindow(const QString &showDir, const QString &homeDir, ProcessLauncher &launcher,
+                               const QString &ownSongPlayer, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+    , m_showDir(showDir)
+    , m_songs(new SongPlayer(launcher, homeDir, ownSongPlayer, this))
+    , m_fullNames(showDir + QStringLiteral("Full"))
+    , m_videoNames(showDir + QStringLiteral("Video"))
+    , m_imageNames(showDir + QStringLiteral("Image"))
+    , m_songNames(showDir + QStringLiteral("Songs"))
+{
+    setObjectName(QStringLiteral("AutoShow"));
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedSize(Twips::toPixels(WindowWidthTwips, WindowHeightTwips));
+    buildViews();
+    setPacing(Pacing());
+
+    m_placeEnd.setSingleShot(true);
+    connect(&m_placeEnd, &QTimer::timeout, this, &AutoShowWindow::moveOn);
+    m_movieWatch.setInterval(MovieWatchMs);
+    connect(&m_movieWatch, &QTimer::timeout, this, &AutoShowWindow::watchMovie);
+    connect(m_songs, &SongPlayer::playingFinished, this, &AutoShowWindow::songFinished);
+}
+
+AutoShowWindow::~AutoShowWindow() = default;
+
+// The movie panes go clockwise from the top left; each pair's picture sits
+// in the quarter opposite its movie.
+void AutoShowWindow::buildViews()
+{
+    m_fullView = makeView<ImageView>("FXImage5", 165, 45, 9315, 6540);
+    VideoView *topLeftMovie = makeView<VideoView>("FXVid1", 180, 60, 4605, 3240);
+    VideoView *topRightMovie = makeView<VideoView>("FXVid2", 4905, 30, 4605, 3225);
+    VideoView *bottomRightMovie = makeView<VideoView>("FXVid4", 4905, 3345, 4605, 3240);
+    VideoView *bottomLeftMovie = makeView<VideoView>("FXVid3", 165, 3360, 4605, 3240);
+    ImageView *bottomRightPicture = makeView<ImageView>("FXImage4", 4905, 3360, 4605, 3240);
+    ImageView *bottomLeftPicture = makeView<ImageView>("FXImage3", 195, 3360, 4605, 3240);
+    ImageView *topLeftPicture = makeView<ImageView>("FXImage1", 195, 60, 4605, 3240);
+    ImageView *topRightPicture = makeView<ImageView>("FXImage2", 4890, 45, 4605, 3240);
+    m_pairs = {{{topLeftMovie, bottomRightPicture},
+                {topRightMovie, bottomLeftPicture},
+                {bottomRightMovie, topLeftPicture},
+                {bottomLeftMovie, topRightPicture}}};
+
+    connect(m_fullView, &ImageView::transitionFinished, this, &AutoShowWindow::fullPictureFinished);
+    for (const Pair &pair : m_pairs) {
+        VideoView *movie = pair.movie;
+        connect(movie, &VideoView::playingFinished, this, [this, movie] { movieEnded(movie); });
+        connect(movie, &VideoView::playbackFailed, this, [this, movie] { movieFailed(movie); });
+    }
+}
+
+template<typename View>
+View *AutoShowWindow::makeView(const char *name, int left, int top, int width, int height)
+{
+    auto *view = new View(this);
+    view->setObjectName(QLatin1String(name));
+    view->setGeometry(Twips::toPixels(left, top, width, height));
+    view->hide();
+    view->installEventFilter(this);
+    return view;
+}
+
+void AutoShowWindow::setPacing(const Pacing &pacing)
+{
+    m_pacing = pacing;
+    for (const Pair &pair : m_pairs)
+        pair.movie->setTransitionDuration(pacing.movieDepartureMs);
+}
+
+void AutoShowWindow::setSongRetryInterval(int milliseconds)
+{
+    m_songs->setMinimumInterval(milliseconds);
+}
+
+void AutoShowWindow::load()
+{
+    m_effects.FillEffectPool();
+    ScreenPlacement::centre(*this);
+    m_fullNames.load();
+    m_videoNames.load();
+    m_imageNames.load();
+    m_songNames.load();
+    m_songs->play(m_showDir + m_songNames.takeHead());
+    m_place = 0;
+    showPicture(*m_fullView, m_fullNames.takeHead());
+    m_fullView->show();
+    m_fullView->setChangeActive(true);
+    emit placeShown(m_place);
+}
+
+// Only the views on screen pace the cycle: a stale event of a view that has
+// gone, or a late error after a movie has ended, is let go.
+void AutoShowWindow::fullPictureFinished()
+{
+    if (m_leaving || m_place != 0 || m_placeEnd.isActive())
+        return;
+    m_placeEnd.start(m_pacing.fullPictureDwellMs);
+}
+
+bool AutoShowWindow::isMovieOnScreen(const VideoView *movie) const
+{
+    return !m_leaving && m_place != 0 && m_pairs[m_place - 1].movie == movie;
+}
+
+// A movie that reports its end after all also ends a hold of its pair.
+void AutoShowWindow::movieEnded(VideoView *movie)
+{
+    if (isMovieOnScreen(movie))
+        m_placeEnd.start(m_pacing.movieDepartureMs);
+}
+
+// A movie that cannot be played would end its pair at once, and a show with
+// a broken movie would flicker through the quarters: its picture stays.
+void AutoShowWindow::movieFailed(VideoView *movie)
+{
+    if (isMovieOnScreen(movie) && !m_placeEnd.isActive())
+        m_placeEnd.start(m_pacing.brokenMovieHoldMs);
+}
+
+// A decoder that stalls (a damaged file, a starved machine) would leave
+// its pair on screen for ever without an end or an error: the show would
+// freeze. Every new frame is a new picture, so a movie that still plays,
+// even a still scene, keeps the watch quiet.
+void AutoShowWindow::watchMovie()
+{
+    if (m_place == 0 || m_placeEnd.isActive())
+        return;
+    const qint64 frameKey = m_pairs[m_place - 1].movie->currentFrame().cacheKey();
+    if (frameKey != m_lastFrameKey) {
+        m_lastFrameKey = frameKey;
+        m_stillForMs = 0;
+        return;
+    }
+    m_stillForMs += MovieWatchMs;
+    if (m_stillForMs >= m_pacing.stuckMovieMs)
+        moveOn();
+}
+
+void AutoShowWindow::moveOn()
+{
+    m_placeEnd.stop();
+    m_lastFrameKey = 0;
+    m_stillForMs = 0;
+    hidePlace(m_place);
+    m_place = (m_place + 1) % Places;
+    m_effects.refillCheck();
+    if (m_place == 0)
+        showFullPicture();
+    else
+        showPair(m_pairs[m_place - 1]);
+    emit placeShown(m_place);
+}
+
+void AutoShowWindow::hidePlace(int place)
+{
+    if (place == 0) {
+        m_fullView->hide();
+        return;
+    }
+    m_pairs[place - 1].movie->hide();
+    m_pairs[place - 1].picture->hide();
+}
+
+void AutoShowWindow::showFullPicture()
+{
+    showPicture(*m_fullView, m_fullNames.takeHead());
+    m_fullView->show();
+    m_fullView->setChangeActive(true);
+}
+
+// The movie takes the first effect number (its arrival, its end and its
+// stop effects follow from it), the picture the second.
+void AutoShowWindow::showPair(const Pair &pair)
+{
+    pair.movie->show();
+    pair.picture->show();
+    const int movieEffect = m_effects.takeHead();
+    pair.movie->setEntryEffect(QString::number(movieEffect));
+    pair.movie->setEndEffect(movieEffect + 1.0);
+    pair.movie->setStopEffect(movieEffect + 2.0);
+    pair.movie->setFileName(m_showDir + m_videoNames.takeHead());
+    showPicture(*pair.picture, m_imageNames.takeHead());
+    pair.picture->setChangeActive(true);
+    pair.movie->setPlayCommand(VideoView::Play);
+    m_movieWatch.start();
+}
+
+void AutoShowWindow::showPicture(ImageView &view, const QString &name)
+{
+    view.setLoadMode(0);
+    view.setLoadModeEnabled(false);
+    view.refresh();
+    view.setEffect(m_effects.takeHead());
+    view.setFileName(m_showDir + name);
+}
+
+void AutoShowWindow::songFinished()
+{
+    if (!m_leaving)
+        m_songs->play(m_showDir + m_songNames.takeHead());
+}
+
+void AutoShowWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        leave();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void AutoShowWindow::mouseDoubleClickEvent(QMouseEvent *)
+{
+    leave();
+}
+
+// The views would keep a double-click to themselves.
+bool AutoShowWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        leave();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AutoShowWindow::leave()
+{
+    if (m_leaving)
+        return;
+    m_leaving = true;
+    m_placeEnd.stop();
+    m_movieWatch.stop();
+    for (const Pair &pair : m_pairs) {
+        pair.movie->setPlayCommand(VideoView::Stop);
+        pair.movie->setPlayCommand(VideoView::Close);
+    }
+    m_songs->end();
+    hide();
+    emit left();
+}

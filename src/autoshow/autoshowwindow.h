@@ -1,0 +1,119 @@
+#pragma once
+
+#include "autoshow/effectpool.h"
+#include "autoshow/listqueue.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+
+class ImageView;
+class ProcessLauncher;
+class SongPlayer;
+class VideoView;
+
+// The automatic show, "AutoShow": a borderless black window that plays a
+// show by itself. One picture fills the window, then four pairs of a movie
+// and a picture go round the quarters, the movie clockwise and its picture
+// in the opposite quarter, then the next full picture, and so on for as
+// long as the window is open. Every picture and movie gets its transition
+// from a pool of effect numbers drawn at random; songs play throughout.
+//
+// The media come from four list files in the show folder, "Full", "Video",
+// "Image" and "Songs"; each is read again when it has run out. Escape or a
+// double-click anywhere leaves the show.
+class AutoShowWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // How long the show lingers where nothing else paces it.
+    struct Pacing
+    {
+        // The full picture stays this long after its transition, so a
+        // picture without one is seen and not just flashed.
+        int fullPictureDwellMs = 4000;
+        // A movie that cannot be played keeps its pair on screen this long.
+        int brokenMovieHoldMs = 5000;
+        // A movie that ended gives way to black through its end effect
+        // before the next pair comes.
+        int movieDepartureMs = 400;
+        // A movie whose picture has stood still this long (no new frame,
+        // no end reported) counts as stuck, and its pair ends.
+        int stuckMovieMs = 10000;
+    };
+
+    // The five places of the cycle: the full picture, then the four pairs.
+    static constexpr int Places = 5;
+
+    AutoShowWindow(const QString &showDir, const QString &homeDir, ProcessLauncher &launcher,
+                   const QString &ownSongPlayer, QWidget *parent = nullptr);
+    ~AutoShowWindow() override;
+
+    void setPacing(const Pacing &pacing);
+    // Shortens the wait between song player starts (tests).
+    void setSongRetryInterval(int milliseconds);
+
+    // Reads the lists, starts the first song and the first full picture.
+    void load();
+
+    // Where the cycle stands: 0 the full picture, 1 to 4 the pairs in turn.
+    int place() const { return m_place; }
+    const EffectPool &effectPool() const { return m_effects; }
+
+signals:
+    // The views of a place of the cycle are on screen (0 the full picture,
+    // 1 to 4 the pairs).
+    void placeShown(int place);
+    // The lecturer left the show; the window has hidden itself.
+    void left();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Pair
+    {
+        VideoView *movie;
+        ImageView *picture;
+    };
+
+    void buildViews();
+    // A hidden view of the window at its place in twips.
+    template<typename View> View *makeView(const char *name, int left, int top, int width, int height);
+
+    void fullPictureFinished();
+    bool isMovieOnScreen(const VideoView *movie) const;
+    void movieEnded(VideoView *movie);
+    void movieFailed(VideoView *movie);
+    void watchMovie();
+    void moveOn();
+    void hidePlace(int place);
+    void showFullPicture();
+    void showPair(const Pair &pair);
+    void showPicture(ImageView &view, const QString &name);
+    void songFinished();
+    void leave();
+
+    QString m_showDir;
+    Pacing m_pacing;
+    ImageView *m_fullView = nullptr;
+    std::array<Pair, Places - 1> m_pairs{};
+    SongPlayer *m_songs;
+
+    ListQueue m_fullNames;
+    ListQueue m_videoNames;
+    ListQueue m_imageNames;
+    ListQueue m_songNames;
+    EffectPool m_effects;
+
+    int m_place = 0;
+    QTimer m_placeEnd;
+    QTimer m_movieWatch;
+    qint64 m_lastFrameKey = 0;
+    int m_stillForMs = 0;
+    bool m_leaving = false;
+};

@@ -1,0 +1,27 @@
+// Songplayer: plays the sound file named by its one argument and ends when
+// the song is over. The automatic show starts it for each song and takes
+// its end as the end of the song.
+
+#include "songplayer/songplayback.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.size() != 1) {
+        std::fputs("Songplayer: give one sound file to play\n", stderr);
+        return 2;
+    }
+    SongPlayback playback;
+    QObject::connect(&playback, &SongPlayback::done, &app, [](int exitCode, const QString &problem) {
+        if (!problem.isEmpty())
+            std::fprintf(stderr, "Songplayer: %s\n", qPrintable(problem));
+        QCoreApplication::exit(exitCode);
+    });
+    playback.play(arguments.first());
+    return QCoreApplication::exec();
+}
