@@ -9,7 +9,7 @@
 #include "shell/mainwindow.h"
 #include "state/sharedstate.h"
 #include "shell/shellcontroller.h"
-#include "platform/htmlhandlerlookup.h"
+#include "platform/defaulthandler.h"
 #include "support/recordingprocesslauncher.h"
 #include "support/scripteddialogservice.h"
 #include "support/testfiles.h"
@@ -36,10 +36,10 @@ QByteArray lines(const QStringList &entries)
     return bytes;
 }
 
-class NoBrowser : public HtmlHandlerLookup
+class NoBrowser : public DefaultHandler
 {
 public:
-    std::optional<Command> commandFor(const QString &) override { return std::nullopt; }
+    Outcome open(const QString &) override { return Outcome::NoneFound; }
 };
 
 // Which views stand on screen, by name, sorted.
