@@ -10,6 +10,7 @@
 #include "presentation/backdrop.h"
 #include "presentation/lecturetiming.h"
 #include "presentation/picturewindow.h"
+#include "presentation/presentation.h"
 #include "presentation/presentationtoolbar.h"
 #include "presentation/slidecache.h"
 #include "controls/imageview.h"
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 #include <sys/resource.h>
 
@@ -84,30 +86,31 @@ void waitUntil(const std::function<bool()> &done)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
 }
 
-struct Presentation
+struct TimedShow
 {
-    Presentation(const QString &folder, bool prefetch)
+    TimedShow(const QString &folder, bool prefetch)
     {
         state.ShowDir = folder + QDir::separator();
         state.ShowFile = state.ShowDir + QStringLiteral("show");
         LectureTiming::startLectureHour(state);
-        // Slides appear without a transition, so the first frame of the new
-        // slide is the slide itself.
-        state.PreviewMode = 1;
-        toolbar = new PresentationToolbar(state, dialogs, launcher, &backdrop);
-        toolbar->setRandomSeed(1);
-        toolbar->slideCache().setPrefetchEnabled(prefetch);
+        PresentationOptions options;
+        options.seed = 1;
+        presentation = std::make_unique<Presentation>(state, dialogs, &backdrop, options);
+        presentation->slideCache().setPrefetchEnabled(prefetch);
+        toolbar = std::make_unique<PresentationToolbar>(*presentation, state, dialogs, launcher);
+        // A preview: slides appear without a transition, so the first frame
+        // of the new slide is the slide itself.
+        presentation->start(true, std::nullopt);
         toolbar->show();
     }
-    ~Presentation() { delete toolbar; }
 
     // One slide change, timed up to the new picture painted on screen.
     double changeSlide()
     {
-        ImageView &view = toolbar->pictureWindow().view();
+        ImageView &view = presentation->pictureWindow().view();
         QElapsedTimer clock;
         clock.start();
-        toolbar->nextSlide();
+        presentation->next();
         waitUntil([&view] { return !view.isLoading(); });
         view.repaint();
         return clock.nsecsElapsed() / 1e6;
@@ -123,7 +126,8 @@ struct Presentation
     SilentDialogs dialogs;
     NoPrograms launcher;
     Backdrop backdrop;
-    PresentationToolbar *toolbar = nullptr;
+    std::unique_ptr<Presentation> presentation;
+    std::unique_ptr<PresentationToolbar> toolbar;
 };
 
 double peakRssMegabytes()
@@ -155,8 +159,8 @@ int main(int argc, char **argv)
     QList<double> prefetched;
     QSize bounds;
     {
-        Presentation show(folder.path(), false);
-        ImageView &view = show.toolbar->pictureWindow().view();
+        TimedShow show(folder.path(), false);
+        ImageView &view = show.presentation->pictureWindow().view();
         bounds = view.size() * view.devicePixelRatioF();
         for (int sample = 0; sample < ColdSamples; ++sample)
             cold << show.changeSlide();
@@ -173,9 +177,9 @@ int main(int argc, char **argv)
     {
         // The whole show end to end, each slide on screen long enough for
         // its neighbours to be decoded, as in a lecture.
-        Presentation show(folder.path(), true);
+        TimedShow show(folder.path(), true);
         for (int slide = 1; slide <= ShowLength; ++slide) {
-            SlideCache &cache = show.toolbar->slideCache();
+            SlideCache &cache = show.presentation->slideCache();
             const QString next = show.nextPath();
             waitUntil([&] { return cache.isReady(next, bounds); });
             prefetched << show.changeSlide();

@@ -1,4 +1,5 @@
 #include "app/programwindows.h"
+#include "platform/currentfolder.h"
 #include "platform/giodefaulthandler.h"
 #include "platform/qtdialogservice.h"
 #include "platform/qtprocesslauncher.h"
@@ -8,7 +9,6 @@
 #include "state/sharedstate.h"
 
 #include <QApplication>
-#include <QDir>
 
 namespace {
 
@@ -37,7 +37,7 @@ int main(int argc, char *argv[])
     QtDialogService dialogs;
     QtProcessLauncher launcher;
     GioDefaultHandler browser(QStringLiteral("text/html"));
-    Begin(state, dialogs).load(WindowsFolder(), QDir::currentPath());
+    Begin(state, dialogs).load(WindowsFolder(), CurrentFolder::path());
 
     ProgramWindows windows(state, dialogs, launcher, browser);
     windows.start();

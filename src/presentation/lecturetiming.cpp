@@ -19,11 +19,21 @@ int wholeSecondsNotAbove(double seconds)
 
 } // namespace
 
+LectureTiming::LectureTiming(SharedState &state)
+    : m_state(state)
+{
+}
+
 LectureTiming::LectureTiming(SharedState &state, ProgressBar &bar, QLabel &budgetLabel)
     : m_state(state)
-    , m_bar(bar)
-    , m_budgetLabel(budgetLabel)
 {
+    showOn(bar, budgetLabel);
+}
+
+void LectureTiming::showOn(ProgressBar &bar, QLabel &budgetLabel)
+{
+    m_bar = &bar;
+    m_budgetLabel = &budgetLabel;
 }
 
 void LectureTiming::startLectureHour(SharedState &state)
@@ -46,14 +56,17 @@ void LectureTiming::afterPrevious()
 void LectureTiming::shareOut()
 {
     m_state.SecondsLeft = TimeOfDay::secondsUntil(m_state.LectureEnd, TimeOfDay::now());
-    m_bar.setMinimum(0);
+    if (!m_bar || !m_budgetLabel)
+        return;
+    m_bar->setMinimum(0);
     const double slides = m_state.SlidesLeft != 0 ? m_state.SlidesLeft : 1;
-    m_bar.setMaximum(wholeSecondsNotAbove(m_state.SecondsLeft / slides));
-    m_budgetLabel.setText(QString::number(m_bar.maximum()));
-    m_bar.setValue(0);
+    m_bar->setMaximum(wholeSecondsNotAbove(m_state.SecondsLeft / slides));
+    m_budgetLabel->setText(QString::number(m_bar->maximum()));
+    m_bar->setValue(0);
 }
 
 void LectureTiming::tick()
 {
-    m_bar.setValue(m_bar.value() + 1);
+    if (m_bar)
+        m_bar->setValue(m_bar->value() + 1);
 }

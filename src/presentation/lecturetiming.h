@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 class QLabel;
 class ProgressBar;
 class SharedState;
@@ -8,13 +10,18 @@ class SharedState;
 // change the seconds left are divided by the slides after the one on screen;
 // the gauge fills towards that allotment one step a second and the label
 // shows it. The bar refuses a maximum not above its minimum and a value
-// beyond its maximum, so a used-up hour keeps the last allotment.
+// beyond its maximum, so a used-up hour keeps the last allotment. The gauge
+// belongs to the toolbar, which may come after the timing; until it is
+// there only the shared state is kept up to date.
 class LectureTiming
 {
 public:
     static constexpr float LectureSeconds = 3600.0f;
 
+    explicit LectureTiming(SharedState &state);
     LectureTiming(SharedState &state, ProgressBar &bar, QLabel &budgetLabel);
+
+    void showOn(ProgressBar &bar, QLabel &budgetLabel);
 
     // Every starter of a presentation fixes the end of the hour this way.
     static void startLectureHour(SharedState &state);
@@ -30,6 +37,6 @@ private:
     void shareOut();
 
     SharedState &m_state;
-    ProgressBar &m_bar;
-    QLabel &m_budgetLabel;
+    QPointer<ProgressBar> m_bar;
+    QPointer<QLabel> m_budgetLabel;
 };

@@ -5,6 +5,7 @@
 #include "platform/dialogservice.h"
 #include "platform/screenplacement.h"
 #include "platform/twips.h"
+#include "presentation/picturewindownames.h"
 #include "presentation/textslide.h"
 #include "presentation/windowlook.h"
 
@@ -17,13 +18,13 @@ PictureWindow::PictureWindow(DialogService &dialogs, QWidget *parent)
     , m_view(new ImageView(this))
     , m_textSlideLabel(new EffectLabel(this))
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(PictureWindowNames::Window);
     WindowLook::setBackground(*this, Qt::black);
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(Twips::toPixels(9600, 7350));
-    m_view->setObjectName(QStringLiteral("FXImage1"));
+    m_view->setObjectName(PictureWindowNames::View);
     m_view->setGeometry(Twips::toPixels(-15, 0, 9630, 7380));
-    m_textSlideLabel->setObjectName(QStringLiteral("TextSlideLabel"));
+    m_textSlideLabel->setObjectName(PictureWindowNames::TextSlideLabel);
     m_textSlideLabel->setGeometry(rect());
     m_textSlideLabel->hide();
     m_textSlideLabel->installEventFilter(this);
@@ -55,7 +56,7 @@ void PictureWindow::keyPressEvent(QKeyEvent *event)
 {
     m_view->setChangeActive(true);
     if (event->text() == QLatin1String("p"))
-        printSlide();
+        emit printRequested();
     else if (event->key() == Qt::Key_Backspace)
         emit previousRequested();
     else if (event->key() == Qt::Key_Space)

@@ -37,6 +37,8 @@ public:
 signals:
     void nextRequested();
     void previousRequested();
+    // The "p" key: the slide goes to the printer.
+    void printRequested();
     // A left click on the slide shows or hides the toolbar.
     void toolbarToggleRequested();
     // A right click hides the toolbar and moves on.

@@ -2,54 +2,74 @@
 
 #include "presentation/backdrop.h"
 #include "presentation/creditswindow.h"
+#include "presentation/presentation.h"
 #include "presentation/presentationtoolbar.h"
-
-#include <QMetaMethod>
+#include "state/sharedstate.h"
 
 PresentationStarter::PresentationStarter(SharedState &state, DialogService &dialogs, ProcessLauncher &launcher,
-                                         QObject *parent)
+                                         PresentationOptions options, QObject *parent)
     : QObject(parent)
     , m_state(state)
     , m_dialogs(dialogs)
     , m_launcher(launcher)
+    , m_options(std::move(options))
     , m_backdrop(std::make_unique<Backdrop>())
 {
 }
 
 PresentationStarter::~PresentationStarter()
 {
-    delete m_toolbar.data();
-    delete m_credits.data();
+    if (m_credits)
+        m_credits->close();
 }
 
 void PresentationStarter::start(bool focusToolbar)
 {
-    // A toolbar still open belongs to a presentation that is being replaced.
-    delete m_toolbar.data();
-    m_toolbar = new PresentationToolbar(m_state, m_dialogs, m_launcher, m_backdrop.get());
-    connect(m_toolbar, &PresentationToolbar::left, this, &PresentationStarter::showCredits);
-    connect(m_toolbar, &PresentationToolbar::clockRequested, this, &PresentationStarter::clockRequested);
-    connect(m_toolbar, &PresentationToolbar::breathSoundsRequested, this,
-            &PresentationStarter::breathSoundsRequested);
-    // Without an editor to take it, "?" leaves the presentation running.
-    if (isSignalConnected(QMetaMethod::fromSignal(&PresentationStarter::sorterRequested)))
-        connect(m_toolbar, &PresentationToolbar::sorterRequested, this, &PresentationStarter::sorterRequested);
+    // A presentation still running is being replaced.
+    m_toolbar.reset();
+    m_presentation.reset();
+    m_presentation = std::make_unique<Presentation>(m_state, m_dialogs, m_backdrop.get(), m_options);
+    m_presentation->setSorterAvailable(m_sorterAvailable);
+    m_toolbar = std::make_unique<PresentationToolbar>(*m_presentation, m_state, m_dialogs, m_launcher);
+    connectPresentation();
+    const std::optional<int> startAt =
+        m_state.StartAtPending == 1 ? std::optional<int>(m_state.StartAtSlide) : std::nullopt;
+    m_presentation->start(m_state.PreviewMode == 1, startAt);
+    // The first slide change hid the toolbar; the presentation begins with
+    // it on screen all the same.
     m_toolbar->show();
+    m_toolbar->raise();
     if (focusToolbar)
         m_toolbar->activateWindow();
 }
 
+void PresentationStarter::connectPresentation()
+{
+    Presentation *presentation = m_presentation.get();
+    connect(presentation, &Presentation::stopped, this, &PresentationStarter::retire);
+    connect(presentation, &Presentation::left, this, &PresentationStarter::showCredits);
+    connect(presentation, &Presentation::clockRequested, this, &PresentationStarter::clockRequested);
+    connect(presentation, &Presentation::breathSoundsRequested, this, &PresentationStarter::breathSoundsRequested);
+    connect(presentation, &Presentation::sorterRequested, this, &PresentationStarter::sorterRequested);
+}
+
+void PresentationStarter::retire()
+{
+    // The presentation stops from inside one of its own signals, so it is
+    // deleted once control is back in the event loop.
+    m_retired.push_back(std::move(m_toolbar));
+    m_retired.push_back(std::move(m_presentation));
+    QMetaObject::invokeMethod(this, [this] { m_retired.clear(); }, Qt::QueuedConnection);
+}
+
 void PresentationStarter::showCredits()
 {
+    if (m_credits)
+        m_credits->close();
     m_credits = new CreditsWindow;
     connect(m_credits, &CreditsWindow::finished, this, &PresentationStarter::mainWindowRequested);
     m_credits->show();
     m_credits->activate();
-}
-
-PresentationToolbar *PresentationStarter::toolbar() const
-{
-    return m_toolbar;
 }
 
 CreditsWindow *PresentationStarter::credits() const

@@ -1,36 +1,46 @@
 #pragma once
 
+#include "presentation/presentationoptions.h"
+
 #include <QObject>
 #include <QPointer>
 
 #include <memory>
+#include <vector>
 
 class Backdrop;
 class CreditsWindow;
 class DialogService;
+class Presentation;
 class PresentationToolbar;
 class ProcessLauncher;
 class SharedState;
 
 // Starts presentations for the windows that offer them and takes the
 // lecturer through the credits back to the main window when one is left.
-// It owns the black backdrop the presentations play in front of.
+// It owns the black backdrop the presentations play in front of, and the
+// presentation running and its toolbar.
 class PresentationStarter : public QObject
 {
     Q_OBJECT
 
 public:
     PresentationStarter(SharedState &state, DialogService &dialogs, ProcessLauncher &launcher,
-                        QObject *parent = nullptr);
+                        PresentationOptions options = PresentationOptions::standard(), QObject *parent = nullptr);
     ~PresentationStarter() override;
 
-    // Shows a new toolbar, which starts the presentation; PreviewMode and
-    // LectureEnd are set by the caller. focusToolbar gives the toolbar the
-    // keyboard at once.
+    // Whether something takes sorterRequested: only then does the slide
+    // selector's "?" end the presentation. Off until set.
+    void setSorterAvailable(bool available) { m_sorterAvailable = available; }
+
+    // Starts a new presentation with its toolbar on screen; PreviewMode,
+    // LectureEnd and any start request are set by the caller. focusToolbar
+    // gives the toolbar the keyboard at once.
     void start(bool focusToolbar);
 
     Backdrop &backdrop() { return *m_backdrop; }
-    PresentationToolbar *toolbar() const;
+    Presentation *presentation() const { return m_presentation.get(); }
+    PresentationToolbar *toolbar() const { return m_toolbar.get(); }
     CreditsWindow *credits() const;
 
 signals:
@@ -42,12 +52,21 @@ signals:
     void sorterRequested();
 
 private:
+    void connectPresentation();
+    void retire();
     void showCredits();
 
     SharedState &m_state;
     DialogService &m_dialogs;
     ProcessLauncher &m_launcher;
+    PresentationOptions m_options;
+    bool m_sorterAvailable = false;
     std::unique_ptr<Backdrop> m_backdrop;
-    QPointer<PresentationToolbar> m_toolbar;
+    std::unique_ptr<Presentation> m_presentation;
+    std::unique_ptr<PresentationToolbar> m_toolbar;
+    // A stopped presentation and its toolbar, kept until the signal that
+    // stopped it has returned.
+    std::vector<std::unique_ptr<QObject>> m_retired;
+    // The credits close and delete themselves when they are over.
     QPointer<CreditsWindow> m_credits;
 };

@@ -1,74 +1,45 @@
 #pragma once
 
-#include "presentation/slidecache.h"
-#include "presentation/staffphotocycle.h"
+#include "presentation/paintexport.h"
 #include "presentation/toolbarart.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
-#include <QTimer>
 #include <QWidget>
 
-#include <memory>
-#include <optional>
-
 class DialogService;
-class LectureTiming;
-class MovieWindow;
-class PictureWindow;
+class Presentation;
 class ProgressBar;
 class ProcessLauncher;
 class QLabel;
 class QLineEdit;
 class QRubberBand;
 class SharedState;
-class SlideSequence;
-class SlideWindows;
 class SoundPlayer;
+class StaffPhotoViewer;
 class Teg3dp;
 
 // The presentation toolbar, "Start": a black strip of buttons floating above
-// the slides. Showing it the first time starts the presentation; its next
-// and previous buttons are the two slide-change commands every other part
-// of the presentation calls. Leaving the presentation closes it and the
-// slide windows and deletes it; a new presentation makes a new one.
+// the slides. It is the presentation's view: its buttons and keys ask the
+// presentation it is handed for slide changes and the rest, and it plays
+// the sound clips itself. It goes out of sight when the presentation stops;
+// whoever made it deletes it.
 class PresentationToolbar : public QWidget
 {
     Q_OBJECT
 
 public:
-    PresentationToolbar(SharedState &state, DialogService &dialogs, ProcessLauncher &launcher,
-                        QWidget *backdrop, QWidget *parent = nullptr);
+    PresentationToolbar(Presentation &presentation, SharedState &state, DialogService &dialogs,
+                        ProcessLauncher &launcher, QWidget *parent = nullptr);
     ~PresentationToolbar() override;
 
-    // Settings to make before the toolbar is first shown.
-    void setStaffFolder(const QString &folder) { m_staffFolder = folder; }
-    void setRandomSeed(quint32 seed) { m_seed = seed; }
-    void setPaintProgram(const QString &program) { m_paintProgram = program; }
-
-    void nextSlide();
-    void previousSlide();
-
-    PictureWindow &pictureWindow() { return *m_pictureWindow; }
-    MovieWindow &movieWindow() { return *m_movieWindow; }
     SoundPlayer &soundPlayer() { return *m_soundPlayer; }
-    SlideSequence &sequence() { return *m_sequence; }
-    SlideCache &slideCache() { return m_cache; }
-    const StaffPhotoCycle &staffPhotos() const { return m_staffPhotos; }
 
     static constexpr int FoldedHeightTwips = 615;
     static constexpr int UnfoldedHeightTwips = 1035;
 
-signals:
-    void clockRequested();
-    void breathSoundsRequested();
-    // "?" in the slide selector: the slide sorter of the editor takes over.
-    void sorterRequested();
-    // The presentation was left; the credits follow.
-    void left();
-
 protected:
-    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -76,21 +47,19 @@ protected:
 
 private:
     void buildParts();
-    Teg3dp *addButton(const QString &name, ToolbarArt::Picture picture, const QString &tip, int left, int top,
+    void addStripButtons();
+    void addAttachmentButtons();
+    Teg3dp *addButton(const char *name, ToolbarArt::Picture picture, const QString &tip, int left, int top,
                       int width, int height);
-    void connectWindows();
-    void load();
+    void connectPresentation();
     void fold();
     void foldAndHide();
     void hideAndMoveOn();
     void toggle();
-    void unload();
+    void putAway();
     bool routeSlideKey(QKeyEvent *event);
-    void prefetchNeighbours();
 
     void leavePresentation();
-    void minimise();
-    void restore();
     void showStaffPhoto();
     void exportToPaint();
     void selectSlide();
@@ -102,31 +71,19 @@ private:
     void trackDrag(QMouseEvent *event);
     void endDrag(QMouseEvent *event);
 
+    Presentation &m_presentation;
     SharedState &m_state;
     DialogService &m_dialogs;
-    ProcessLauncher &m_launcher;
-    QWidget *m_backdrop;
-    std::unique_ptr<PictureWindow> m_pictureWindow;
-    std::unique_ptr<MovieWindow> m_movieWindow;
+    PaintExport m_paintExport;
 
     QWidget *m_strip = nullptr;
     ProgressBar *m_progressBar = nullptr;
     QLabel *m_budgetLabel = nullptr;
     QLineEdit *m_fileNameBox = nullptr;
     SoundPlayer *m_soundPlayer = nullptr;
-    QTimer m_tick;
-
-    std::unique_ptr<LectureTiming> m_timing;
-    std::unique_ptr<SlideWindows> m_windows;
-    std::unique_ptr<SlideSequence> m_sequence;
-    StaffPhotoCycle m_staffPhotos;
-    SlideCache m_cache;
-
-    QString m_staffFolder;
-    std::optional<quint32> m_seed;
-    QString m_paintProgram;
-    bool m_loaded = false;
-    bool m_loading = false;
+    // The viewer closes and deletes itself on a click; the toolbar closes
+    // one still open when it goes.
+    QPointer<StaffPhotoViewer> m_staffViewer;
 
     QRubberBand *m_dragOutline = nullptr;
     QPoint m_dragStart;

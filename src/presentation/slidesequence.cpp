@@ -1,6 +1,7 @@
 #include "presentation/slidesequence.h"
 
 #include "platform/caseblindlookup.h"
+#include "platform/currentfolder.h"
 #include "platform/dialogservice.h"
 #include "presentation/lecturetiming.h"
 #include "presentation/slidedisplay.h"
@@ -8,7 +9,6 @@
 #include "show/showlist.h"
 #include "show/slidekind.h"
 
-#include <QDir>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -37,9 +37,11 @@ void SlideSequence::start(quint32 seed)
     m_display.showBackdropBehind();
     m_effects.build(random);
     m_display.hidePicture();
-    // Text slides are opened by their bare name, relative to the show.
+    // The show folder becomes the current folder, where the open-show
+    // dialog and the folder lists start. The slides themselves are looked
+    // up in ShowDir by name and need no current folder.
     if (!m_state.ShowDir.isEmpty())
-        QDir::setCurrent(m_state.ShowDir);
+        CurrentFolder::change(m_state.ShowDir);
     readShowFile();
     m_display.showPictureWindow();
     next();

@@ -3,6 +3,7 @@
 #include "controls/pictureloader.h"
 #include "platform/twips.h"
 #include "platform/screenplacement.h"
+#include "presentation/staffphotoviewernames.h"
 #include "presentation/windowlook.h"
 
 #include <QEvent>
@@ -13,12 +14,12 @@ StaffPhotoViewer::StaffPhotoViewer(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
     , m_pictureBox(new QLabel(this))
 {
-    setObjectName(QStringLiteral("Staff1"));
+    setObjectName(StaffPhotoViewerNames::Window);
     setAttribute(Qt::WA_DeleteOnClose);
     WindowLook::setBackground(*this, QColor(0xE0, 0xE0, 0xE0));
     setFixedSize(Twips::toPixels(9660, 7230));
 
-    m_pictureBox->setObjectName(QStringLiteral("Picture1"));
+    m_pictureBox->setObjectName(StaffPhotoViewerNames::PictureBox);
     m_pictureBox->setGeometry(Twips::toPixels(0, 0, 9735, 7215));
     m_pictureBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     WindowLook::setBackground(*m_pictureBox, Qt::black);

@@ -1,12 +1,13 @@
 #include "shell/drivelist.h"
 
-#include <QDir>
+#include "platform/currentfolder.h"
+
 #include <QStorageInfo>
 
 DriveList::DriveList(QWidget *parent)
     : QComboBox(parent)
 {
-    const QString working = QDir::currentPath();
+    const QString working = CurrentFolder::path();
     const QString workingRoot = QStorageInfo(working).rootPath();
     const QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
     for (const QStorageInfo &volume : volumes) {
@@ -25,6 +26,6 @@ DriveList::DriveList(QWidget *parent)
 void DriveList::chooseVolume(int index)
 {
     const QString root = itemData(index).toString();
-    const QString working = QDir::currentPath();
+    const QString working = CurrentFolder::path();
     emit folderChosen(QStorageInfo(working).rootPath() == root ? working : root);
 }

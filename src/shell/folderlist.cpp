@@ -1,5 +1,7 @@
 #include "shell/folderlist.h"
 
+#include "platform/currentfolder.h"
+
 #include <QDir>
 
 namespace {
@@ -10,7 +12,7 @@ FolderList::FolderList(QWidget *parent)
     : QListWidget(parent)
 {
     connect(this, &QListWidget::itemActivated, this, &FolderList::openEntry);
-    setPath(QDir::currentPath());
+    setPath(CurrentFolder::path());
 }
 
 QString FolderList::path() const

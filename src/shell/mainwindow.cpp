@@ -1,6 +1,7 @@
 #include "shell/mainwindow.h"
 
 #include "controls/teg3dp.h"
+#include "platform/currentfolder.h"
 #include "platform/dialogservice.h"
 #include "platform/screenplacement.h"
 #include "platform/timeofday.h"
@@ -13,7 +14,6 @@
 #include "shell/shellart.h"
 #include "shell/showopener.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -278,7 +278,7 @@ void MainWindow::cancelNewShow()
 
 void MainWindow::openShow()
 {
-    const QString path = m_dialogs.openFileName(this, QStringLiteral("Open Show"), QDir::currentPath(),
+    const QString path = m_dialogs.openFileName(this, QStringLiteral("Open Show"), CurrentFolder::path(),
                                                 QStringLiteral("Show (*.shw)|*.shw|"));
     if (!path.isEmpty())
         openShowFile(path);

@@ -1,10 +1,10 @@
 #include "shell/showopener.h"
 
+#include "platform/currentfolder.h"
 #include "state/filesystemfunctions.h"
 #include "state/sharedstate.h"
 #include "show/showlist.h"
 
-#include <QDir>
 #include <QFile>
 
 ShowOpener::Outcome ShowOpener::open(const QString &path, SharedState &state)
@@ -13,7 +13,7 @@ ShowOpener::Outcome ShowOpener::open(const QString &path, SharedState &state)
     state.ShowFileName = FileNameOf(path);
     state.ShowFile = path;
     if (!state.ShowDir.isEmpty())
-        QDir::setCurrent(state.ShowDir);
+        CurrentFolder::change(state.ShowDir);
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() == 0)

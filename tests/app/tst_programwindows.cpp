@@ -5,6 +5,7 @@
 #include "presentation/backdrop.h"
 #include "presentation/presentationstarter.h"
 #include "presentation/presentationtoolbar.h"
+#include "presentation/toolbarnames.h"
 #include "shell/companionwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/shellcontroller.h"
@@ -120,7 +121,7 @@ void TestProgramWindows::slideShowButtonStartsThePresentation()
     openShowAndStart();
     QVERIFY(m_windows->shell().mainWindow()->isHidden());
     QVERIFY(m_windows->presentation().toolbar());
-    QVERIFY(visibleTopLevel("Start"));
+    QVERIFY(visibleTopLevel(ToolbarNames::Window));
     QVERIFY(m_windows->presentation().backdrop().isVisible());
     QCOMPARE(m_state.CurrentSlide, std::int16_t(0));
     QCOMPARE(m_state.SlideCount, std::int16_t(2));
@@ -131,10 +132,10 @@ void TestProgramWindows::toolbarOpensTheClockAndTheBreathSoundsBoard()
     openShowAndStart();
     PresentationToolbar *toolbar = m_windows->presentation().toolbar();
     QVERIFY(toolbar);
-    QTest::mouseClick(toolbar->findChild<Teg3dp *>("Teg3dp8"), Qt::LeftButton);
+    QTest::mouseClick(toolbar->findChild<Teg3dp *>(ToolbarNames::ClockButton), Qt::LeftButton);
     QVERIFY(m_windows->clock().isVisible());
     QVERIFY(m_windows->clock().isLoaded());
-    QTest::mouseClick(toolbar->findChild<Teg3dp *>("Teg3dp7"), Qt::LeftButton);
+    QTest::mouseClick(toolbar->findChild<Teg3dp *>(ToolbarNames::BreathSoundsButton), Qt::LeftButton);
     QVERIFY(visibleTopLevel("BreathSounds"));
 }
 
@@ -143,7 +144,7 @@ void TestProgramWindows::secondBoardPressBringsTheOpenBoardForward()
     openShowAndStart();
     PresentationToolbar *toolbar = m_windows->presentation().toolbar();
     QVERIFY(toolbar);
-    Teg3dp *boardButton = toolbar->findChild<Teg3dp *>("Teg3dp7");
+    Teg3dp *boardButton = toolbar->findChild<Teg3dp *>(ToolbarNames::BreathSoundsButton);
     QTest::mouseClick(boardButton, Qt::LeftButton);
     const QWidgetList opened = topLevels("BreathSounds");
     QCOMPARE(opened.size(), 1);

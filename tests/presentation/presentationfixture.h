@@ -3,6 +3,8 @@
 #include "platform/timeofday.h"
 #include "presentation/backdrop.h"
 #include "presentation/lecturetiming.h"
+#include "presentation/presentation.h"
+#include "presentation/presentationstarter.h"
 #include "presentation/presentationtoolbar.h"
 #include "state/sharedstate.h"
 #include "show/showlist.h"
@@ -15,8 +17,9 @@
 #include <QPointer>
 #include <QTemporaryDir>
 
-// A show folder with real slide files and a presentation started on it
-// through its toolbar, the way the starters do.
+// A show folder with real slide files and a presentation started on it by
+// the presentation starter, with a fixed seed, the folder's "Staff1" for
+// the staff photos and a paint program that is only recorded.
 struct PresentationFixture
 {
     PresentationFixture()
@@ -25,8 +28,6 @@ struct PresentationFixture
         state.HomeDir = state.ShowDir;
         state.ShowFile = state.ShowDir + QStringLiteral("show");
     }
-
-    ~PresentationFixture() { delete toolbar.data(); }
 
     // A picture slide of one flat colour.
     QString addPicture(const QString &name, const QColor &colour, const QSize &size = QSize(320, 240))
@@ -48,17 +49,26 @@ struct PresentationFixture
     {
         writeFile(state.ShowFile, EncodeShowList(names));
         LectureTiming::startLectureHour(state);
-        toolbar = new PresentationToolbar(state, dialogs, launcher, &backdrop);
-        toolbar->setRandomSeed(7);
-        toolbar->setStaffFolder(state.ShowDir + QStringLiteral("Staff1") + QDir::separator());
-        toolbar->setPaintProgram(QStringLiteral("/usr/bin/paint-program"));
-        toolbar->show();
+        starter.start(false);
+        presentation = starter.presentation();
+        toolbar = starter.toolbar();
+    }
+
+    static PresentationOptions options(const QTemporaryDir &folder)
+    {
+        PresentationOptions options;
+        options.staffFolder = folder.path() + QDir::separator() + QStringLiteral("Staff1") + QDir::separator();
+        options.paintProgram = QStringLiteral("/usr/bin/paint-program");
+        options.seed = 7;
+        return options;
     }
 
     QTemporaryDir folder;
     SharedState state;
     ScriptedDialogService dialogs;
     RecordingProcessLauncher launcher;
-    Backdrop backdrop;
+    PresentationStarter starter{state, dialogs, launcher, options(folder)};
+    Backdrop &backdrop = starter.backdrop();
+    QPointer<Presentation> presentation;
     QPointer<PresentationToolbar> toolbar;
 };

@@ -8,6 +8,8 @@
 #include "presentation/creditswindow.h"
 #include "presentation/picturewindow.h"
 #include "presentation/presentationstarter.h"
+#include "presentation/staffphotoviewernames.h"
+#include "presentation/toolbarnames.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -79,6 +81,8 @@ private slots:
     void slideSelector_data();
     void slideSelector();
     void sorterAnswerHandsOverToEditor();
+    void nothingOfTheSelectorFollowsTheSorter_data();
+    void nothingOfTheSelectorFollowsTheSorter();
     void leaveAsksAndClosesOnYes();
     void staffPhotosCycle();
     void staffViewerWithoutPhotosOpensBlack();
@@ -106,15 +110,19 @@ void TestPresentationToolbar::startsWithPartsAndBudget()
         names << show.addPicture(QStringLiteral("s%1.png").arg(index), Qt::darkCyan);
     show.start(names);
     PresentationToolbar *toolbar = show.toolbar;
-    QCOMPARE(toolbar->objectName(), "Start");
-    for (const char *name : {"Teg3dp1", "Teg3dp2", "Teg3dp3", "Teg3dp4", "Teg3dp5", "Teg3dp6", "Teg3dp7",
-                             "Teg3dp8", "Teg3dp9", "Teg3dp10", "Teg3dp11", "Teg3dp12", "Teg3dp13",
-                             "Teg3dp14", "Teg3dp15"})
-        QVERIFY2(button(toolbar, name), name);
+    QCOMPARE(toolbar->objectName(), ToolbarNames::Window);
+    {
+        using namespace ToolbarNames;
+        for (const char *name : {NextButton, PreviousButton, LeaveButton, StaffPhotoButton, PaintButton,
+                                 SlideSelectorButton, BreathSoundsButton, ClockButton, ApplauseButton,
+                                 MinimiseButton, RestoreButton, Audio1Button, Audio3Button, Audio2Button,
+                                 Audio4Button})
+            QVERIFY2(button(toolbar, name), name);
+    }
     QVERIFY(toolbar->windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(toolbar->height(), 41);
-    QCOMPARE(toolbar->findChild<QLabel *>("Label3")->text(), "400");
-    QCOMPARE(toolbar->findChild<ProgressBar *>("ProgressBar1")->maximum(), 400);
+    QCOMPARE(toolbar->findChild<QLabel *>(ToolbarNames::BudgetLabel)->text(), "400");
+    QCOMPARE(toolbar->findChild<ProgressBar *>(ToolbarNames::BudgetBar)->maximum(), 400);
     QCOMPARE(show.state.SlidesLeft, 9);
 }
 
@@ -171,7 +179,7 @@ void TestPresentationToolbar::slideSelector()
         names << show.addPicture(QStringLiteral("s%1.png").arg(index), Qt::darkCyan);
     show.start(names);
     show.dialogs.inputAnswers.enqueue(answer);
-    button(show.toolbar, "Teg3dp6")->click();
+    button(show.toolbar, ToolbarNames::SlideSelectorButton)->click();
     const ScriptedDialogService::Shown &asked = show.dialogs.shown.last();
     QCOMPARE(asked.text, "Goto Slide #1 to 12 (? for Sorter): ");
     QCOMPARE(asked.title, "Slide Selector");
@@ -180,18 +188,19 @@ void TestPresentationToolbar::slideSelector()
     QCOMPARE(show.state.StartAtSlide, target);
     QCOMPARE(show.state.CurrentSlide, 0);
     QVERIFY(show.toolbar);
-    show.toolbar->nextSlide();
+    show.presentation->next();
     QCOMPARE(show.state.CurrentSlide, jumps ? qMax(target - 1, 0) : 1);
 }
 
 void TestPresentationToolbar::sorterAnswerHandsOverToEditor()
 {
     PresentationFixture show;
+    show.starter.setSorterAvailable(true);
     show.start({show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green)});
-    QSignalSpy sorter(show.toolbar.data(), &PresentationToolbar::sorterRequested);
-    QPointer<PictureWindow> picture = &show.toolbar->pictureWindow();
+    QSignalSpy sorter(&show.starter, &PresentationStarter::sorterRequested);
+    QPointer<PictureWindow> picture = &show.presentation->pictureWindow();
     show.dialogs.inputAnswers.enqueue(QStringLiteral("?"));
-    button(show.toolbar, "Teg3dp6")->click();
+    button(show.toolbar, ToolbarNames::SlideSelectorButton)->click();
     QCOMPARE(sorter.size(), 1);
     QVERIFY(!show.backdrop.isVisible());
     QVERIFY(!picture->isVisible());
@@ -200,24 +209,61 @@ void TestPresentationToolbar::sorterAnswerHandsOverToEditor()
     QCOMPARE(show.state.StartAtSlide, 0);
 }
 
+void TestPresentationToolbar::nothingOfTheSelectorFollowsTheSorter_data()
+{
+    QTest::addColumn<bool>("sorterAvailable");
+    QTest::addColumn<int>("pending");
+    QTest::addColumn<int>("slide");
+    QTest::newRow("sorter available: its own request stays") << true << 0 << 1;
+    QTest::newRow("no sorter: a listener alone does not take over") << false << 1 << 0;
+}
+
+// The sorter taking over may set the start request itself (enlarging a
+// picture cancels it); nothing of the selector may overwrite that after the
+// hand-over. Listening to the request does not make a sorter available.
+void TestPresentationToolbar::nothingOfTheSelectorFollowsTheSorter()
+{
+    QFETCH(bool, sorterAvailable);
+    QFETCH(int, pending);
+    QFETCH(int, slide);
+    PresentationFixture show;
+    show.starter.setSorterAvailable(sorterAvailable);
+    show.start({show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green)});
+    int handOvers = 0;
+    QObject::connect(&show.starter, &PresentationStarter::sorterRequested, &show.starter, [&show, &handOvers] {
+        ++handOvers;
+        show.state.StartAtPending = 0;
+        show.state.StartAtSlide = 1;
+    });
+    show.dialogs.inputAnswers.enqueue(QStringLiteral("?"));
+    button(show.toolbar, ToolbarNames::SlideSelectorButton)->click();
+    QCOMPARE(handOvers, sorterAvailable ? 1 : 0);
+    QCOMPARE(show.state.StartAtPending, pending);
+    QCOMPARE(show.state.StartAtSlide, slide);
+    if (sorterAvailable)
+        QTRY_VERIFY(!show.presentation && !show.toolbar);
+    else
+        QVERIFY(show.presentation->pictureWindow().isVisible());
+}
+
 void TestPresentationToolbar::leaveAsksAndClosesOnYes()
 {
     PresentationFixture show;
     show.start({show.addPicture("a.png", Qt::red)});
-    QSignalSpy left(show.toolbar.data(), &PresentationToolbar::left);
-    button(show.toolbar, "Teg3dp3")->click();
+    QSignalSpy left(show.presentation.data(), &Presentation::left);
+    button(show.toolbar, ToolbarNames::LeaveButton)->click();
     const ScriptedDialogService::Shown &asked = show.dialogs.shown.last();
     QCOMPARE(asked.text, "Do you want to Exit ?");
     QCOMPARE(asked.title, "Exit");
     QCOMPARE(asked.icon, DialogService::Icon::Critical);
     QVERIFY(!asked.yesIsDefault);
     QCOMPARE(left.size(), 0);
-    QVERIFY(show.toolbar->pictureWindow().isVisible());
+    QVERIFY(show.presentation->pictureWindow().isVisible());
 
     show.dialogs.questionAnswers.enqueue(true);
-    button(show.toolbar, "Teg3dp3")->click();
+    button(show.toolbar, ToolbarNames::LeaveButton)->click();
     QCOMPARE(left.size(), 1);
-    QVERIFY(!show.toolbar->pictureWindow().isVisible());
+    QVERIFY(!show.presentation->pictureWindow().isVisible());
     QTRY_VERIFY(!show.toolbar);
 }
 
@@ -229,16 +275,16 @@ void TestPresentationToolbar::staffPhotosCycle()
     for (int index = 0; index < colours.size(); ++index)
         show.addPicture(QStringLiteral("Staff1/p%1.jpg").arg(index), colours.at(index), QSize(900, 700));
     show.start({show.addPicture("a.png", Qt::white)});
-    QCOMPARE(show.toolbar->staffPhotos().names().size(), 3);
+    QCOMPARE(show.presentation->staffPhotos().names().size(), 3);
 
     QSet<QRgb> seen;
     for (int press = 0; press < 4; ++press) {
-        button(show.toolbar, "Teg3dp4")->click();
+        button(show.toolbar, ToolbarNames::StaffPhotoButton)->click();
         QVERIFY(!show.toolbar->isVisible());
         QCOMPARE(show.state.ToolbarHidden, 1);
-        QWidget *viewer = topLevel("Staff1");
+        QWidget *viewer = topLevel(StaffPhotoViewerNames::Window);
         QVERIFY(viewer);
-        auto *box = viewer->findChild<QLabel *>("Picture1");
+        auto *box = viewer->findChild<QLabel *>(StaffPhotoViewerNames::PictureBox);
         // Shown at its natural size from the top-left corner, cut off.
         const QImage shown = box->pixmap().toImage();
         QCOMPARE(shown.size(), QSize(900, 700));
@@ -248,21 +294,21 @@ void TestPresentationToolbar::staffPhotosCycle()
         QTest::mouseClick(box, Qt::LeftButton);
         QVERIFY(show.toolbar->isVisible());
         QCOMPARE(show.state.ToolbarHidden, 0);
-        QTRY_VERIFY(!topLevel("Staff1"));
+        QTRY_VERIFY(!topLevel(StaffPhotoViewerNames::Window));
     }
     QCOMPARE(seen.size(), 3);
-    QCOMPARE(show.toolbar->staffPhotos().shown().size(), 1);
+    QCOMPARE(show.presentation->staffPhotos().shown().size(), 1);
 }
 
 void TestPresentationToolbar::staffViewerWithoutPhotosOpensBlack()
 {
     PresentationFixture show;
     show.start({show.addPicture("a.png", Qt::white)});
-    button(show.toolbar, "Teg3dp4")->click();
-    QWidget *viewer = topLevel("Staff1");
+    button(show.toolbar, ToolbarNames::StaffPhotoButton)->click();
+    QWidget *viewer = topLevel(StaffPhotoViewerNames::Window);
     QVERIFY(viewer);
-    QVERIFY(viewer->findChild<QLabel *>("Picture1")->pixmap().isNull());
-    QTest::mouseClick(viewer->findChild<QLabel *>("Picture1"), Qt::LeftButton);
+    QVERIFY(viewer->findChild<QLabel *>(StaffPhotoViewerNames::PictureBox)->pixmap().isNull());
+    QTest::mouseClick(viewer->findChild<QLabel *>(StaffPhotoViewerNames::PictureBox), Qt::LeftButton);
     QVERIFY(show.toolbar->isVisible());
     QCOMPARE(show.state.ToolbarHidden, 0);
 }
@@ -272,11 +318,11 @@ void TestPresentationToolbar::paintExportWithoutPictureTells()
     PresentationFixture show;
     show.writeFile(show.state.ShowDir + "title.txt", "none\r\nCaptionHello\r\n");
     show.start({"title.txt", "gone.png"});
-    button(show.toolbar, "Teg3dp5")->click();
+    button(show.toolbar, ToolbarNames::PaintButton)->click();
     QCOMPARE(show.dialogs.shown.size(), 1);
     QVERIFY(show.dialogs.shown.last().text.contains("nothing to copy"));
-    show.toolbar->nextSlide();
-    button(show.toolbar, "Teg3dp5")->click();
+    show.presentation->next();
+    button(show.toolbar, ToolbarNames::PaintButton)->click();
     QCOMPARE(show.dialogs.shown.size(), 2);
     QVERIFY(show.dialogs.shown.last().text.contains("gone.png"));
     QVERIFY(show.launcher.started.isEmpty());
@@ -286,7 +332,7 @@ void TestPresentationToolbar::paintExportCopiesSlideAndStartsPaint()
 {
     PresentationFixture show;
     show.start({show.addPicture("a.png", QColor(10, 200, 30))});
-    button(show.toolbar, "Teg3dp5")->click();
+    button(show.toolbar, ToolbarNames::PaintButton)->click();
     QCOMPARE(show.dialogs.shown.size(), 1);
     QCOMPARE(show.dialogs.shown.first().text, "Hit Ctrl V to Paste Slide into Mspaint");
     const QImage copied = QApplication::clipboard()->image();
@@ -296,8 +342,8 @@ void TestPresentationToolbar::paintExportCopiesSlideAndStartsPaint()
     QCOMPARE(show.launcher.started.first().program, "/usr/bin/paint-program");
     QCOMPARE(show.launcher.started.first().arguments, QStringList({show.state.ShowDir + "a.png"}));
     QCOMPARE(show.toolbar->height(), 69);
-    QCOMPARE(show.toolbar->findChild<QLineEdit *>("Text1")->text(), show.state.ShowDir + "a.png");
-    show.toolbar->nextSlide();
+    QCOMPARE(show.toolbar->findChild<QLineEdit *>(ToolbarNames::FileNameBox)->text(), show.state.ShowDir + "a.png");
+    show.presentation->next();
     QCOMPARE(show.toolbar->height(), 41);
 }
 
@@ -309,8 +355,11 @@ void TestPresentationToolbar::attachmentsFollowLastPictureSlide()
     {
         const char *button;
         const char *suffix;
-    } attachments[] = {{"Teg3dp12", ".1"}, {"Teg3dp14", ".2"}, {"Teg3dp13", ".3"}, {"Teg3dp15", ".4"}};
-    show.toolbar->nextSlide();
+    } attachments[] = {{ToolbarNames::Audio1Button, ".1"},
+                       {ToolbarNames::Audio2Button, ".2"},
+                       {ToolbarNames::Audio3Button, ".3"},
+                       {ToolbarNames::Audio4Button, ".4"}};
+    show.presentation->next();
     for (const auto &attachment : attachments) {
         button(show.toolbar, attachment.button)->click();
         QCOMPARE(show.toolbar->soundPlayer().fileName(), show.state.ShowDir + "a.png" + attachment.suffix);
@@ -331,7 +380,7 @@ void TestPresentationToolbar::applauseFromHomeElseProgramFolder()
     if (homeHoldsApplause)
         show.writeFile(show.state.HomeDir + "Clapping.wav", silentWave(1));
     show.start({show.addPicture("a.png", Qt::red)});
-    button(show.toolbar, "Teg3dp9")->click();
+    button(show.toolbar, ToolbarNames::ApplauseButton)->click();
     const QString folder = homeHoldsApplause ? show.state.HomeDir : ProgramFolder::path();
     QCOMPARE(show.toolbar->soundPlayer().fileName(), folder + "Clapping.wav");
 }
@@ -356,21 +405,21 @@ void TestPresentationToolbar::attachmentPlaysUntilFocusMovesOnTheToolbar()
     show.start({show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green)});
     show.toolbar->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(show.toolbar));
-    Teg3dp *attachment = button(show.toolbar, "Teg3dp12");
+    Teg3dp *attachment = button(show.toolbar, ToolbarNames::Audio1Button);
     QTest::mouseClick(attachment, Qt::LeftButton);
     QVERIFY(attachment->hasFocus());
     QTRY_VERIFY_WITH_TIMEOUT(show.toolbar->soundPlayer().isPlaying(), 10000);
     if (then == "button") {
-        QTest::mouseClick(button(show.toolbar, "Teg3dp11"), Qt::LeftButton);
+        QTest::mouseClick(button(show.toolbar, ToolbarNames::RestoreButton), Qt::LeftButton);
     } else if (then == "slide") {
         // The toolbar begins shown while flagged hidden: the first click
         // keeps it, the second hides it.
-        ImageView &view = show.toolbar->pictureWindow().view();
+        ImageView &view = show.presentation->pictureWindow().view();
         QTest::mouseClick(&view, Qt::LeftButton);
         QTest::mouseClick(&view, Qt::LeftButton);
         QVERIFY(!show.toolbar->isVisible());
     } else {
-        show.toolbar->nextSlide();
+        show.presentation->next();
         QVERIFY(!show.toolbar->isVisible());
     }
     QTRY_VERIFY(!attachment->hasFocus());
@@ -387,23 +436,23 @@ void TestPresentationToolbar::showFilesListedInAnotherCaseAreFound()
     show.writeFile(show.state.ShowDir + "LUNGS.PNG.2", silentWave(1));
     show.writeFile(show.state.ShowDir + "title.txt", "Background Picture:RIBS.PNG\r\nCaption\r\n");
     show.start({"Heart.PNG", "Lungs.Png", "TITLE.TXT"});
-    PictureWindow &window = show.toolbar->pictureWindow();
+    PictureWindow &window = show.presentation->pictureWindow();
     ImageView &view = window.view();
     QTRY_COMPARE(view.picture().pixelColor(3, 3), QColor(Qt::red));
 
     // The next picture is decoded ahead under the name it has on disk.
     const QSize bounds = view.size() * view.devicePixelRatioF();
-    QTRY_VERIFY(show.toolbar->slideCache().isReady(show.state.ShowDir + "lungs.png", bounds));
-    show.toolbar->nextSlide();
+    QTRY_VERIFY(show.presentation->slideCache().isReady(show.state.ShowDir + "lungs.png", bounds));
+    show.presentation->next();
     QVERIFY(!view.isLoading());
     QCOMPARE(view.picture().pixelColor(3, 3), QColor(Qt::blue));
     QCOMPARE(show.state.CurrentSlidePath, show.state.ShowDir + "lungs.png");
 
-    show.toolbar->nextSlide();
+    show.presentation->next();
     const QColor corner = window.textSlidePicture().pixelColor(4, 4);
     QVERIFY2(corner.green() > corner.red() + 40 && corner.green() > corner.blue() + 40, qPrintable(corner.name()));
 
-    button(show.toolbar, "Teg3dp14")->click();
+    button(show.toolbar, ToolbarNames::Audio2Button)->click();
     QCOMPARE(show.toolbar->soundPlayer().fileName(), show.state.ShowDir + "LUNGS.PNG.2");
 }
 
@@ -421,7 +470,7 @@ void TestPresentationToolbar::stripDragMovesOnceOnRelease()
 {
     PresentationFixture show;
     show.start({show.addPicture("a.png", Qt::red)});
-    QWidget *strip = show.toolbar->findChild<QWidget *>("Strip");
+    QWidget *strip = show.toolbar->findChild<QWidget *>(ToolbarNames::Strip);
     QVERIFY(strip);
     const QPoint before = show.toolbar->pos();
     const QPoint grip(strip->width() - 3, strip->height() - 3);
@@ -438,7 +487,7 @@ void TestPresentationToolbar::spaceOnFocusedButtonMovesOn()
     PresentationFixture show;
     show.start({show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green),
                 show.addPicture("c.png", Qt::blue)});
-    QTest::keyClick(button(show.toolbar, "Teg3dp5"), Qt::Key_Space);
+    QTest::keyClick(button(show.toolbar, ToolbarNames::PaintButton), Qt::Key_Space);
     QCOMPARE(show.state.CurrentSlide, 1);
     QVERIFY(show.dialogs.shown.isEmpty());
     QTest::keyClick(show.toolbar, Qt::Key_Backspace);
@@ -459,7 +508,7 @@ void TestPresentationToolbar::slideKeysReachTheSlidesWhenTheToolbarIsActive()
     QCOMPARE(show.state.CurrentSlide, 1);
 
     // Even after the lecturer clicked into the file-name box.
-    auto *fileNameBox = show.toolbar->findChild<QLineEdit *>("Text1");
+    auto *fileNameBox = show.toolbar->findChild<QLineEdit *>(ToolbarNames::FileNameBox);
     fileNameBox->setFocus();
     QTest::keyClick(fileNameBox, Qt::Key_Space);
     QCOMPARE(show.state.CurrentSlide, 2);
@@ -470,10 +519,10 @@ void TestPresentationToolbar::aidButtonsAskForTheirWindows()
 {
     PresentationFixture show;
     show.start({show.addPicture("a.png", Qt::red)});
-    QSignalSpy clock(show.toolbar.data(), &PresentationToolbar::clockRequested);
-    QSignalSpy breath(show.toolbar.data(), &PresentationToolbar::breathSoundsRequested);
-    button(show.toolbar, "Teg3dp8")->click();
-    button(show.toolbar, "Teg3dp7")->click();
+    QSignalSpy clock(show.presentation.data(), &Presentation::clockRequested);
+    QSignalSpy breath(show.presentation.data(), &Presentation::breathSoundsRequested);
+    button(show.toolbar, ToolbarNames::ClockButton)->click();
+    button(show.toolbar, ToolbarNames::BreathSoundsButton)->click();
     QCOMPARE(clock.size(), 1);
     QCOMPARE(breath.size(), 1);
 }
@@ -489,7 +538,7 @@ void TestPresentationToolbar::leavingLeadsThroughCreditsToMainWindow()
     QVERIFY(toolbar && toolbar->isVisible());
     QVERIFY(starter.backdrop().isVisible());
     show.dialogs.questionAnswers.enqueue(true);
-    button(toolbar, "Teg3dp3")->click();
+    button(toolbar, ToolbarNames::LeaveButton)->click();
     QTRY_VERIFY(!toolbar);
     QPointer<CreditsWindow> credits = starter.credits();
     QVERIFY(credits && credits->isVisible());

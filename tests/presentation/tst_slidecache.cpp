@@ -24,8 +24,8 @@ void TestSlideCache::prefetchedPictureIsTheDecodedOne()
     show.start({show.addPicture("a.png", Qt::red, QSize(1600, 1200)),
                 show.addPicture("b.png", Qt::green, QSize(1600, 1200)), "title.txt",
                 show.addPicture("d.png", Qt::blue, QSize(1600, 1200))});
-    SlideCache &cache = show.toolbar->slideCache();
-    ImageView &view = show.toolbar->pictureWindow().view();
+    SlideCache &cache = show.presentation->slideCache();
+    ImageView &view = show.presentation->pictureWindow().view();
     const QSize bounds = view.size() * view.devicePixelRatioF();
     const QString next = show.state.ShowDir + "b.png";
     QTRY_VERIFY(cache.isReady(next, bounds));
@@ -34,7 +34,7 @@ void TestSlideCache::prefetchedPictureIsTheDecodedOne()
     // The next slide goes on screen without a decode of its own, and the
     // view still knows the file it shows and the file's size.
     QSignalSpy finished(&view, &ImageView::transitionFinished);
-    show.toolbar->nextSlide();
+    show.presentation->next();
     QVERIFY(!view.isLoading());
     QCOMPARE(view.fileName(), next);
     QCOMPARE(view.pictureWidth(), 1600);
@@ -56,9 +56,9 @@ void TestSlideCache::walkingKeepsOnlyNeighbours()
         names << show.addPicture(QStringLiteral("s%1.png").arg(index), QColor(index * 30, 0, 0));
     show.start(names);
     for (int step = 0; step < 12; ++step) {
-        show.toolbar->nextSlide();
-        QVERIFY(show.toolbar->slideCache().held() <= 3);
-        QCOMPARE(show.toolbar->pictureWindow().view().picture().pixelColor(1, 1),
+        show.presentation->next();
+        QVERIFY(show.presentation->slideCache().held() <= 3);
+        QCOMPARE(show.presentation->pictureWindow().view().picture().pixelColor(1, 1),
                  QColor(((step + 1) % 8) * 30, 0, 0));
     }
 }

@@ -5,6 +5,7 @@
 #include "controls/videoview.h"
 #include "presentation/moviewindow.h"
 #include "presentation/picturewindow.h"
+#include "presentation/picturewindownames.h"
 #include "presentation/slidesequence.h"
 
 #include <QProcess>
@@ -39,7 +40,7 @@ void TestSlideWindows::pictureWindowKeepsItsSizeInTheMiddle()
 {
     PresentationFixture show;
     show.start({show.addPicture("a.png", Qt::red)});
-    PictureWindow &window = show.toolbar->pictureWindow();
+    PictureWindow &window = show.presentation->pictureWindow();
     QCOMPARE(window.size(), QSize(640, 490));
     QVERIFY(window.isVisible());
     QCOMPARE(window.geometry().center(), window.screen()->geometry().center());
@@ -68,9 +69,9 @@ void TestSlideWindows::keysInPictureWindow()
     PresentationFixture show;
     show.start({show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green),
                 show.addPicture("c.png", Qt::blue)});
-    show.toolbar->nextSlide();
+    show.presentation->next();
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(&show.toolbar->pictureWindow(), &press);
+    QApplication::sendEvent(&show.presentation->pictureWindow(), &press);
     QCOMPARE(show.state.CurrentSlide, slide);
     QCOMPARE(press.isAccepted(), slide != 1);
     QVERIFY(show.dialogs.shown.isEmpty());
@@ -84,7 +85,7 @@ void TestSlideWindows::mouseButtonsToggleToolbarAndMoveOn()
     // hidden: the first left click leaves it shown, the second hides it.
     QVERIFY(show.toolbar->isVisible());
     QCOMPARE(show.state.ToolbarHidden, 1);
-    ImageView &view = show.toolbar->pictureWindow().view();
+    ImageView &view = show.presentation->pictureWindow().view();
     QTest::mouseClick(&view, Qt::LeftButton);
     QVERIFY(show.toolbar->isVisible());
     QCOMPARE(show.state.ToolbarHidden, 0);
@@ -112,16 +113,16 @@ void TestSlideWindows::viewTakesEffectSpeedAndTargaPreparation()
         targa += QByteArray("\x00\xff\xff", 3);
     show.writeFile(show.state.ShowDir + "scan.TGA", targa);
     show.start({show.addPicture("a.png", Qt::red), "scan.TGA", show.addPicture("c.png", Qt::blue)});
-    ImageView &view = show.toolbar->pictureWindow().view();
+    ImageView &view = show.presentation->pictureWindow().view();
     QCOMPARE(view.effect(), 0);
-    show.toolbar->nextSlide();
-    const int drawn = show.toolbar->sequence().effects().entry(0);
+    show.presentation->next();
+    const int drawn = show.presentation->sequence().effects().entry(0);
     QCOMPARE(view.effect(), drawn);
     QCOMPARE(view.effectSpeed(), EffectList::speedFor(drawn));
     QCOMPARE(view.loadMode(), int(ImageView::kTargaLoadMode));
     QVERIFY(view.loadModeEnabled());
     QCOMPARE(view.picture().pixelColor(1, 1), QColor(Qt::yellow));
-    show.toolbar->nextSlide();
+    show.presentation->next();
     QCOMPARE(view.loadMode(), 0);
     QVERIFY(!view.loadModeEnabled());
     QTRY_VERIFY(!view.changeArmed() && !view.changeActive());
@@ -132,8 +133,8 @@ void TestSlideWindows::printsSlideToPdf()
     PresentationFixture show;
     show.start({show.addPicture("a.png", QColor(200, 0, 0))});
     const QString pdf = show.state.ShowDir + "page.pdf";
-    show.toolbar->pictureWindow().printer().setOutputFileName(pdf);
-    QTest::keyClick(&show.toolbar->pictureWindow(), Qt::Key_P, Qt::NoModifier);
+    show.presentation->pictureWindow().printer().setOutputFileName(pdf);
+    QTest::keyClick(&show.presentation->pictureWindow(), Qt::Key_P, Qt::NoModifier);
     QVERIFY(show.dialogs.shown.isEmpty());
     QVERIFY(QFile::exists(pdf));
 
@@ -156,10 +157,10 @@ void TestSlideWindows::printingWithoutPrinterTellsAndGoesOn()
         QSKIP("This machine has a default printer.");
     PresentationFixture show;
     show.start({show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green)});
-    QTest::keyClick(&show.toolbar->pictureWindow(), Qt::Key_P, Qt::NoModifier);
+    QTest::keyClick(&show.presentation->pictureWindow(), Qt::Key_P, Qt::NoModifier);
     QCOMPARE(show.dialogs.shown.size(), 1);
     QVERIFY(show.dialogs.shown.first().text.contains("printer"));
-    QTest::keyClick(&show.toolbar->pictureWindow(), Qt::Key_Space);
+    QTest::keyClick(&show.presentation->pictureWindow(), Qt::Key_Space);
     QCOMPARE(show.state.CurrentSlide, 1);
 }
 
@@ -169,15 +170,15 @@ void TestSlideWindows::textSlideCoversSlideUntilNextChange()
     show.writeFile(show.state.ShowDir + "title.txt",
                    "Background Picture:none\r\nCaption Lung anatomy\r\n");
     show.start({show.addPicture("a.png", Qt::red), "title.txt", show.addPicture("b.png", Qt::green)});
-    PictureWindow &window = show.toolbar->pictureWindow();
-    show.toolbar->nextSlide();
-    auto *label = window.findChild<EffectLabel *>("TextSlideLabel");
+    PictureWindow &window = show.presentation->pictureWindow();
+    show.presentation->next();
+    auto *label = window.findChild<EffectLabel *>(PictureWindowNames::TextSlideLabel);
     QVERIFY(label);
     QVERIFY(label->isVisible());
     QCOMPARE(label->geometry(), window.rect());
     QVERIFY(!window.view().isVisible());
     QCOMPARE(show.state.CurrentSlidePath, show.state.ShowDir + "a.png");
-    show.toolbar->nextSlide();
+    show.presentation->next();
     QVERIFY(!label->isVisible());
     QVERIFY(window.view().isVisible());
     QCOMPARE(show.state.CurrentSlidePath, show.state.ShowDir + "b.png");
@@ -191,9 +192,9 @@ void TestSlideWindows::textSlideIsDrawnAsTitle()
     show.writeFile(show.state.ShowDir + "title.txt", "Background Picture:ribs.png\r\nCaption Lung anatomy\r\n");
     show.writeFile(show.state.ShowDir + "blank.txt", "Background Picture:ribs.png\r\nCaption\r\n");
     show.start({"title.txt", "blank.txt"});
-    PictureWindow &window = show.toolbar->pictureWindow();
+    PictureWindow &window = show.presentation->pictureWindow();
     const QImage titled = window.textSlidePicture();
-    show.toolbar->nextSlide();
+    show.presentation->next();
     const QImage blank = window.textSlidePicture();
     QCOMPARE(titled.size(), window.size());
     QCOMPARE(blank.size(), titled.size());
@@ -214,11 +215,11 @@ void TestSlideWindows::previousOnFirstTextSlideKeepsItOnScreen()
     PresentationFixture show;
     show.writeFile(show.state.ShowDir + "title.txt", "Background Picture:none\r\nCaption Lung anatomy\r\n");
     show.start({"title.txt", show.addPicture("a.png", Qt::red)});
-    PictureWindow &window = show.toolbar->pictureWindow();
-    auto *label = window.findChild<EffectLabel *>("TextSlideLabel");
+    PictureWindow &window = show.presentation->pictureWindow();
+    auto *label = window.findChild<EffectLabel *>(PictureWindowNames::TextSlideLabel);
     QVERIFY(label);
     QVERIFY(label->isVisible());
-    show.toolbar->previousSlide();
+    show.presentation->previous();
     QCOMPARE(show.state.CurrentSlide, 0);
     QVERIFY(window.isVisible());
     QVERIFY(label->isVisible());
@@ -239,15 +240,15 @@ void TestSlideWindows::movieLeftWithKeys()
     QFETCH(int, slide);
     PresentationFixture show;
     show.start({show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green), "clip.avi"});
-    show.toolbar->nextSlide();
-    show.toolbar->nextSlide();
-    MovieWindow &movie = show.toolbar->movieWindow();
+    show.presentation->next();
+    show.presentation->next();
+    MovieWindow &movie = show.presentation->movieWindow();
     QVERIFY(movie.isVisible());
-    QVERIFY(!show.toolbar->pictureWindow().isVisible());
+    QVERIFY(!show.presentation->pictureWindow().isVisible());
     QCOMPARE(movie.view().fileName(), show.state.ShowDir + "clip.avi");
     QTest::keyClick(&movie, Qt::Key(key));
     QVERIFY(!movie.isVisible());
-    QVERIFY(show.toolbar->pictureWindow().isVisible());
+    QVERIFY(show.presentation->pictureWindow().isVisible());
     QCOMPARE(show.state.CurrentSlide, slide);
 }
 
@@ -264,12 +265,12 @@ void TestSlideWindows::toolbarMovesOnFromMovie()
     PresentationFixture show;
     show.writeFile(show.state.ShowDir + "note.txt", "none\r\nCaptionNote\r\n");
     show.start({show.addPicture("a.png", Qt::red), "clip.avi", following, show.addPicture("b.png", Qt::green)});
-    show.toolbar->nextSlide();
-    QVERIFY(show.toolbar->movieWindow().isVisible());
-    show.toolbar->nextSlide();
-    QVERIFY(!show.toolbar->movieWindow().isVisible());
-    QVERIFY(!show.toolbar->movieWindow().view().isPlaying());
-    QVERIFY(show.toolbar->pictureWindow().isVisible());
+    show.presentation->next();
+    QVERIFY(show.presentation->movieWindow().isVisible());
+    show.presentation->next();
+    QVERIFY(!show.presentation->movieWindow().isVisible());
+    QVERIFY(!show.presentation->movieWindow().view().isPlaying());
+    QVERIFY(show.presentation->pictureWindow().isVisible());
 }
 
 void TestSlideWindows::editorMoviePreviewReturnsWithoutSlideChange()

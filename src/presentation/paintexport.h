@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class DialogService;
+class ProcessLauncher;
+class QWidget;
+
+// Hands the picture slide shown last to the paint program: the picture goes
+// on the clipboard, the lecturer is told to paste it, and the paint program
+// is started on the picture's file.
+class PaintExport
+{
+public:
+    PaintExport(DialogService &dialogs, ProcessLauncher &launcher, const QString &paintProgram);
+
+    // False, after telling the lecturer why, when there is no picture to
+    // copy; a paint program that is missing or does not start is told but
+    // leaves the picture copied.
+    bool copy(const QString &slidePath, QWidget *dialogParent);
+
+private:
+    void startPaintProgram(const QString &slidePath, QWidget *dialogParent);
+
+    DialogService &m_dialogs;
+    ProcessLauncher &m_launcher;
+    QString m_paintProgram;
+};

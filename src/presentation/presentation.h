@@ -1,0 +1,113 @@
+#pragma once
+
+#include "presentation/presentationoptions.h"
+#include "presentation/slidecache.h"
+#include "presentation/staffphotocycle.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+class DialogService;
+class LectureTiming;
+class MovieWindow;
+class PictureWindow;
+class ProgressBar;
+class QLabel;
+class QWidget;
+class SharedState;
+class SlideSequence;
+class SlideWindows;
+
+// One presentation of the open show, without a window of its own: it owns
+// the slide windows, the slide sequence, the lecture timing and the
+// pictures decoded ahead. Its commands come from the toolbar, the slide
+// windows and the starter; what it needs of other windows (the toolbar
+// stepping aside, the credits, the clock, the breath sounds board, the
+// editor's slide sorter) it asks for through its signals.
+class Presentation : public QObject
+{
+    Q_OBJECT
+
+public:
+    Presentation(SharedState &state, DialogService &dialogs, QWidget *backdrop, PresentationOptions options,
+                 QObject *parent = nullptr);
+    ~Presentation() override;
+
+    // The lecture timing shows the slide's allotment on this gauge.
+    void showTimingOn(ProgressBar &bar, QLabel &budgetLabel);
+    // Whether an editor takes over at the slide selector's "?"; without
+    // one the presentation runs on.
+    void setSorterAvailable(bool available) { m_sorterAvailable = available; }
+    bool sorterAvailable() const { return m_sorterAvailable; }
+
+    // Reads the show list and shows the first slide, or startAtSlide (from
+    // 1); a preview shows the slides without transitions. Without a
+    // startAtSlide a start request already waiting is kept.
+    void start(bool preview, std::optional<int> startAtSlide);
+    void next();
+    void previous();
+    // The next slide change goes to the slide (from 1); 0 means the first.
+    void jump(int slideNumber);
+    void print();
+    // Stops the presentation and asks for the credits.
+    void leave();
+    // Stops the presentation and hides the backdrop for the editor's slide
+    // sorter; false, with nothing changed, when no sorter is available.
+    bool handOverToSorter();
+
+    void minimise();
+    void restore();
+    // Slide changes are taken again, and the keys go to the slide.
+    void activateSlideView();
+    void focusSlide();
+    // The path of the next staff photograph, "" when there is none.
+    QString drawStaffPhoto();
+    void requestClock() { emit clockRequested(); }
+    void requestBreathSounds() { emit breathSoundsRequested(); }
+
+    PictureWindow &pictureWindow() { return *m_pictureWindow; }
+    MovieWindow &movieWindow() { return *m_movieWindow; }
+    SlideSequence &sequence() { return *m_sequence; }
+    SlideCache &slideCache() { return m_cache; }
+    const StaffPhotoCycle &staffPhotos() const { return m_staffPhotos; }
+    const PresentationOptions &options() const { return m_options; }
+
+signals:
+    // A slide change is under way: the toolbar folds and steps aside.
+    void slideChangeBegun();
+    // A left click on the slide shows or hides the toolbar.
+    void toolbarToggleRequested();
+    // A right click on the slide hides the toolbar and moves on.
+    void toolbarHideAndNextRequested();
+    // The slide windows are hidden and the timer stopped; the toolbar goes
+    // and the presentation is done with.
+    void stopped();
+    // The presentation was left; the credits follow.
+    void left();
+    void clockRequested();
+    void breathSoundsRequested();
+    // The slide selector's "?": the editor's slide sorter takes over.
+    void sorterRequested();
+
+private:
+    void connectWindows();
+    void requestJump(int slideNumber);
+    void prefetchNeighbours();
+    void stop();
+
+    SharedState &m_state;
+    QWidget *m_backdrop;
+    PresentationOptions m_options;
+    std::unique_ptr<PictureWindow> m_pictureWindow;
+    std::unique_ptr<MovieWindow> m_movieWindow;
+    SlideCache m_cache;
+    std::unique_ptr<LectureTiming> m_timing;
+    std::unique_ptr<SlideWindows> m_windows;
+    std::unique_ptr<SlideSequence> m_sequence;
+    StaffPhotoCycle m_staffPhotos;
+    QTimer m_tick;
+    bool m_sorterAvailable = false;
+};
