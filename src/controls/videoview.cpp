@@ -2,6 +2,7 @@
 
 #include "controls/effecttable.h"
 #include "controls/transitionrenderer.h"
+#include "controls/videoframefeed.h"
 
 #include <QAudioOutput>
 #include <QFileInfo>
@@ -11,12 +12,12 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVariantAnimation>
-#include <QVideoFrame>
-#include <QVideoSink>
+
+#include <utility>
 
 VideoView::VideoView(QWidget *parent)
     : QWidget(parent)
-    , m_sink(new QVideoSink(this))
+    , m_feed(std::make_unique<VideoFrameFeed>())
     , m_sound(new QAudioOutput(this))
     , m_transition(new QVariantAnimation(this))
     , m_startWatch(new QTimer(this))
@@ -31,27 +32,44 @@ VideoView::VideoView(QWidget *parent)
         m_renderer.reset();
         update();
     });
-    connect(m_sink, &QVideoSink::videoFrameChanged, this, &VideoView::takeFrame);
+    connect(m_feed.get(), &VideoFrameFeed::pictureReady, this, &VideoView::takeFrame);
+    updateScaling();
     createPlayer();
 }
 
 void VideoView::createPlayer()
 {
     m_player = new QMediaPlayer(this);
-    m_player->setVideoSink(m_sink);
+    m_player->setVideoSink(m_feed->sink());
     m_player->setAudioOutput(m_sound);
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status != QMediaPlayer::EndOfMedia)
-            return;
-        startTransition(imageOnScreen(), true, int(m_endEffect));
-        emit playingFinished();
+        if (status == QMediaPlayer::EndOfMedia && m_state != PlayState::Idle)
+            endPlay();
     });
     connect(m_player, &QMediaPlayer::errorOccurred, this, &VideoView::fail);
 }
 
+// The decoder may still send late errors about a movie that failed; a fresh
+// player keeps them away from the next one.
+void VideoView::replacePlayer()
+{
+    m_player->disconnect(this);
+    m_player->stop();
+    m_player->setVideoSink(nullptr);
+    m_player->setAudioOutput(nullptr);
+    m_player->deleteLater();
+    createPlayer();
+}
+
+// Nothing of the player or its sink may reach the view once it is being
+// torn down, so both go before the view's own members.
 VideoView::~VideoView()
 {
+    m_feed->disconnect(this);
+    m_startWatch->stop();
+    m_player->disconnect(this);
     m_player->stop();
+    delete m_player;
 }
 
 void VideoView::setFileName(const QString &fileName)
@@ -74,7 +92,17 @@ void VideoView::setPlayCommand(int command)
 void VideoView::setDisplayMode(int mode)
 {
     m_displayMode = mode;
+    updateScaling();
     update();
+}
+
+// Frames come already scaled to the rectangle they are shown in.
+void VideoView::updateScaling()
+{
+    if (m_displayMode == NaturalSize)
+        m_feed->setScaling(QSize(), Qt::KeepAspectRatio);
+    else
+        m_feed->setScaling(size(), m_displayMode == Stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
 }
 
 bool VideoView::isPlaying() const
@@ -88,10 +116,11 @@ void VideoView::play()
 {
     m_player->stop();
     m_transition->stop();
+    m_feed->clear();
     m_frame = QImage();
     m_blackedOut = false;
     update();
-    m_waitingForFirstFrame = true;
+    m_state = PlayState::Starting;
     const QFileInfo file(m_fileName);
     if (!file.isFile() || !file.isReadable()) {
         fail();
@@ -107,7 +136,7 @@ void VideoView::play()
 
 void VideoView::stop()
 {
-    m_waitingForFirstFrame = false;
+    m_state = PlayState::Idle;
     m_startWatch->stop();
     const bool hadPicture = !m_frame.isNull() && !m_blackedOut;
     m_player->stop();
@@ -117,10 +146,11 @@ void VideoView::stop()
 
 void VideoView::close()
 {
-    m_waitingForFirstFrame = false;
+    m_state = PlayState::Idle;
     m_startWatch->stop();
     m_player->stop();
     m_player->setSource(QUrl());
+    m_feed->clear();
     m_transition->stop();
     m_renderer.reset();
     m_frame = QImage();
@@ -128,17 +158,15 @@ void VideoView::close()
     update();
 }
 
-void VideoView::takeFrame(const QVideoFrame &frame)
+void VideoView::takeFrame()
 {
-    if (m_blackedOut || !frame.isValid())
-        return;
-    const QImage image = frame.toImage();
-    if (image.isNull())
+    const QImage image = m_feed->takePicture();
+    if (m_state == PlayState::Idle || m_blackedOut || image.isNull())
         return;
     const QImage previous = imageOnScreen();
     m_frame = image;
-    if (m_waitingForFirstFrame) {
-        m_waitingForFirstFrame = false;
+    if (m_state == PlayState::Starting) {
+        m_state = PlayState::Playing;
         m_startWatch->stop();
         startTransition(previous, false, entryEffectNumber());
         emit notification();
@@ -146,21 +174,28 @@ void VideoView::takeFrame(const QVideoFrame &frame)
     update();
 }
 
-// Reported once for the play that failed; the view stays black. The
-// decoder may still send late errors about the bad movie; a fresh player
-// keeps them away from the next one.
+// A movie that fails before its first frame is reported once and leaves
+// the view black; one that breaks off later ends there, like a movie that
+// reached its end, so it never stands frozen on screen.
 void VideoView::fail()
 {
-    if (!m_waitingForFirstFrame)
+    const PlayState state = std::exchange(m_state, PlayState::Idle);
+    if (state == PlayState::Idle)
         return;
-    m_waitingForFirstFrame = false;
     m_startWatch->stop();
-    m_player->disconnect(this);
-    m_player->setVideoSink(nullptr);
-    m_player->setAudioOutput(nullptr);
-    m_player->deleteLater();
-    createPlayer();
-    emit playbackFailed();
+    replacePlayer();
+    if (state == PlayState::Starting)
+        emit playbackFailed();
+    else
+        endPlay();
+}
+
+void VideoView::endPlay()
+{
+    m_state = PlayState::Idle;
+    m_startWatch->stop();
+    startTransition(imageOnScreen(), true, int(m_endEffect));
+    emit playingFinished();
 }
 
 // The entry effect stored as text wins over Effect when it names an effect.
@@ -221,6 +256,12 @@ void VideoView::paintEvent(QPaintEvent *)
     const QImage shown = m_renderer ? m_renderer->render(m_transition->currentValue().toReal()) : imageOnScreen();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(frameRect(shown.size()), shown);
+}
+
+void VideoView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateScaling();
 }
 
 void VideoView::mousePressEvent(QMouseEvent *event)

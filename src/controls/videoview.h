@@ -10,9 +10,8 @@ class QAudioOutput;
 class QMediaPlayer;
 class QTimer;
 class QVariantAnimation;
-class QVideoFrame;
-class QVideoSink;
 class TransitionRenderer;
+class VideoFrameFeed;
 
 // Plays a movie, with its sound, inside its own rectangle.
 //
@@ -31,7 +30,10 @@ class TransitionRenderer;
 //
 // notification() is raised once per play, when the first frame is there to
 // be seen; a movie that cannot be decoded raises nothing and leaves the view
-// black. mouseButton() carries 1 for the left and 2 for the right button.
+// black. A movie that breaks off after its first frame ends there, as if it
+// had reached its end. mouseButton() carries 1 for the left and 2 for the
+// right button. Frames are decoded, converted and scaled away from the
+// user-interface thread; the view only paints finished pictures.
 class VideoView : public QWidget
 {
     Q_OBJECT
@@ -79,35 +81,42 @@ public:
     void setStartTimeout(int milliseconds) { m_startTimeout = milliseconds; }
     // How long a frame takes to appear or to give way (milliseconds).
     void setTransitionDuration(int milliseconds) { m_transitionDuration = milliseconds; }
-    // The frame as it stands on screen (black before the first frame).
+    // The frame as it stands on screen, at the size it is shown (null
+    // before the first frame).
     QImage currentFrame() const { return m_frame; }
 
 signals:
     void notification();
     void mouseButton(int button);
-    // The movie reached its end by itself.
+    // The movie reached its end by itself, or broke off after its first frame.
     void playingFinished();
     // The movie is missing or cannot be decoded; the view stays black.
     void playbackFailed();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void play();
     void stop();
     void close();
-    void takeFrame(const QVideoFrame &frame);
+    void takeFrame();
     void fail();
+    void endPlay();
     void createPlayer();
+    void replacePlayer();
+    void updateScaling();
     void startTransition(const QImage &from, bool toBlack, int effectNumber);
     int entryEffectNumber() const;
     QImage imageOnScreen() const;
     QRect frameRect(const QSize &frameSize) const;
 
+    enum class PlayState { Idle, Starting, Playing };
+
+    std::unique_ptr<VideoFrameFeed> m_feed;
     QMediaPlayer *m_player = nullptr;
-    QVideoSink *m_sink;
     QAudioOutput *m_sound;
     QVariantAnimation *m_transition;
     QTimer *m_startWatch;
@@ -120,7 +129,7 @@ private:
     double m_stopEffect = 0;
     int m_transitionDuration = 400;
     int m_startTimeout = 20000;
-    bool m_waitingForFirstFrame = false;
+    PlayState m_state = PlayState::Idle;
     QImage m_frame;
     bool m_blackedOut = false;
     std::unique_ptr<TransitionRenderer> m_renderer;

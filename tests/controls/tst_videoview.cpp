@@ -1,7 +1,11 @@
 #include "controls/videoview.h"
 
+#include <QMediaPlayer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
+
+#include <memory>
 
 namespace {
 const QString mediaDir = QStringLiteral(CONTROLS_MEDIA_DIR "/");
@@ -34,6 +38,9 @@ private slots:
     void entryEffectRevealsTheFirstFrame();
     void mouseButtonsAreNumbered_data();
     void mouseButtonsAreNumbered();
+    void windowTornDownWhileTheMoviePlays();
+    void errorAfterTheFirstFrameEndsThePlay();
+    void busyInterfaceAtTheFirstFrameDoesNotStopTheMovie();
 };
 
 void TestVideoView::eachCodecShowsItsFirstFrame_data()
@@ -58,7 +65,8 @@ void TestVideoView::eachCodecShowsItsFirstFrame()
     view.setProperty("PlayCommand", 5);
     QTRY_COMPARE_WITH_TIMEOUT(notified.count(), 1, playTimeout);
     QCOMPARE(notified.first().count(), 0);
-    QCOMPARE(view.currentFrame().size(), QSize(160, 120));
+    // The 160 x 120 movie comes scaled to fit the view.
+    QCOMPARE(view.currentFrame().size(), QSize(320, 240));
     QVERIFY(brightness(view.grab().toImage()) > 40);
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, playTimeout);
 }
@@ -180,6 +188,71 @@ void TestVideoView::mouseButtonsAreNumbered()
     QTest::mouseClick(&view, button);
     QCOMPARE(pressed.count(), 1);
     QCOMPARE(pressed.first().first().toInt(), number);
+}
+
+// The window goes while its movie plays: the player and its sink shut down
+// without reaching into the view that is being destroyed (a debug or
+// sanitizer build aborts on such a call).
+void TestVideoView::windowTornDownWhileTheMoviePlays()
+{
+    auto window = std::make_unique<QWidget>();
+    auto *view = new VideoView(window.get());
+    view->resize(160, 120);
+    window->show();
+    QSignalSpy notified(view, &VideoView::notification);
+    view->setFileName(mediaDir + "mjpeg.avi");
+    view->setPlayCommand(VideoView::Play);
+    QTRY_COMPARE_WITH_TIMEOUT(notified.count(), 1, playTimeout);
+    QVERIFY(view->isPlaying());
+    window.reset();
+}
+
+// A movie that breaks off after its first frame must not stand frozen: it
+// gives way to black and ends as if it had reached its end.
+void TestVideoView::errorAfterTheFirstFrameEndsThePlay()
+{
+    VideoView view;
+    view.resize(160, 120);
+    view.setTransitionDuration(0);
+    QSignalSpy notified(&view, &VideoView::notification);
+    QSignalSpy finished(&view, &VideoView::playingFinished);
+    QSignalSpy failed(&view, &VideoView::playbackFailed);
+    view.setFileName(mediaDir + "mjpeg.avi");
+    view.setPlayCommand(VideoView::Play);
+    QTRY_COMPARE_WITH_TIMEOUT(notified.count(), 1, playTimeout);
+    QVERIFY(brightness(view.grab().toImage()) > 40);
+
+    auto *player = view.findChild<QMediaPlayer *>();
+    QVERIFY(player);
+    emit player->errorOccurred(QMediaPlayer::ResourceError, QStringLiteral("Internal data stream error."));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(failed.count(), 0);
+    QVERIFY(!view.isPlaying());
+    QCOMPARE(brightness(view.grab().toImage()), 0);
+
+    view.setPlayCommand(VideoView::Play);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, playTimeout);
+    QCOMPARE(notified.count(), 2);
+}
+
+// The interface thread stays busy for a while just as the first frame comes
+// up, as when a window opens on a loaded machine. The player must not wait on
+// it: the movie goes on and reaches its end.
+void TestVideoView::busyInterfaceAtTheFirstFrameDoesNotStopTheMovie()
+{
+    VideoView view;
+    view.resize(160, 120);
+    QSignalSpy finished(&view, &VideoView::playingFinished);
+    QImage firstFrame;
+    connect(&view, &VideoView::notification, &view, [&] {
+        firstFrame = view.currentFrame();
+        QThread::msleep(700); // the busy interface, not a wait for anything
+    });
+    view.setFileName(mediaDir + "mjpeg.avi");
+    view.setPlayCommand(VideoView::Play);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, playTimeout);
+    QVERIFY(!firstFrame.isNull());
+    QVERIFY(view.currentFrame() != firstFrame);
 }
 
 QTEST_MAIN(TestVideoView)
