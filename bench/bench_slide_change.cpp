@@ -95,6 +95,10 @@ struct Presentation
         toolbar = new PresentationToolbar(state, dialogs, launcher, &backdrop);
         toolbar->setRandomSeed(1);
         toolbar->slideCache().setPrefetchEnabled(prefetch);
+        // Cold slides are decoded every time: the few distinct pictures of
+        // the show must not come back from the decode service's cache.
+        if (!prefetch)
+            toolbar->decoder().setCacheLimit(0);
         toolbar->show();
     }
     ~Presentation() { delete toolbar; }

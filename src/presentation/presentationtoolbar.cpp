@@ -72,6 +72,7 @@ PresentationToolbar::PresentationToolbar(SharedState &state, DialogService &dial
     setObjectName(QStringLiteral("Start"));
     WindowLook::setBackground(*this, Qt::black);
     setGeometry(Twips::toPixels(60, 60, 4920, 600));
+    m_pictureWindow->view().setDecodeService(m_decoder);
     buildParts();
 
     m_timing = std::make_unique<LectureTiming>(m_state, *m_progressBar, *m_budgetLabel);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/decodeservice.h"
 #include "presentation/slidecache.h"
 #include "presentation/staffphotocycle.h"
 #include "presentation/toolbarart.h"
@@ -54,6 +55,7 @@ public:
     SoundPlayer &soundPlayer() { return *m_soundPlayer; }
     SlideSequence &sequence() { return *m_sequence; }
     SlideCache &slideCache() { return m_cache; }
+    DecodeService &decoder() { return m_decoder; }
     const StaffPhotoCycle &staffPhotos() const { return m_staffPhotos; }
 
     static constexpr int FoldedHeightTwips = 615;
@@ -105,6 +107,8 @@ private:
     DialogService &m_dialogs;
     ProcessLauncher &m_launcher;
     QWidget *m_backdrop;
+    // Decodes for the picture window and the decode-ahead; outlives both.
+    DecodeService m_decoder;
     std::unique_ptr<PictureWindow> m_pictureWindow;
     std::unique_ptr<MovieWindow> m_movieWindow;
 
@@ -119,7 +123,7 @@ private:
     std::unique_ptr<SlideWindows> m_windows;
     std::unique_ptr<SlideSequence> m_sequence;
     StaffPhotoCycle m_staffPhotos;
-    SlideCache m_cache;
+    SlideCache m_cache{m_decoder};
 
     QString m_staffFolder;
     std::optional<quint32> m_seed;
