@@ -8,7 +8,7 @@
 
 #include "controls/videoview.h"
 #include "presentation/moviewindow.h"
-#include "shell/sharedstate.h"
+#include "state/sharedstate.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

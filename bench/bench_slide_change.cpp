@@ -97,6 +97,10 @@ struct TimedShow
         options.seed = 1;
         presentation = std::make_unique<Presentation>(state, dialogs, &backdrop, options);
         presentation->slideCache().setPrefetchEnabled(prefetch);
+        // Cold slides are decoded every time: the few distinct pictures of
+        // the show must not come back from the decode service's cache.
+        if (!prefetch)
+            presentation->decoder().setCacheLimit(0);
         toolbar = std::make_unique<PresentationToolbar>(*presentation, state, dialogs, launcher);
         // A preview: slides appear without a transition, so the first frame
         // of the new slide is the slide itself.

@@ -10,7 +10,6 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QScreen>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
 
@@ -54,14 +53,11 @@ ImageView::ImageView(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_frameTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_frameTimer, &QTimer::timeout, this, &ImageView::advanceFrame);
-    connect(&m_loadWatcher, &QFutureWatcher<Decoded>::finished, this, &ImageView::onLoaded);
+    connect(&m_pending, &PendingPicture::arrived, this, &ImageView::applyLoaded);
     m_settledFrame = composeFrame(QImage());
 }
 
-ImageView::~ImageView()
-{
-    m_loadWatcher.waitForFinished();
-}
+ImageView::~ImageView() = default;
 
 void ImageView::setFileName(const QString &path)
 {
@@ -99,7 +95,7 @@ void ImageView::takeFileName(const QString &path)
     completeTransition();
     m_fileName = path;
     m_full = QImage();
-    m_pendingLoad = 0;
+    m_pending.drop();
 }
 
 bool ImageView::readsAsTarga() const
@@ -115,52 +111,27 @@ QSize ImageView::frameSize() const
 
 void ImageView::startLoad(bool quiet)
 {
-    const quint64 load = ++m_loadCounter;
-    m_pendingLoad = load;
     m_pendingQuiet = quiet;
     m_pendingAsTarga = readsAsTarga();
-    const QString path = m_fileName;
-    const QSize frame = frameSize();
-    const bool asTarga = m_pendingAsTarga;
+    const DecodeKey key{m_fileName, frameSize().expandedTo(QSize(1, 1)),
+                        m_pendingAsTarga ? PictureKind::Targa : PictureKind::AsNamed};
     const bool moves = !quiet && TransitionTiming::durationMs(m_pendingEffect, m_pendingSpeed) > 0;
-    const int effect = m_pendingEffect;
-    m_loadWatcher.setFuture(QtConcurrent::run([load, path, frame, asTarga, moves, effect] {
-        Decoded decoded{load, PictureLoader::loadToFit(path, frame.expandedTo(QSize(1, 1)), asTarga), {}};
-        if (moves && !decoded.image.isNull())
-            decoded.revealMap = TransitionRenderer::prepare(effect, frame);
-        return decoded;
-    }));
+    m_pending.start(key, moves ? std::optional<int>(m_pendingEffect) : std::nullopt);
 }
 
-void ImageView::onLoaded()
+void ImageView::applyLoaded(const QImage &decoded, std::shared_ptr<const RevealMap> revealMap)
 {
-    const Decoded decoded = m_loadWatcher.result();
-    if (decoded.load == m_pendingLoad)
-        applyLoaded(decoded);
-}
-
-void ImageView::waitForLoad()
-{
-    if (m_pendingLoad == 0)
-        return;
-    m_loadWatcher.waitForFinished();
-    onLoaded();
-}
-
-void ImageView::applyLoaded(const Decoded &decoded)
-{
-    m_pendingLoad = 0;
     m_loadedAsTarga = m_pendingAsTarga;
-    if (decoded.image.isNull())
+    if (decoded.isNull())
         m_naturalSize = QSize();
     else if (m_naturalSize.isEmpty())
-        m_naturalSize = decoded.image.size();
+        m_naturalSize = decoded.size();
     if (m_pendingQuiet) {
-        m_shown = decoded.image;
+        m_shown = decoded;
         settle(composeFrame(m_shown));
         return;
     }
-    beginShowing(decoded.image, m_pendingEffect, m_pendingSpeed, decoded.revealMap);
+    beginShowing(decoded, m_pendingEffect, m_pendingSpeed, std::move(revealMap));
 }
 
 void ImageView::beginShowing(const QImage &decoded, int effect, int speed,
@@ -255,7 +226,7 @@ void ImageView::advanceFrame()
 
 QImage ImageView::picture()
 {
-    waitForLoad();
+    m_pending.finishNow();
     if (!m_full.isNull() || m_shown.isNull())
         return m_full.isNull() ? m_shown : m_full;
     if (m_shown.size() != m_naturalSize && !m_fileName.isEmpty())
@@ -268,7 +239,7 @@ QImage ImageView::picture()
 void ImageView::setPicture(const QImage &picture)
 {
     completeTransition();
-    m_pendingLoad = 0;
+    m_pending.drop();
     m_full = picture;
     m_naturalSize = picture.size();
     if (picture.isNull()) {
@@ -326,7 +297,7 @@ void ImageView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     // While the next picture decodes, the screen keeps what it showed, so
     // emptying and loading in one go never flashes the empty view.
-    const bool holding = !m_renderer && m_pendingLoad != 0 && !m_pendingQuiet
+    const bool holding = !m_renderer && m_pending.isPending() && !m_pendingQuiet
         && m_lastPainted.size() == frameSize();
     const QImage frame = m_renderer ? m_renderer->frame() : holding ? m_lastPainted : m_settledFrame;
     if (frame.size() != frameSize())
@@ -353,7 +324,7 @@ void ImageView::resizeEvent(QResizeEvent *)
     completeTransition();
     m_lastPainted = QImage();
     settle(composeFrame(m_full.isNull() ? m_shown : m_full));
-    if (m_pendingLoad != 0) {
+    if (m_pending.isPending()) {
         startLoad(m_pendingQuiet);
         return;
     }

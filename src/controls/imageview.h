@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QFutureWatcher>
+#include "controls/pendingpicture.h"
+
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 
+class DecodeService;
 class QPainter;
 class RevealMap;
 class TransitionClock;
@@ -16,8 +18,8 @@ class TransitionRenderer;
 // Shows one picture scaled to fit, aspect kept, centred on the view's
 // background, and moves to the next picture with a numbered transition.
 //
-// Assigning FileName decodes the file at the size the view shows, on a
-// worker thread, then runs the transition of the Effect and EffectSpeed in
+// Assigning FileName decodes the file at the size the view shows, through
+// the decode service (on its worker threads), then runs the transition of the Effect and EffectSpeed in
 // force at the assignment. Every state change and every signal happens on
 // the UI thread: transitionFinished comes once per assignment that settles,
 // also for effect 0 and for a file no loader reads (the view is then
@@ -53,6 +55,11 @@ public:
 
     explicit ImageView(QWidget *parent = nullptr);
     ~ImageView() override;
+
+    // Decodes through this service from now on, shared with whatever decodes
+    // ahead for the view; it must outlive the view. Without one the view
+    // keeps a service of its own.
+    void setDecodeService(DecodeService &service) { m_pending.setDecodeService(service); }
 
     QString fileName() const { return m_fileName; }
     void setFileName(const QString &path);
@@ -112,7 +119,7 @@ public:
     // nullptr goes back to the steady clock. The clock must outlive its use.
     void setClock(TransitionClock *clock);
     bool isTransitionRunning() const { return m_renderer != nullptr; }
-    bool isLoading() const { return m_pendingLoad != 0; }
+    bool isLoading() const { return m_pending.isPending(); }
 
 public slots:
     // Redraws now.
@@ -140,21 +147,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    struct Decoded
-    {
-        quint64 load = 0;
-        QImage image;
-        // The pending transition's reveal map, built beside the decode.
-        std::shared_ptr<const RevealMap> revealMap;
-    };
-
     void takeFileName(const QString &path);
     bool readsAsTarga() const;
     QSize frameSize() const;
     void startLoad(bool quiet);
-    void onLoaded();
-    void applyLoaded(const Decoded &decoded);
-    void waitForLoad();
+    void applyLoaded(const QImage &decoded, std::shared_ptr<const RevealMap> revealMap);
     void beginShowing(const QImage &decoded, int effect, int speed,
                       std::shared_ptr<const RevealMap> revealMap = {});
     QImage composeFrame(const QImage &picture) const;
@@ -188,10 +185,7 @@ private:
     int m_pendingSpeed = 5;
     bool m_pendingQuiet = false;
     bool m_pendingAsTarga = false;
-    quint64 m_pendingLoad = 0;
-    quint64 m_loadCounter = 0;
-    QFutureWatcher<Decoded> m_loadWatcher;
-
+    PendingPicture m_pending;
 
     std::unique_ptr<TransitionRenderer> m_renderer;
     TransitionClock *m_clock;

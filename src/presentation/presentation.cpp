@@ -36,6 +36,7 @@ Presentation::Presentation(SharedState &state, DialogService &dialogs, QWidget *
                                                [this] { emit slideChangeBegun(); }))
     , m_sequence(std::make_unique<SlideSequence>(state, *m_windows, *m_timing, dialogs))
 {
+    m_pictureWindow->view().setDecodeService(m_decoder);
     m_sequence->setDialogParent(m_pictureWindow.get());
     m_tick.setInterval(1000);
     connect(&m_tick, &QTimer::timeout, this, [this] { m_timing->tick(); });

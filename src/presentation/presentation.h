@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/decodeservice.h"
 #include "presentation/presentationoptions.h"
 #include "presentation/slidecache.h"
 #include "presentation/staffphotocycle.h"
@@ -72,6 +73,7 @@ public:
     MovieWindow &movieWindow() { return *m_movieWindow; }
     SlideSequence &sequence() { return *m_sequence; }
     SlideCache &slideCache() { return m_cache; }
+    DecodeService &decoder() { return m_decoder; }
     const StaffPhotoCycle &staffPhotos() const { return m_staffPhotos; }
     const PresentationOptions &options() const { return m_options; }
 
@@ -101,9 +103,11 @@ private:
     SharedState &m_state;
     QWidget *m_backdrop;
     PresentationOptions m_options;
+    // Decodes for the picture window and the decode-ahead; outlives both.
+    DecodeService m_decoder;
     std::unique_ptr<PictureWindow> m_pictureWindow;
     std::unique_ptr<MovieWindow> m_movieWindow;
-    SlideCache m_cache;
+    SlideCache m_cache{m_decoder};
     std::unique_ptr<LectureTiming> m_timing;
     std::unique_ptr<SlideWindows> m_windows;
     std::unique_ptr<SlideSequence> m_sequence;

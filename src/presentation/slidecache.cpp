@@ -1,50 +1,72 @@
 #include "presentation/slidecache.h"
 
-#include "controls/pictureloader.h"
+#include "controls/decodeservice.h"
+#include "show/slidekind.h"
 
-#include <QtConcurrent/QtConcurrentRun>
+SlideCache::SlideCache(DecodeService &decoder)
+    : m_decoder(decoder)
+    , m_delivery(QObject::connect(&decoder, &DecodeService::decoded,
+                                  [this](quint64 ticket, const DecodeKey &key, const QImage &image) {
+                                      take(ticket, key, image);
+                                  }))
+{
+}
 
 SlideCache::~SlideCache()
 {
-    for (QFuture<QImage> &decode : m_decodes)
-        decode.waitForFinished();
+    QObject::disconnect(m_delivery);
+    for (const quint64 ticket : std::as_const(m_asked))
+        m_decoder.drop(ticket);
+}
+
+// Slides named as Targa pictures are read as such, as the slide windows do.
+DecodeKey SlideCache::keyOf(const QString &path, const QSize &bounds)
+{
+    const bool targa = SlideKindOf(path) == SlideKind::TargaPicture;
+    return {path, bounds, targa ? PictureKind::Targa : PictureKind::AsNamed};
 }
 
 std::optional<QImage> SlideCache::decoded(const QString &path, const QSize &bounds)
 {
-    const Key key{path, bounds};
+    const DecodeKey key = keyOf(path, bounds);
     m_shown = key;
-    const auto found = m_decodes.constFind(key);
-    if (found == m_decodes.constEnd())
+    if (const auto ready = m_ready.constFind(key); ready != m_ready.constEnd())
+        return *ready;
+    const auto asked = m_asked.constFind(key);
+    if (asked == m_asked.constEnd())
         return std::nullopt;
-    return found->result();
+    const QImage image = m_decoder.wait(*asked);
+    m_asked.remove(key);
+    m_ready.insert(key, image);
+    return image;
 }
 
 void SlideCache::prefetch(const QStringList &paths, const QSize &bounds)
 {
     if (!m_prefetchEnabled)
         return;
-    QList<Key> wanted{m_shown};
+    QList<DecodeKey> wanted{m_shown};
     for (const QString &path : paths)
-        wanted << Key{path, bounds};
-    for (auto it = m_decodes.begin(); it != m_decodes.end();) {
-        if (wanted.contains(it.key())) {
-            ++it;
-            continue;
-        }
-        // A decode still running finishes on its worker; its result is
-        // dropped with the future.
-        it = m_decodes.erase(it);
-    }
-    for (const Key &key : std::as_const(wanted)) {
-        if (key.path.isEmpty() || m_decodes.contains(key))
-            continue;
-        m_decodes.insert(key, QtConcurrent::run([key] { return PictureLoader::loadToFit(key.path, key.bounds); }));
+        wanted << keyOf(path, bounds);
+    m_ready.removeIf([&wanted](const auto &entry) { return !wanted.contains(entry.key()); });
+    // A decode still running finishes on its worker; it never comes back here.
+    m_asked.removeIf([&](const auto &entry) {
+        if (wanted.contains(entry.key()))
+            return false;
+        m_decoder.drop(entry.value());
+        return true;
+    });
+    for (const DecodeKey &key : std::as_const(wanted)) {
+        if (!key.path.isEmpty() && !m_ready.contains(key) && !m_asked.contains(key))
+            m_asked.insert(key, m_decoder.request(key));
     }
 }
 
-bool SlideCache::isReady(const QString &path, const QSize &bounds) const
+void SlideCache::take(quint64 ticket, const DecodeKey &key, const QImage &image)
 {
-    const auto found = m_decodes.constFind(Key{path, bounds});
-    return found != m_decodes.constEnd() && found->isFinished();
+    const auto asked = m_asked.constFind(key);
+    if (asked == m_asked.constEnd() || *asked != ticket)
+        return;
+    m_asked.erase(asked);
+    m_ready.insert(key, image);
 }

@@ -1,20 +1,25 @@
 #pragma once
 
-#include <QFuture>
+#include "controls/decodekey.h"
+
 #include <QHash>
 #include <QImage>
+#include <QMetaObject>
 #include <QSize>
 #include <QStringList>
 
 #include <optional>
 
+class DecodeService;
+
 // Pictures decoded ahead at the size they are shown, so the next slide is on
-// screen without waiting for its decode. Decoding runs on worker threads;
-// only the slides asked for last are kept, so memory stays bounded.
+// screen without waiting for its decode. The decode service decodes them on
+// its workers; only the slides asked for last are held here, so memory
+// stays bounded.
 class SlideCache
 {
 public:
-    SlideCache() = default;
+    explicit SlideCache(DecodeService &decoder);
     ~SlideCache();
     SlideCache(const SlideCache &) = delete;
     SlideCache &operator=(const SlideCache &) = delete;
@@ -32,24 +37,20 @@ public:
     // but the one shown last.
     void prefetch(const QStringList &paths, const QSize &bounds);
 
-    // Decodes kept or running: at most the shown picture and those asked
+    // Decodes held or asked for: at most the shown picture and those asked
     // for by the last prefetch.
-    int held() const { return int(m_decodes.size()); }
-    bool isReady(const QString &path, const QSize &bounds) const;
+    int held() const { return int(m_ready.size() + m_asked.size()); }
+    bool isReady(const QString &path, const QSize &bounds) const { return m_ready.contains(keyOf(path, bounds)); }
 
 private:
-    struct Key
-    {
-        QString path;
-        QSize bounds;
-        bool operator==(const Key &other) const { return path == other.path && bounds == other.bounds; }
-    };
-    friend size_t qHash(const Key &key, size_t seed = 0)
-    {
-        return qHashMulti(seed, key.path, key.bounds.width(), key.bounds.height());
-    }
+    static DecodeKey keyOf(const QString &path, const QSize &bounds);
+    void take(quint64 ticket, const DecodeKey &key, const QImage &image);
 
-    QHash<Key, QFuture<QImage>> m_decodes;
-    Key m_shown;
+    DecodeService &m_decoder;
+    QMetaObject::Connection m_delivery;
+    QHash<DecodeKey, QImage> m_ready;
+    // The decode service's tickets for the pictures still decoding.
+    QHash<DecodeKey, quint64> m_asked;
+    DecodeKey m_shown;
     bool m_prefetchEnabled = true;
 };

@@ -1,5 +1,6 @@
 #include "presentationfixture.h"
 
+#include "controls/decodeservice.h"
 #include "controls/imageview.h"
 #include "controls/pictureloader.h"
 #include "presentation/picturewindow.h"
@@ -65,7 +66,8 @@ void TestSlideCache::walkingKeepsOnlyNeighbours()
 
 void TestSlideCache::withoutPrefetchNothingIsKept()
 {
-    SlideCache cache;
+    DecodeService decoder;
+    SlideCache cache(decoder);
     cache.setPrefetchEnabled(false);
     QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath("a.png");

@@ -1,0 +1,286 @@
+#include "controls/decodeservice.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+QString fixture(const QString &name)
+{
+    return QStringLiteral(VOSKHORN_TEST_DATA_DIR "/pictures/") + name;
+}
+
+// A one-colour picture written to the folder; its path.
+QString writePicture(const QTemporaryDir &folder, const QString &name, const QSize &size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    const QString path = folder.filePath(name);
+    return image.save(path) ? path : QString();
+}
+
+// A photograph-sized picture with noise in it, so its decode takes a while.
+QString writeLargePhoto(const QTemporaryDir &folder, const QString &name)
+{
+    QImage image(3000, 2000, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            row[x] = qRgb((x * 7 + y * 13) % 256, (x * y) % 256, (x ^ y) % 256);
+    }
+    const QString path = folder.filePath(name);
+    return image.save(path, "JPG", 95) ? path : QString();
+}
+
+struct Delivery
+{
+    quint64 ticket;
+    DecodeKey key;
+    QImage image;
+};
+
+// Everything the service hands back, in order.
+struct Deliveries
+{
+    explicit Deliveries(DecodeService &service)
+    {
+        QObject::connect(&service, &DecodeService::decoded, &service,
+                         [this](quint64 ticket, const DecodeKey &key, const QImage &image) {
+                             all.append({ticket, key, image});
+                         });
+    }
+    bool has(quint64 ticket) const { return forTicket(ticket) != nullptr; }
+    const Delivery *forTicket(quint64 ticket) const
+    {
+        for (const Delivery &delivery : all) {
+            if (delivery.ticket == ticket)
+                return &delivery;
+        }
+        return nullptr;
+    }
+    QList<Delivery> all;
+};
+
+} // namespace
+
+class TestDecodeService : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decodesToFitTheRequestedSize_data();
+    void decodesToFitTheRequestedSize();
+    void sameKeyIsServedFromTheCache();
+    void changedFileIsDecodedAnew();
+    void cacheStaysWithinItsBound_data();
+    void cacheStaysWithinItsBound();
+    void droppedRequestIsNeverDelivered();
+    void waitedRequestIsServedOnce();
+    void resultsArriveOnTheUiThread();
+    void destructionWithDecodesRunningIsClean();
+};
+
+void TestDecodeService::decodesToFitTheRequestedSize_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("bounds");
+    QTest::addColumn<PictureKind>("kind");
+    QTest::addColumn<QSize>("expected");
+
+    QTest::addRow("shrunk to fit, aspect kept") << "wide.png" << QSize(100, 100) << PictureKind::AsNamed
+                                                << QSize(100, 75);
+    QTest::addRow("never enlarged") << "wide.png" << QSize(1000, 1000) << PictureKind::AsNamed << QSize(400, 300);
+    QTest::addRow("empty bounds: natural size") << "wide.png" << QSize() << PictureKind::AsNamed << QSize(400, 300);
+    QTest::addRow("targa whatever the name") << "scan.dat" << QSize(100, 100) << PictureKind::Targa
+                                             << QSize(32, 24);
+    // A null image for a file no loader reads.
+    QTest::addRow("targa read as named") << "scan.dat" << QSize(100, 100) << PictureKind::AsNamed << QSize(0, 0);
+    QTest::addRow("unreadable") << "broken.jpg" << QSize(100, 100) << PictureKind::AsNamed << QSize(0, 0);
+}
+
+void TestDecodeService::decodesToFitTheRequestedSize()
+{
+    QFETCH(QString, file);
+    QFETCH(QSize, bounds);
+    QFETCH(PictureKind, kind);
+    QFETCH(QSize, expected);
+    QTemporaryDir folder;
+    writePicture(folder, "wide.png", QSize(400, 300), Qt::red);
+    QVERIFY(QFile::copy(fixture("packed.tga"), folder.filePath("scan.dat")));
+    QVERIFY(QFile::copy(fixture("broken.jpg"), folder.filePath("broken.jpg")));
+    DecodeService service;
+    Deliveries deliveries(service);
+
+    const DecodeKey key{folder.filePath(file), bounds, kind};
+    const quint64 ticket = service.request(key);
+    QTRY_COMPARE(deliveries.all.size(), 1);
+    const Delivery &delivery = deliveries.all.first();
+    QCOMPARE(delivery.ticket, ticket);
+    QCOMPARE(delivery.key, key);
+    QCOMPARE(delivery.image.size(), expected);
+    if (!expected.isEmpty())
+        QCOMPARE(delivery.image.pixelColor(expected.width() / 4, expected.height() / 4), QColor(Qt::red));
+}
+
+void TestDecodeService::sameKeyIsServedFromTheCache()
+{
+    QTemporaryDir folder;
+    const DecodeKey key{writePicture(folder, "a.png", QSize(200, 100), Qt::blue), QSize(50, 50)};
+    DecodeService service;
+    Deliveries deliveries(service);
+    const quint64 first = service.request(key);
+    QCOMPARE(service.state(key), DecodeService::State::Decoding);
+    QTRY_VERIFY(deliveries.has(first));
+    QCOMPARE(service.state(key), DecodeService::State::Cached);
+
+    const quint64 second = service.request(key);
+    // Even from the cache the picture comes back later, never inside the
+    // request, and it is the very same pixels: nothing was decoded again.
+    QVERIFY(!deliveries.has(second));
+    QTRY_VERIFY(deliveries.has(second));
+    QCOMPARE(deliveries.forTicket(second)->image.cacheKey(), deliveries.forTicket(first)->image.cacheKey());
+}
+
+void TestDecodeService::changedFileIsDecodedAnew()
+{
+    QTemporaryDir folder;
+    const QString path = writePicture(folder, "a.png", QSize(200, 100), Qt::blue);
+    const DecodeKey key{path, QSize(50, 50)};
+    DecodeService service;
+    Deliveries deliveries(service);
+    const quint64 first = service.request(key);
+    QTRY_VERIFY(deliveries.has(first));
+
+    // The lecturer painted over the picture and saved it.
+    QCOMPARE(writePicture(folder, "a.png", QSize(300, 100), Qt::yellow), path);
+    QCOMPARE(service.state(key), DecodeService::State::Absent);
+    const quint64 again = service.request(key);
+    QTRY_VERIFY(deliveries.has(again));
+    QCOMPARE(deliveries.forTicket(again)->image.pixelColor(1, 1), QColor(Qt::yellow));
+}
+
+void TestDecodeService::cacheStaysWithinItsBound_data()
+{
+    QTest::addColumn<double>("limitInPictures");
+    QTest::addColumn<int>("keptLast");
+    QTest::addRow("room for two and a half") << 2.5 << 2;
+    QTest::addRow("no room") << 0.0 << 0;
+}
+
+void TestDecodeService::cacheStaysWithinItsBound()
+{
+    QFETCH(double, limitInPictures);
+    QFETCH(int, keptLast);
+    QTemporaryDir folder;
+    const QSize size(100, 100);
+    const qint64 pictureBytes = QImage(size, QImage::Format_RGB32).sizeInBytes();
+    DecodeService service;
+    service.setCacheLimit(qint64(limitInPictures * pictureBytes));
+    Deliveries deliveries(service);
+    QList<DecodeKey> keys;
+    for (int index = 0; index < 5; ++index) {
+        keys << DecodeKey{writePicture(folder, QStringLiteral("%1.png").arg(index), size, Qt::green), size};
+        const quint64 ticket = service.request(keys.last());
+        QTRY_VERIFY(deliveries.has(ticket));
+        QVERIFY(!deliveries.forTicket(ticket)->image.isNull());
+        QVERIFY(service.cachedBytes() <= service.cacheLimit());
+    }
+    // The least recently used went first.
+    for (int index = 0; index < keys.size(); ++index) {
+        const bool kept = index >= keys.size() - keptLast;
+        QCOMPARE(service.state(keys.at(index)) == DecodeService::State::Cached, kept);
+    }
+}
+
+void TestDecodeService::droppedRequestIsNeverDelivered()
+{
+    QTemporaryDir folder;
+    const QString photo = writeLargePhoto(folder, "photo.jpg");
+    const QString small = writePicture(folder, "small.png", QSize(40, 40), Qt::red);
+    DecodeService service;
+    Deliveries deliveries(service);
+    const DecodeKey cachedKey{small, QSize(20, 20)};
+    const quint64 first = service.request(cachedKey);
+    QTRY_VERIFY(deliveries.has(first));
+    deliveries.all.clear();
+
+    // Running, queued behind it, served from the cache, and one of two
+    // requests for the same picture: all dropped at once.
+    const QList<DecodeKey> keys{{photo, QSize()}, {photo, QSize(1500, 1500)}, {photo, QSize(700, 700)},
+                                {photo, QSize(300, 300)}};
+    QList<quint64> dropped{service.request(keys[0]), service.request(keys[1]), service.request(cachedKey)};
+    const quint64 superseded = service.request(keys[2]);
+    const quint64 wanted = service.request(keys[2]);
+    const quint64 alsoWanted = service.request(keys[3]);
+    dropped << superseded;
+    for (quint64 ticket : std::as_const(dropped))
+        service.drop(ticket);
+
+    QTRY_VERIFY(deliveries.has(wanted) && deliveries.has(alsoWanted));
+    for (const DecodeKey &key : keys)
+        QTRY_VERIFY(service.state(key) != DecodeService::State::Decoding);
+    QCoreApplication::processEvents();
+    QCOMPARE(deliveries.all.size(), 2);
+    QCOMPARE(deliveries.forTicket(wanted)->image.size(), QSize(700, 466));
+}
+
+void TestDecodeService::waitedRequestIsServedOnce()
+{
+    QTemporaryDir folder;
+    const DecodeKey key{writeLargePhoto(folder, "photo.jpg"), QSize(600, 600)};
+    DecodeService service;
+    Deliveries deliveries(service);
+    const quint64 decoding = service.request(key);
+    const QImage waited = service.wait(decoding);
+    QCOMPARE(waited.size(), QSize(600, 400));
+    const quint64 fromCache = service.request(key);
+    QCOMPARE(service.wait(fromCache).cacheKey(), waited.cacheKey());
+    // A ticket that was served or never given yields nothing.
+    QVERIFY(service.wait(decoding).isNull());
+    QVERIFY(service.wait(12345).isNull());
+    const quint64 marker = service.request({key.path, QSize(10, 10)});
+    QTRY_VERIFY(deliveries.has(marker));
+    QCoreApplication::processEvents();
+    QCOMPARE(deliveries.all.size(), 1);
+}
+
+void TestDecodeService::resultsArriveOnTheUiThread()
+{
+    QTemporaryDir folder;
+    const QString path = writePicture(folder, "a.png", QSize(80, 80), Qt::red);
+    DecodeService service;
+    QList<QThread *> threads;
+    connect(&service, &DecodeService::decoded, &service,
+            [&threads](quint64, const DecodeKey &, const QImage &) { threads << QThread::currentThread(); },
+            Qt::DirectConnection);
+    service.request({path, QSize(40, 40)});
+    service.request({path, QSize(20, 20)});
+    QTRY_COMPARE(threads.size(), 2);
+    service.request({path, QSize(40, 40)});
+    QTRY_COMPARE(threads.size(), 3);
+    for (QThread *thread : std::as_const(threads))
+        QCOMPARE(thread, QCoreApplication::instance()->thread());
+}
+
+void TestDecodeService::destructionWithDecodesRunningIsClean()
+{
+    QTemporaryDir folder;
+    const QString photo = writeLargePhoto(folder, "photo.jpg");
+    auto service = std::make_unique<DecodeService>();
+    QSignalSpy decoded(service.get(), &DecodeService::decoded);
+    for (int side = 1000; side <= 3000; side += 500)
+        service->request({photo, QSize(side, side)});
+    QCOMPARE(service->state({photo, QSize(1000, 1000)}), DecodeService::State::Decoding);
+    service.reset();
+    QCoreApplication::processEvents();
+    QCOMPARE(decoded.count(), 0);
+}
+
+QTEST_MAIN(TestDecodeService)
+#include "tst_decodeservice.moc"
