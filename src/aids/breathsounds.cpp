@@ -51,7 +51,7 @@ int labelLeftOf(int column, int row)
 } // namespace
 
 BreathSounds::BreathSounds(QWidget *parent)
-    : BreathSounds(std::make_unique<SoundPlayerSink>(), MakeTeg3dpBoardButton,
+    : BreathSounds(std::make_unique<SoundPlayerSink>(), MakeBevelBoardButton,
                    ProgramFolder::path(), parent)
 {
 }

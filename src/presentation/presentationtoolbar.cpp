@@ -4,7 +4,7 @@
 #include "controls/pictureloader.h"
 #include "controls/progressbar.h"
 #include "controls/soundplayer.h"
-#include "controls/teg3dp.h"
+#include "controls/bevelbutton.h"
 #include "platform/caseblindlookup.h"
 #include "platform/dialogservice.h"
 #include "platform/processlauncher.h"
@@ -89,10 +89,10 @@ PresentationToolbar::~PresentationToolbar() = default;
 
 // The buttons carry pictograms drawn at their own size: captions would not
 // fit on buttons this small. The tooltip names each one.
-Teg3dp *PresentationToolbar::addButton(const QString &name, ToolbarArt::Picture picture, const QString &tip,
+BevelButton *PresentationToolbar::addButton(const QString &name, ToolbarArt::Picture picture, const QString &tip,
                                        int left, int top, int width, int height)
 {
-    auto *button = new Teg3dp(m_strip);
+    auto *button = new BevelButton(m_strip);
     button->setObjectName(name);
     button->setToolTip(tip);
     button->setGeometry(Twips::toPixels(left, top, width, height));
@@ -143,23 +143,23 @@ void PresentationToolbar::buildParts()
     mark->setFont(heavy);
 
     using Picture = ToolbarArt::Picture;
-    connect(addButton("Teg3dp2", Picture::Previous, "Previous slide", 0, 0, 525, 375), &Teg3dp::Click, this,
+    connect(addButton("Teg3dp2", Picture::Previous, "Previous slide", 0, 0, 525, 375), &BevelButton::Click, this,
             &PresentationToolbar::previousSlide);
-    connect(addButton("Teg3dp1", Picture::Next, "Next slide", 510, 0, 555, 375), &Teg3dp::Click, this,
+    connect(addButton("Teg3dp1", Picture::Next, "Next slide", 510, 0, 555, 375), &BevelButton::Click, this,
             &PresentationToolbar::nextSlide);
-    connect(addButton("Teg3dp3", Picture::Leave, "Leave the presentation", 1095, 0, 420, 240), &Teg3dp::Click,
+    connect(addButton("Teg3dp3", Picture::Leave, "Leave the presentation", 1095, 0, 420, 240), &BevelButton::Click,
             this, &PresentationToolbar::leavePresentation);
-    connect(addButton("Teg3dp10", Picture::Minimise, "Minimise the slide", 1095, 225, 225, 180), &Teg3dp::Click, this,
+    connect(addButton("Teg3dp10", Picture::Minimise, "Minimise the slide", 1095, 225, 225, 180), &BevelButton::Click, this,
             &PresentationToolbar::minimise);
-    connect(addButton("Teg3dp11", Picture::Restore, "Restore the slide", 1305, 195, 225, 210), &Teg3dp::Click, this,
+    connect(addButton("Teg3dp11", Picture::Restore, "Restore the slide", 1305, 195, 225, 210), &BevelButton::Click, this,
             &PresentationToolbar::restore);
-    connect(addButton("Teg3dp4", Picture::StaffPhoto, "A staff photograph", 1560, 0, 420, 375), &Teg3dp::Click, this,
+    connect(addButton("Teg3dp4", Picture::StaffPhoto, "A staff photograph", 1560, 0, 420, 375), &BevelButton::Click, this,
             &PresentationToolbar::showStaffPhoto);
     connect(addButton("Teg3dp5", Picture::Paint, "Copy the slide into the paint program", 2040, 0, 420, 375),
-            &Teg3dp::Click, this, &PresentationToolbar::exportToPaint);
-    connect(addButton("Teg3dp6", Picture::SlideSelector, "Go to a slide", 2490, -15, 420, 375), &Teg3dp::Click, this,
+            &BevelButton::Click, this, &PresentationToolbar::exportToPaint);
+    connect(addButton("Teg3dp6", Picture::SlideSelector, "Go to a slide", 2490, -15, 420, 375), &BevelButton::Click, this,
             &PresentationToolbar::selectSlide);
-    connect(addButton("Teg3dp7", Picture::BreathSounds, "Breath sounds", 2955, 0, 270, 375), &Teg3dp::Click, this,
+    connect(addButton("Teg3dp7", Picture::BreathSounds, "Breath sounds", 2955, 0, 270, 375), &BevelButton::Click, this,
             [this] {
                 fold();
                 emit breathSoundsRequested();
@@ -177,19 +177,19 @@ void PresentationToolbar::buildParts()
                        {"Teg3dp13", 3, Picture::Audio3, "red", 3240, 180},
                        {"Teg3dp15", 4, Picture::Audio4, "yellow", 3495, 180}};
     for (const auto &attachment : attachments) {
-        Teg3dp *button = addButton(QString::fromLatin1(attachment.name), attachment.picture,
+        BevelButton *button = addButton(QString::fromLatin1(attachment.name), attachment.picture,
                                    QStringLiteral("Audio %1 (%2)")
                                        .arg(attachment.number)
                                        .arg(QLatin1String(attachment.colour)),
                                    attachment.left, attachment.top, 270, 195);
         const int number = attachment.number;
-        connect(button, &Teg3dp::Click, this, [this, number] { playAttachment(number); });
+        connect(button, &BevelButton::Click, this, [this, number] { playAttachment(number); });
         // Clicking elsewhere stops the clip.
-        connect(button, &Teg3dp::LostFocus, this, [this] { m_soundPlayer->setPlayCommand(SoundPlayer::Stop); });
+        connect(button, &BevelButton::LostFocus, this, [this] { m_soundPlayer->setPlayCommand(SoundPlayer::Stop); });
     }
-    connect(addButton("Teg3dp9", Picture::Applause, "Applause", 3780, 0, 360, 360), &Teg3dp::Click, this,
+    connect(addButton("Teg3dp9", Picture::Applause, "Applause", 3780, 0, 360, 360), &BevelButton::Click, this,
             &PresentationToolbar::playApplause);
-    connect(addButton("Teg3dp8", Picture::Clock, "The lecture clock", 4140, 0, 420, 375), &Teg3dp::Click, this,
+    connect(addButton("Teg3dp8", Picture::Clock, "The lecture clock", 4140, 0, 420, 375), &BevelButton::Click, this,
             [this] {
                 fold();
                 emit clockRequested();

@@ -25,7 +25,7 @@ class SharedState;
 class SlideSequence;
 class SlideWindows;
 class SoundPlayer;
-class Teg3dp;
+class BevelButton;
 
 // The presentation toolbar, "Start": a black strip of buttons floating above
 // the slides. Showing it the first time starts the presentation; its next
@@ -76,7 +76,7 @@ protected:
 
 private:
     void buildParts();
-    Teg3dp *addButton(const QString &name, ToolbarArt::Picture picture, const QString &tip, int left, int top,
+    BevelButton *addButton(const QString &name, ToolbarArt::Picture picture, const QString &tip, int left, int top,
                       int width, int height);
     void connectWindows();
     void load();

@@ -1,6 +1,6 @@
 #include "shell/mainwindow.h"
 
-#include "controls/teg3dp.h"
+#include "controls/bevelbutton.h"
 #include "platform/dialogservice.h"
 #include "platform/screenplacement.h"
 #include "platform/timeofday.h"
@@ -143,22 +143,22 @@ void MainWindow::buildSplashAndPanel(QWidget *client)
     using Picture = ShellArt::ButtonPicture;
     connect(makePanelButton(m_panel, QStringLiteral("Teg3dp1"), 360, 120, int(Picture::SlideShow),
                             QStringLiteral("Slide Show")),
-            &Teg3dp::Click, this, [this] { startSlideShow(Origin::Button); });
+            &BevelButton::Click, this, [this] { startSlideShow(Origin::Button); });
     connect(makePanelButton(m_panel, QStringLiteral("Teg3dp2"), 3960, 120, int(Picture::Preview),
                             QStringLiteral("Preview")),
-            &Teg3dp::Click, this, [this] { startPreview(Origin::Button); });
+            &BevelButton::Click, this, [this] { startPreview(Origin::Button); });
     connect(makePanelButton(m_panel, QStringLiteral("Teg3dp3"), 360, 2400, int(Picture::Edit),
                             QStringLiteral("Edit Show")),
-            &Teg3dp::Click, this, [this] { editShow(Origin::Button); });
+            &BevelButton::Click, this, [this] { editShow(Origin::Button); });
     connect(makePanelButton(m_panel, QStringLiteral("Teg3dp4"), 3960, 2400, int(Picture::Exit),
                             QStringLiteral("Exit")),
-            &Teg3dp::Click, this, [this] { endProgram(Origin::Button); });
+            &BevelButton::Click, this, [this] { endProgram(Origin::Button); });
 }
 
-Teg3dp *MainWindow::makePanelButton(QWidget *panel, const QString &name, int left, int top, int picture,
+BevelButton *MainWindow::makePanelButton(QWidget *panel, const QString &name, int left, int top, int picture,
                                     const QString &caption)
 {
-    auto *button = new Teg3dp(panel);
+    auto *button = new BevelButton(panel);
     button->setObjectName(name);
     button->setGeometry(Twips::toPixels(left, top, 2415, 1695));
     const QSize pictureSize(button->height() / 2, button->height() / 2);

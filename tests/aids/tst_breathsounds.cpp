@@ -54,7 +54,7 @@ private:
 void TestBreathSounds::init()
 {
     m_played.clear();
-    m_board = new BreathSounds(std::make_unique<RecordingSoundSink>(m_played), MakeTeg3dpBoardButton,
+    m_board = new BreathSounds(std::make_unique<RecordingSoundSink>(m_played), MakeBevelBoardButton,
                                ProgramDir);
     m_board->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_board));

@@ -1,6 +1,6 @@
 #include "app/programwindows.h"
 #include "clock/clockwindow.h"
-#include "controls/teg3dp.h"
+#include "controls/bevelbutton.h"
 #include "platform/htmlhandlerlookup.h"
 #include "presentation/backdrop.h"
 #include "presentation/presentationstarter.h"
@@ -112,7 +112,7 @@ void TestProgramWindows::openShowAndStart()
 {
     MainWindow *mainWindow = m_windows->shell().mainWindow();
     QVERIFY(!mainWindow->isHidden());
-    QTest::mouseClick(mainWindow->findChild<Teg3dp *>("Teg3dp1"), Qt::LeftButton);
+    QTest::mouseClick(mainWindow->findChild<BevelButton *>("Teg3dp1"), Qt::LeftButton);
 }
 
 void TestProgramWindows::slideShowButtonStartsThePresentation()
@@ -131,10 +131,10 @@ void TestProgramWindows::toolbarOpensTheClockAndTheBreathSoundsBoard()
     openShowAndStart();
     PresentationToolbar *toolbar = m_windows->presentation().toolbar();
     QVERIFY(toolbar);
-    QTest::mouseClick(toolbar->findChild<Teg3dp *>("Teg3dp8"), Qt::LeftButton);
+    QTest::mouseClick(toolbar->findChild<BevelButton *>("Teg3dp8"), Qt::LeftButton);
     QVERIFY(m_windows->clock().isVisible());
     QVERIFY(m_windows->clock().isLoaded());
-    QTest::mouseClick(toolbar->findChild<Teg3dp *>("Teg3dp7"), Qt::LeftButton);
+    QTest::mouseClick(toolbar->findChild<BevelButton *>("Teg3dp7"), Qt::LeftButton);
     QVERIFY(visibleTopLevel("BreathSounds"));
 }
 
@@ -143,7 +143,7 @@ void TestProgramWindows::secondBoardPressBringsTheOpenBoardForward()
     openShowAndStart();
     PresentationToolbar *toolbar = m_windows->presentation().toolbar();
     QVERIFY(toolbar);
-    Teg3dp *boardButton = toolbar->findChild<Teg3dp *>("Teg3dp7");
+    BevelButton *boardButton = toolbar->findChild<BevelButton *>("Teg3dp7");
     QTest::mouseClick(boardButton, Qt::LeftButton);
     const QWidgetList opened = topLevels("BreathSounds");
     QCOMPARE(opened.size(), 1);

@@ -3,7 +3,7 @@
 #include "controls/imageview.h"
 #include "controls/progressbar.h"
 #include "controls/soundplayer.h"
-#include "controls/teg3dp.h"
+#include "controls/bevelbutton.h"
 #include "presentation/creditswindow.h"
 #include "presentation/picturewindow.h"
 #include "presentation/presentationstarter.h"
@@ -17,9 +17,9 @@
 
 namespace {
 
-Teg3dp *button(PresentationToolbar *toolbar, const char *name)
+BevelButton *button(PresentationToolbar *toolbar, const char *name)
 {
-    return toolbar->findChild<Teg3dp *>(QString::fromLatin1(name));
+    return toolbar->findChild<BevelButton *>(QString::fromLatin1(name));
 }
 
 QWidget *topLevel(const QString &name)
@@ -121,10 +121,10 @@ void TestPresentationToolbar::buttonsCarryDistinctPictures()
 {
     PresentationFixture show;
     show.start({show.addPicture("a.png", Qt::red)});
-    const QList<Teg3dp *> buttons = show.toolbar->findChildren<Teg3dp *>();
+    const QList<BevelButton *> buttons = show.toolbar->findChildren<BevelButton *>();
     QCOMPARE(buttons.size(), 15);
     QList<QImage> seen;
-    for (const Teg3dp *each : buttons) {
+    for (const BevelButton *each : buttons) {
         const QByteArray name = each->objectName().toLatin1();
         const QImage picture = each->picture();
         QVERIFY2(!picture.isNull(), name);
@@ -336,7 +336,7 @@ void TestPresentationToolbar::attachmentPlaysUntilFocusMovesOnTheToolbar()
     show.start({show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green)});
     show.toolbar->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(show.toolbar));
-    Teg3dp *attachment = button(show.toolbar, "Teg3dp12");
+    BevelButton *attachment = button(show.toolbar, "Teg3dp12");
     QTest::mouseClick(attachment, Qt::LeftButton);
     QVERIFY(attachment->hasFocus());
     QTRY_VERIFY_WITH_TIMEOUT(show.toolbar->soundPlayer().isPlaying(), 10000);
