@@ -1,11 +1,11 @@
 #include "aids/boardbutton.h"
 
-#include "controls/teg3dp.h"
+#include "controls/bevelbutton.h"
 
-QWidget *MakeTeg3dpBoardButton(QWidget *parent, std::function<void()> clicked)
+QWidget *MakeBevelBoardButton(QWidget *parent, std::function<void()> clicked)
 {
-    auto *button = new Teg3dp(parent);
+    auto *button = new BevelButton(parent);
     button->setFocusPolicy(Qt::NoFocus);
-    QObject::connect(button, &Teg3dp::Click, button, [clicked = std::move(clicked)](int) { clicked(); });
+    QObject::connect(button, &BevelButton::Click, button, [clicked = std::move(clicked)](int) { clicked(); });
     return button;
 }

@@ -11,4 +11,4 @@ class QWidget;
 using BoardButtonFactory = std::function<QWidget *(QWidget *parent, std::function<void()> clicked)>;
 
 // The program's 3-D button, without caption.
-QWidget *MakeTeg3dpBoardButton(QWidget *parent, std::function<void()> clicked);
+QWidget *MakeBevelBoardButton(QWidget *parent, std::function<void()> clicked);

@@ -1,4 +1,5 @@
 #include "aids/breathsounds.h"
+#include "aids/breathsoundsnames.h"
 
 #include "aids/breathsoundtable.h"
 #include "aids/soundplayersink.h"
@@ -51,7 +52,7 @@ int labelLeftOf(int column, int row)
 } // namespace
 
 BreathSounds::BreathSounds(QWidget *parent)
-    : BreathSounds(std::make_unique<SoundPlayerSink>(), MakeTeg3dpBoardButton,
+    : BreathSounds(std::make_unique<SoundPlayerSink>(), MakeBevelBoardButton,
                    ProgramFolder::path(), parent)
 {
 }
@@ -63,7 +64,7 @@ BreathSounds::BreathSounds(std::unique_ptr<SoundSink> sound, const BoardButtonFa
     , m_soundFolder(programFolder + QStringLiteral("BreathSounds") + QDir::separator())
     , m_tile(tilePath(programFolder))
 {
-    setObjectName(QStringLiteral("BreathSounds"));
+    setObjectName(BreathSoundsNames::Window);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Twips::toPixels(BoardWidth, BoardHeight));
     for (const BreathSoundEntry &entry : BreathSoundTable())
@@ -90,7 +91,7 @@ void BreathSounds::addRow(int button, int column, int row, const char *label,
     const int top = GridTop + RowPitch * (row - 1);
 
     auto *text = new QLabel(QString::fromLatin1(label), this);
-    text->setObjectName(QStringLiteral("Label1_%1").arg(button));
+    text->setObjectName(BreathSoundsNames::label(button));
     text->setGeometry(Twips::toPixels(labelLeftOf(column, row), top, LabelWidth, LabelHeight));
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);
@@ -102,7 +103,7 @@ void BreathSounds::addRow(int button, int column, int row, const char *label,
     text->setPalette(blueText);
 
     QWidget *key = makeButton(this, [this, button] { playButton(button); });
-    key->setObjectName(QStringLiteral("Teg3dp1_%1").arg(button));
+    key->setObjectName(BreathSoundsNames::button(button));
     key->setGeometry(Twips::toPixels(ButtonLeft[column - 1], top, ButtonWidth, ButtonHeight));
 }
 

@@ -14,8 +14,8 @@
 // double-click on the background closes it; closing deletes it, so each
 // opening makes a new board.
 //
-// Buttons are named "Teg3dp1_<n>" and their labels "Label1_<n>", n being
-// the button number of the table (0 to 53).
+// Its buttons and their labels are named by button number of the table
+// (0 to 53): see breathsoundsnames.h.
 class BreathSounds : public QWidget
 {
     Q_OBJECT

@@ -3,5 +3,5 @@
 void SoundPlayerSink::play(const QString &path)
 {
     m_player.setFileName(path);
-    m_player.setPlayCommand(SoundPlayer::Play);
+    m_player.perform(SoundPlayer::Command::Play);
 }

@@ -69,6 +69,13 @@ void AutoShowWindow::buildViews()
     }
 }
 
+void AutoShowWindow::setTransitionClock(TransitionClock *clock)
+{
+    m_fullView->setClock(clock);
+    for (const Pair &pair : m_pairs)
+        pair.picture->setClock(clock);
+}
+
 template<typename View>
 View *AutoShowWindow::makeView(const char *name, int left, int top, int width, int height)
 {

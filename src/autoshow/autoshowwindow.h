@@ -11,6 +11,7 @@
 class ImageView;
 class ProcessLauncher;
 class SongPlayer;
+class TransitionClock;
 class VideoView;
 
 // The automatic show, "AutoShow": a borderless black window that plays a
@@ -52,6 +53,8 @@ public:
     ~AutoShowWindow() override;
 
     void setPacing(const Pacing &pacing);
+    // Paces the pictures' transitions by another clock than the steady one.
+    void setTransitionClock(TransitionClock *clock);
     // Shortens the wait between song player starts (tests).
     void setSongRetryInterval(int milliseconds);
 

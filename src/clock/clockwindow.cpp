@@ -1,4 +1,5 @@
 #include "clock/clockwindow.h"
+#include "clock/clockwindownames.h"
 
 #include "clock/clocksettings.h"
 #include "clock/dropdownheading.h"
@@ -43,7 +44,7 @@ ClockWindow::ClockWindow(SharedState &state, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint)
     , m_state(state)
 {
-    setObjectName(QStringLiteral("Clock1"));
+    setObjectName(ClockWindowNames::Window);
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(255, 255, 0));
@@ -67,7 +68,7 @@ ClockWindow::ClockWindow(SharedState &state, QWidget *parent)
 PictureBox *ClockWindow::makePicture(int number, int left, int top, int width, int height)
 {
     auto *picture = new PictureBox(this);
-    picture->setObjectName(QStringLiteral("Picture1_%1").arg(number));
+    picture->setObjectName(ClockWindowNames::picture(number));
     picture->setPlacement(left, top, width, height);
     connect(picture, &PictureBox::clicked, this, &ClockWindow::hideClock);
     connect(picture, &PictureBox::focusGained, this, [this, number] { pictureFocusGained(number); });
@@ -78,7 +79,7 @@ PictureBox *ClockWindow::makePicture(int number, int left, int top, int width, i
 QPushButton *ClockWindow::makeButton(int index)
 {
     auto *button = new QPushButton(QStringLiteral("+"), this);
-    button->setObjectName(QStringLiteral("btn_%1").arg(index));
+    button->setObjectName(ClockWindowNames::settingsButton(index));
     button->setFont(windowFont(false));
     // Enter clicks the focused button as Space does.
     button->setAutoDefault(true);
@@ -92,7 +93,7 @@ QPushButton *ClockWindow::makeButton(int index)
 QLineEdit *ClockWindow::makeTimingBox()
 {
     auto *box = new QLineEdit(this);
-    box->setObjectName(QStringLiteral("Text1"));
+    box->setObjectName(ClockWindowNames::TimingBox);
     box->setGeometry(Twips::toPixels(0, 2760, 2655, 285));
     QPalette colours = box->palette();
     colours.setColor(QPalette::Base, QColor(192, 255, 255));

@@ -6,7 +6,7 @@
 
 // How a file is read: as its name and content say, or as a Targa picture
 // whatever its name (Targa files carry no signature to recognise them by).
-enum class PictureKind { AsNamed, Targa };
+enum class DecodeKind { AsNamed, Targa };
 
 // One decode asked of the decode service: the file, the bounds the picture
 // is to fit (aspect kept, never enlarged; an empty size decodes at the
@@ -15,7 +15,7 @@ struct DecodeKey
 {
     QString path;
     QSize size;
-    PictureKind kind = PictureKind::AsNamed;
+    DecodeKind kind = DecodeKind::AsNamed;
 
     bool operator==(const DecodeKey &other) const = default;
 };

@@ -108,7 +108,7 @@ DecodeService::Outcome DecodeService::decodeOnWorker(const DecodeKey &key,
     // The stamp is taken first, so a file changed while it is read never
     // passes for the decoded one.
     const FileStamp stamp = FileStamp::of(key.path);
-    return {false, PictureLoader::loadToFit(key.path, key.size, key.kind == PictureKind::Targa), stamp};
+    return {false, PictureLoader::loadToFit(key.path, key.size, key.kind == DecodeKind::Targa), stamp};
 }
 
 // The cached picture when the file is still the one decoded.

@@ -43,8 +43,10 @@ void EffectLabel::changed()
 }
 
 void EffectLabel::setCaption(const QString &caption) { m_caption = caption; changed(); }
-void EffectLabel::setForeColor(int colour) { m_foreColor = colour; changed(); }
-void EffectLabel::setBackColor(int colour) { m_backColor = colour; changed(); }
+int EffectLabel::foreColor() const { return ColourValue::fromColor(m_foreColour); }
+void EffectLabel::setForeColor(int colour) { setForeColour(ColourValue::toColor(colour)); }
+int EffectLabel::backColor() const { return ColourValue::fromColor(m_backColour); }
+void EffectLabel::setBackColor(int colour) { setBackColour(ColourValue::toColor(colour)); }
 void EffectLabel::setFontName(const QString &name) { m_fontName = name; changed(); }
 void EffectLabel::setFontSize(double points) { m_fontSize = points; changed(); }
 void EffectLabel::setAlignment(int alignment) { m_alignment = alignment; changed(); }
@@ -169,7 +171,7 @@ QImage EffectLabel::renderLook(bool withCaption) const
 
 void EffectLabel::drawBackground(QPainter &painter) const
 {
-    const QColor base = ColourValue::toColor(m_backColor);
+    const QColor base = m_backColour;
     const QRectF area = rect();
     switch (m_backStyle) {
     case FlatColour:
@@ -275,7 +277,7 @@ QPainterPath EffectLabel::captionPath() const
 
 QBrush EffectLabel::letterBrush(const QRectF &bounds) const
 {
-    const QColor fore = ColourValue::toColor(m_foreColor);
+    const QColor fore = m_foreColour;
     if (m_foreStyle == Textured && !m_picture.isNull())
         return QBrush(m_picture);
     if (m_foreStyle == Metallic) {
@@ -300,7 +302,7 @@ void EffectLabel::drawCaption(QPainter &painter) const
     drawRelief(painter, letters, depth);
     painter.fillPath(letters, letterBrush(letters.boundingRect()));
     if (m_font3D == Chiselled || m_font3D == Extruded)
-        painter.strokePath(letters, QPen(ColourValue::toColor(m_foreColor).darker(300), 1));
+        painter.strokePath(letters, QPen(m_foreColour.darker(300), 1));
 }
 
 // The 3-D title styles sit on a soft dark band that keeps them readable over
@@ -342,11 +344,11 @@ void EffectLabel::drawRelief(QPainter &painter, const QPainterPath &letters, int
         break;
     case Chiselled:
         painter.fillPath(letters.translated(depth, depth), QColor(0, 0, 0, 120));
-        edges(light, ColourValue::toColor(m_foreColor).darker(250), 1);
+        edges(light, m_foreColour.darker(250), 1);
         break;
     case Extruded: {
         painter.fillPath(letters.translated(depth + 3, depth + 3), QColor(0, 0, 0, 110));
-        const QColor side = ColourValue::toColor(m_foreColor).darker(260);
+        const QColor side = m_foreColour.darker(260);
         for (int step = depth; step >= 1; --step)
             painter.fillPath(letters.translated(step, step), side.lighter(100 + 80 * (depth - step) / depth));
         break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 
@@ -70,10 +71,16 @@ public:
 
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
-    int foreColor() const { return m_foreColor; }
+    // ForeColor and BackColor as the windows give them: 24-bit colours,
+    // red in the low byte.
+    int foreColor() const;
     void setForeColor(int colour);
-    int backColor() const { return m_backColor; }
+    int backColor() const;
     void setBackColor(int colour);
+    QColor foreColour() const { return m_foreColour; }
+    void setForeColour(const QColor &colour) { m_foreColour = colour; changed(); }
+    QColor backColour() const { return m_backColour; }
+    void setBackColour(const QColor &colour) { m_backColour = colour; changed(); }
     bool autoAnimate() const { return m_autoAnimate; }
     void setAutoAnimate(bool on);
     int effect() const { return m_effect; }
@@ -144,8 +151,8 @@ private:
     QImage transitionFrame(Phase phase, qreal progress) const;
 
     QString m_caption;
-    int m_foreColor = 0xffffff;
-    int m_backColor = 0x502010;
+    QColor m_foreColour = QColor(0xff, 0xff, 0xff);
+    QColor m_backColour = QColor(0x10, 0x20, 0x50);
     bool m_autoAnimate = false;
     int m_effect = 45;
     int m_passes = 12;

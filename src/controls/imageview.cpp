@@ -1,5 +1,7 @@
 #include "controls/imageview.h"
 
+#include "controls/colourvalue.h"
+#include "controls/mousebuttonnumber.h"
 #include "controls/pictureloader.h"
 #include "controls/transitionclock.h"
 #include "controls/transitionrenderer.h"
@@ -17,21 +19,6 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
 constexpr int kHighlightPen = 2;
-
-QColor colorFromLowRed(int value)
-{
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
-int buttonNumber(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
-}
 
 // One frame per refresh of the screen the view is on.
 int frameIntervalMs(const QWidget *widget)
@@ -68,7 +55,7 @@ void ImageView::setFileName(const QString &path)
         settle(composeFrame(QImage()));
         return;
     }
-    m_naturalSize = PictureLoader::naturalSize(path, readsAsTarga());
+    m_naturalSize = PictureLoader::naturalSize(path, pictureKind() == PictureKind::Targa);
     m_pendingEffect = m_effect;
     m_pendingSpeed = m_effectSpeed;
     startLoad(false);
@@ -81,7 +68,7 @@ void ImageView::showDecoded(const QString &path, const QImage &decoded)
         return;
     }
     takeFileName(path);
-    m_loadedAsTarga = readsAsTarga();
+    m_loadedAsTarga = pictureKind() == PictureKind::Targa;
     m_naturalSize = decoded.isNull() ? QSize() : PictureLoader::naturalSize(path, m_loadedAsTarga);
     if (m_naturalSize.isEmpty())
         m_naturalSize = decoded.size();
@@ -98,9 +85,13 @@ void ImageView::takeFileName(const QString &path)
     m_pending.drop();
 }
 
-bool ImageView::readsAsTarga() const
+void ImageView::prepareForFile(const QString &path, PictureKind kind)
 {
-    return m_loadModeEnabled && m_loadMode == kTargaLoadMode;
+    refresh();
+    setFileName(QString());
+    refresh();
+    setPictureKind(kind);
+    setFileName(path);
 }
 
 QSize ImageView::frameSize() const
@@ -112,9 +103,9 @@ QSize ImageView::frameSize() const
 void ImageView::startLoad(bool quiet)
 {
     m_pendingQuiet = quiet;
-    m_pendingAsTarga = readsAsTarga();
+    m_pendingAsTarga = pictureKind() == PictureKind::Targa;
     const DecodeKey key{m_fileName, frameSize().expandedTo(QSize(1, 1)),
-                        m_pendingAsTarga ? PictureKind::Targa : PictureKind::AsNamed};
+                        m_pendingAsTarga ? DecodeKind::Targa : DecodeKind::AsNamed};
     const bool moves = !quiet && TransitionTiming::durationMs(m_pendingEffect, m_pendingSpeed) > 0;
     m_pending.start(key, moves ? std::optional<int>(m_pendingEffect) : std::nullopt);
 }
@@ -250,10 +241,20 @@ void ImageView::setPicture(const QImage &picture)
     beginShowing(picture, m_effect, m_effectSpeed);
 }
 
+void ImageView::setHighlight(const QColor &colour)
+{
+    m_highlight = colour;
+    update();
+}
+
+int ImageView::highlightColor() const
+{
+    return m_highlight.isValid() ? ColourValue::fromColor(m_highlight) : kNoHighlight;
+}
+
 void ImageView::setHighlightColor(int color)
 {
-    m_highlightColor = color;
-    update();
+    setHighlight(color == kNoHighlight ? QColor() : ColourValue::toColor(color));
 }
 
 void ImageView::printOn(QPainter *painter)
@@ -307,8 +308,8 @@ void ImageView::paintEvent(QPaintEvent *)
     // holding on to it would force a copy of the next one.
     if (!holding)
         m_lastPainted = m_renderer ? QImage() : m_settledFrame;
-    if (m_highlightColor != kNoHighlight) {
-        painter.setPen(QPen(colorFromLowRed(m_highlightColor), kHighlightPen));
+    if (m_highlight.isValid()) {
+        painter.setPen(QPen(m_highlight, kHighlightPen));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(rect()).adjusted(kHighlightPen / 2.0, kHighlightPen / 2.0,
                                                  -kHighlightPen / 2.0, -kHighlightPen / 2.0));
@@ -349,7 +350,7 @@ void ImageView::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         m_leftPressed = true;
-    if (const int number = buttonNumber(event->button()))
+    if (const int number = MouseButtonNumber::of(event->button()))
         emit mouseButton(number);
 }
 

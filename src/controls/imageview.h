@@ -2,6 +2,7 @@
 
 #include "controls/pendingpicture.h"
 
+#include <QColor>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -47,8 +48,13 @@ class ImageView : public QWidget
     Q_PROPERTY(int PrintHeight READ printHeight WRITE setPrintHeight)
 
 public:
-    // The load mode that reads the next files as Targa pictures whatever
-    // their names, while LoadModeEnabled is set.
+    // How the next files are read: by their names, or as Targa pictures
+    // whatever their names.
+    enum class PictureKind { Ordinary, Targa };
+    Q_ENUM(PictureKind)
+
+    // The LoadMode that, while LoadModeEnabled is set, reads the next files
+    // as Targa pictures: the numbers the windows set for PictureKind::Targa.
     static constexpr int kTargaLoadMode = 2;
     // No frame is drawn while HighlightColor holds this.
     static constexpr int kNoHighlight = -1;
@@ -81,11 +87,29 @@ public:
     // transition and transitionFinished follow the same rules. A null
     // picture stands for a file no loader reads.
     void showDecoded(const QString &path, const QImage &decoded);
+    // Readies the view for the file and assigns it: refreshes around
+    // emptying the view, so no part of the old picture is left behind, and
+    // reads the file as the kind says.
+    void prepareForFile(const QString &path, PictureKind kind);
 
-    // 24-bit colour, red in the low byte (255 red, 12632256 silver).
-    int highlightColor() const { return m_highlightColor; }
+    // The frame drawn around the view; an invalid colour draws none.
+    QColor highlight() const { return m_highlight; }
+    void setHighlight(const QColor &colour);
+    // The same as a 24-bit colour, red in the low byte (255 red, 12632256
+    // silver), or kNoHighlight.
+    int highlightColor() const;
     void setHighlightColor(int color);
 
+    PictureKind pictureKind() const
+    {
+        return m_loadModeEnabled && m_loadMode == kTargaLoadMode ? PictureKind::Targa : PictureKind::Ordinary;
+    }
+    void setPictureKind(PictureKind kind)
+    {
+        m_loadMode = kind == PictureKind::Targa ? kTargaLoadMode : 0;
+        m_loadModeEnabled = kind == PictureKind::Targa;
+    }
+    // The pair of numbers PictureKind travels as.
     int loadMode() const { return m_loadMode; }
     void setLoadMode(int mode) { m_loadMode = mode; }
     bool loadModeEnabled() const { return m_loadModeEnabled; }
@@ -134,7 +158,7 @@ signals:
     void pointerLeft();
     void clicked();
     void doubleClicked();
-    // 1 left, 2 right, 4 middle.
+    // The button as MouseButtonNumber gives it: 1 left, 2 right, 4 middle.
     void mouseButton(int button);
 
 protected:
@@ -148,7 +172,6 @@ protected:
 
 private:
     void takeFileName(const QString &path);
-    bool readsAsTarga() const;
     QSize frameSize() const;
     void startLoad(bool quiet);
     void applyLoaded(const QImage &decoded, std::shared_ptr<const RevealMap> revealMap);
@@ -164,7 +187,7 @@ private:
     QString m_fileName;
     int m_effect = 0;
     int m_effectSpeed = 5;
-    int m_highlightColor = kNoHighlight;
+    QColor m_highlight;
     int m_loadMode = 0;
     bool m_loadModeEnabled = false;
     bool m_changeArmed = false;

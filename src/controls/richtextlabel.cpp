@@ -20,9 +20,19 @@ void RichTextLabel::setCaption(const QString &caption)
     update();
 }
 
+int RichTextLabel::foreColor() const
+{
+    return ColourValue::fromColor(m_foreColour);
+}
+
 void RichTextLabel::setForeColor(int colour)
 {
-    m_foreColor = colour;
+    setForeColour(ColourValue::toColor(colour));
+}
+
+void RichTextLabel::setForeColour(const QColor &colour)
+{
+    m_foreColour = colour;
     update();
 }
 
@@ -47,6 +57,6 @@ void RichTextLabel::paintEvent(QPaintEvent *)
     painter.rotate(-90);
     painter.scale(scale, scale);
     QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, ColourValue::toColor(m_foreColor));
+    context.palette.setColor(QPalette::Text, m_foreColour);
     document.documentLayout()->draw(&painter, context);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 // A fixed caption set on its side, reading upwards, for narrow tall places
@@ -16,13 +17,16 @@ public:
 
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
-    int foreColor() const { return m_foreColor; }
+    // 24-bit colour, red in the low byte.
+    int foreColor() const;
     void setForeColor(int colour);
+    QColor foreColour() const { return m_foreColour; }
+    void setForeColour(const QColor &colour);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QString m_caption;
-    int m_foreColor = 0xffffff;
+    QColor m_foreColour = Qt::white;
 };

@@ -1,6 +1,7 @@
 #include "controls/shapebutton.h"
 
 #include "controls/colourvalue.h"
+#include "controls/mousebuttonnumber.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -112,24 +113,10 @@ void ShapeButton::followPointer(const QPointF &position)
     m_pointerOver = outline(QRectF(faceRect())).contains(position);
 }
 
-int ShapeButton::buttonNumber(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
 void ShapeButton::mousePressEvent(QMouseEvent *event)
 {
     followPointer(event->position());
-    emit mouseDown(m_index, buttonNumber(event->button()));
+    emit mouseDown(m_index, MouseButtonNumber::of(event->button()));
 }
 
 void ShapeButton::mouseMoveEvent(QMouseEvent *event)
@@ -141,7 +128,7 @@ void ShapeButton::mouseMoveEvent(QMouseEvent *event)
 void ShapeButton::mouseReleaseEvent(QMouseEvent *event)
 {
     followPointer(event->position());
-    emit mouseUp(m_index, buttonNumber(event->button()));
+    emit mouseUp(m_index, MouseButtonNumber::of(event->button()));
 }
 
 void ShapeButton::leaveEvent(QEvent *)

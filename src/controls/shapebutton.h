@@ -80,7 +80,6 @@ private:
     void changed();
     void followPointer(const QPointF &position);
     QPainterPath outline(const QRectF &area) const;
-    static int buttonNumber(Qt::MouseButton button);
 
     bool m_redraw = true;
     int m_hoverColor = 0;

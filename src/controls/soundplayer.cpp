@@ -42,12 +42,20 @@ void SoundPlayer::setFileName(const QString &fileName)
     m_fileName = fileName;
 }
 
-void SoundPlayer::setPlayCommand(int command)
+void SoundPlayer::setPlayCommand(int number)
 {
-    m_playCommand = command;
-    if (command == Play)
+    m_playCommand = number;
+    if (number == Play)
+        perform(Command::Play);
+    else if (number == Stop || number == StopAndClose)
+        perform(Command::Stop);
+}
+
+void SoundPlayer::perform(Command command)
+{
+    if (command == Command::Play)
         play();
-    else if (command == Stop || command == StopAndClose)
+    else
         stop();
 }
 

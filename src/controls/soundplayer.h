@@ -23,6 +23,9 @@ class SoundPlayer : public QObject
     Q_PROPERTY(int PlayCommand READ playCommand WRITE setPlayCommand)
 
 public:
+    // What the player is told to do.
+    enum class Command { Play, Stop };
+    // The PlayCommand numbers: Play plays, Stop and StopAndClose both stop.
     static constexpr int Play = 5;
     static constexpr int Stop = 1;
     static constexpr int StopAndClose = 11;
@@ -33,8 +36,10 @@ public:
     QString fileName() const { return m_fileName; }
     void setFileName(const QString &fileName);
 
+    // The number last given; a number without a command is kept and does nothing.
     int playCommand() const { return m_playCommand; }
-    void setPlayCommand(int command);
+    void setPlayCommand(int number);
+    void perform(Command command);
 
     bool isPlaying() const;
     // How long a clip may take to start before it counts as one that cannot

@@ -3,12 +3,9 @@
 #include "controls/effecttable.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 
 namespace {
-
-std::atomic_bool instantTransitions = false;
 
 constexpr double kSlowPace = 5.0;
 constexpr double kSweepAtSlowPace = 0.9;   // seconds for one sweep at pace 5
@@ -25,18 +22,8 @@ double secondsPerSweep(int effectSpeed)
 int TransitionTiming::durationMs(int effectNumber, int effectSpeed)
 {
     const TransitionEffect *effect = EffectTable::find(effectNumber);
-    if (!effect || isInstant())
+    if (!effect)
         return 0;
     const double seconds = effect->sweeps * secondsPerSweep(effectSpeed);
     return std::clamp(int(std::lround(seconds * 1000)), kShortestMs, kLongestMs);
-}
-
-void TransitionTiming::setInstant(bool instant)
-{
-    instantTransitions = instant;
-}
-
-bool TransitionTiming::isInstant()
-{
-    return instantTransitions;
 }

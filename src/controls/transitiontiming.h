@@ -11,11 +11,6 @@ public:
     static constexpr int kLongestMs = 2000;
 
     // Milliseconds for the effect at the pace; 0 for a number without a
-    // transition, and for every number while transitions are instant.
+    // transition.
     static int durationMs(int effectNumber, int effectSpeed);
-
-    // Makes every transition of the process finish at once (for tests of
-    // the windows that use the views, which care about order, not motion).
-    static void setInstant(bool instant);
-    static bool isInstant();
 };

@@ -1,6 +1,7 @@
 #include "controls/videoview.h"
 
 #include "controls/effecttable.h"
+#include "controls/mousebuttonnumber.h"
 #include "controls/transitionrenderer.h"
 #include "controls/videoframefeed.h"
 
@@ -78,15 +79,30 @@ void VideoView::setFileName(const QString &fileName)
     m_fileName = fileName;
 }
 
-void VideoView::setPlayCommand(int command)
+void VideoView::setPlayCommand(int number)
 {
-    m_playCommand = command;
-    if (command == Play)
+    m_playCommand = number;
+    if (number == Play)
+        perform(Command::Play);
+    else if (number == Stop)
+        perform(Command::Stop);
+    else if (number == Close)
+        perform(Command::Close);
+}
+
+void VideoView::perform(Command command)
+{
+    switch (command) {
+    case Command::Play:
         play();
-    else if (command == Stop)
+        break;
+    case Command::Stop:
         stop();
-    else if (command == Close)
+        break;
+    case Command::Close:
         close();
+        break;
+    }
 }
 
 void VideoView::setDisplayMode(int mode)
@@ -266,8 +282,6 @@ void VideoView::resizeEvent(QResizeEvent *event)
 
 void VideoView::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        emit mouseButton(1);
-    else if (event->button() == Qt::RightButton)
-        emit mouseButton(2);
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
+        emit mouseButton(MouseButtonNumber::of(event->button()));
 }

@@ -46,6 +46,9 @@ class VideoView : public QWidget
     Q_PROPERTY(double StopEffect READ stopEffect WRITE setStopEffect)
 
 public:
+    // What the view is told to do.
+    enum class Command { Play, Stop, Close };
+    // The PlayCommand numbers of the three commands.
     static constexpr int Play = 5;
     static constexpr int Stop = 11;
     static constexpr int Close = 1;
@@ -58,8 +61,10 @@ public:
     QString fileName() const { return m_fileName; }
     void setFileName(const QString &fileName);
 
+    // The number last given; a number without a command is kept and does nothing.
     int playCommand() const { return m_playCommand; }
-    void setPlayCommand(int command);
+    void setPlayCommand(int number);
+    void perform(Command command);
 
     int effect() const { return m_effect; }
     void setEffect(int effect) { m_effect = effect; }

@@ -1,8 +1,8 @@
 #include "presentation/presentationtoolbar.h"
 
+#include "controls/bevelbutton.h"
 #include "controls/progressbar.h"
 #include "controls/soundplayer.h"
-#include "controls/teg3dp.h"
 #include "platform/caseblindlookup.h"
 #include "platform/dialogservice.h"
 #include "platform/programfolder.h"
@@ -46,10 +46,10 @@ PresentationToolbar::~PresentationToolbar()
 
 // The buttons carry pictograms drawn at their own size: captions would not
 // fit on buttons this small. The tooltip names each one.
-Teg3dp *PresentationToolbar::addButton(const char *name, ToolbarArt::Picture picture, const QString &tip,
+BevelButton *PresentationToolbar::addButton(const char *name, ToolbarArt::Picture picture, const QString &tip,
                                        int left, int top, int width, int height)
 {
-    auto *button = new Teg3dp(m_strip);
+    auto *button = new BevelButton(m_strip);
     button->setObjectName(name);
     button->setToolTip(tip);
     button->setGeometry(Twips::toPixels(left, top, width, height));
@@ -113,30 +113,30 @@ void PresentationToolbar::addStripButtons()
     using Picture = ToolbarArt::Picture;
     using namespace ToolbarNames;
     Presentation *presentation = &m_presentation;
-    connect(addButton(PreviousButton, Picture::Previous, "Previous slide", 0, 0, 525, 375), &Teg3dp::Click,
+    connect(addButton(PreviousButton, Picture::Previous, "Previous slide", 0, 0, 525, 375), &BevelButton::Click,
             presentation, &Presentation::previous);
-    connect(addButton(NextButton, Picture::Next, "Next slide", 510, 0, 555, 375), &Teg3dp::Click, presentation,
+    connect(addButton(NextButton, Picture::Next, "Next slide", 510, 0, 555, 375), &BevelButton::Click, presentation,
             &Presentation::next);
-    connect(addButton(LeaveButton, Picture::Leave, "Leave the presentation", 1095, 0, 420, 240), &Teg3dp::Click,
+    connect(addButton(LeaveButton, Picture::Leave, "Leave the presentation", 1095, 0, 420, 240), &BevelButton::Click,
             this, &PresentationToolbar::leavePresentation);
     connect(addButton(MinimiseButton, Picture::Minimise, "Minimise the slide", 1095, 225, 225, 180),
-            &Teg3dp::Click, presentation, &Presentation::minimise);
-    connect(addButton(RestoreButton, Picture::Restore, "Restore the slide", 1305, 195, 225, 210), &Teg3dp::Click,
+            &BevelButton::Click, presentation, &Presentation::minimise);
+    connect(addButton(RestoreButton, Picture::Restore, "Restore the slide", 1305, 195, 225, 210), &BevelButton::Click,
             presentation, &Presentation::restore);
     connect(addButton(StaffPhotoButton, Picture::StaffPhoto, "A staff photograph", 1560, 0, 420, 375),
-            &Teg3dp::Click, this, &PresentationToolbar::showStaffPhoto);
+            &BevelButton::Click, this, &PresentationToolbar::showStaffPhoto);
     connect(addButton(PaintButton, Picture::Paint, "Copy the slide into the paint program", 2040, 0, 420, 375),
-            &Teg3dp::Click, this, &PresentationToolbar::exportToPaint);
+            &BevelButton::Click, this, &PresentationToolbar::exportToPaint);
     connect(addButton(SlideSelectorButton, Picture::SlideSelector, "Go to a slide", 2490, -15, 420, 375),
-            &Teg3dp::Click, this, &PresentationToolbar::selectSlide);
+            &BevelButton::Click, this, &PresentationToolbar::selectSlide);
     connect(addButton(BreathSoundsButton, Picture::BreathSounds, "Breath sounds", 2955, 0, 270, 375),
-            &Teg3dp::Click, this, [this] {
+            &BevelButton::Click, this, [this] {
                 fold();
                 m_presentation.requestBreathSounds();
             });
-    connect(addButton(ApplauseButton, Picture::Applause, "Applause", 3780, 0, 360, 360), &Teg3dp::Click, this,
+    connect(addButton(ApplauseButton, Picture::Applause, "Applause", 3780, 0, 360, 360), &BevelButton::Click, this,
             &PresentationToolbar::playApplause);
-    connect(addButton(ClockButton, Picture::Clock, "The lecture clock", 4140, 0, 420, 375), &Teg3dp::Click, this,
+    connect(addButton(ClockButton, Picture::Clock, "The lecture clock", 4140, 0, 420, 375), &BevelButton::Click, this,
             [this] {
                 fold();
                 m_presentation.requestClock();
@@ -159,15 +159,15 @@ void PresentationToolbar::addAttachmentButtons()
                        {ToolbarNames::Audio3Button, 3, Picture::Audio3, "red", 3240, 180},
                        {ToolbarNames::Audio4Button, 4, Picture::Audio4, "yellow", 3495, 180}};
     for (const auto &attachment : attachments) {
-        Teg3dp *button = addButton(attachment.name, attachment.picture,
+        BevelButton *button = addButton(attachment.name, attachment.picture,
                                    QStringLiteral("Audio %1 (%2)")
                                        .arg(attachment.number)
                                        .arg(QLatin1String(attachment.colour)),
                                    attachment.left, attachment.top, 270, 195);
         const int number = attachment.number;
-        connect(button, &Teg3dp::Click, this, [this, number] { playAttachment(number); });
+        connect(button, &BevelButton::Click, this, [this, number] { playAttachment(number); });
         // Clicking elsewhere stops the clip.
-        connect(button, &Teg3dp::LostFocus, this, [this] { m_soundPlayer->setPlayCommand(SoundPlayer::Stop); });
+        connect(button, &BevelButton::LostFocus, this, [this] { m_soundPlayer->setPlayCommand(SoundPlayer::Stop); });
     }
 }
 

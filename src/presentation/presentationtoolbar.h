@@ -18,7 +18,7 @@ class QRubberBand;
 class SharedState;
 class SoundPlayer;
 class StaffPhotoViewer;
-class Teg3dp;
+class BevelButton;
 
 // The presentation toolbar, "Start": a black strip of buttons floating above
 // the slides. It is the presentation's view: its buttons and keys ask the
@@ -49,7 +49,7 @@ private:
     void buildParts();
     void addStripButtons();
     void addAttachmentButtons();
-    Teg3dp *addButton(const char *name, ToolbarArt::Picture picture, const QString &tip, int left, int top,
+    BevelButton *addButton(const char *name, ToolbarArt::Picture picture, const QString &tip, int left, int top,
                       int width, int height);
     void connectPresentation();
     void fold();

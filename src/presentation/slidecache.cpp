@@ -23,7 +23,7 @@ SlideCache::~SlideCache()
 DecodeKey SlideCache::keyOf(const QString &path, const QSize &bounds)
 {
     const bool targa = SlideKindOf(path) == SlideKind::TargaPicture;
-    return {path, bounds, targa ? PictureKind::Targa : PictureKind::AsNamed};
+    return {path, bounds, targa ? DecodeKind::Targa : DecodeKind::AsNamed};
 }
 
 std::optional<QImage> SlideCache::decoded(const QString &path, const QSize &bounds)

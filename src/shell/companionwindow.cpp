@@ -1,4 +1,5 @@
 #include "shell/companionwindow.h"
+#include "shell/companionwindownames.h"
 
 #include "platform/twips.h"
 
@@ -7,7 +8,7 @@
 CompanionWindow::CompanionWindow(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint)
 {
-    setObjectName(QStringLiteral("Form88"));
+    setObjectName(CompanionWindowNames::Window);
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::WindowText));
@@ -15,9 +16,9 @@ CompanionWindow::CompanionWindow(QWidget *parent)
     setGeometry(Twips::toPixels(45, 45, 570, 210));
     setFixedSize(size());
 
-    connect(makeButton(QStringLiteral("Command1"), QStringLiteral("-"), 30), &QPushButton::clicked,
+    connect(makeButton(CompanionWindowNames::MinimiseButton, QStringLiteral("-"), 30), &QPushButton::clicked,
             this, &CompanionWindow::minimiseWindows);
-    connect(makeButton(QStringLiteral("Command2"), QStringLiteral("+"), 300), &QPushButton::clicked,
+    connect(makeButton(CompanionWindowNames::RestoreButton, QStringLiteral("+"), 300), &QPushButton::clicked,
             this, &CompanionWindow::restoreWindows);
 }
 

@@ -1,24 +1,27 @@
 #include "shell/mainwindow.h"
+#include "shell/mainwindownames.h"
 
-#include "controls/teg3dp.h"
+#include "controls/bevelbutton.h"
 #include "platform/currentfolder.h"
 #include "platform/dialogservice.h"
 #include "platform/screenplacement.h"
 #include "platform/timeofday.h"
 #include "platform/twips.h"
 #include "shell/drivelist.h"
-#include "state/filesystemfunctions.h"
 #include "shell/folderlist.h"
 #include "shell/newshowcreator.h"
-#include "state/sharedstate.h"
 #include "shell/shellart.h"
 #include "shell/showopener.h"
+#include "state/filesystemfunctions.h"
+#include "state/sharedstate.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+
+namespace Names = MainWindowNames;
 
 namespace {
 
@@ -66,7 +69,7 @@ MainWindow::MainWindow(SharedState &state, DialogService &dialogs, QWidget *pare
     , m_state(state)
     , m_dialogs(dialogs)
 {
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(Names::Window);
     setWindowTitle(QStringLiteral("Voskhorn"));
     setWindowIcon(ShellArt::programIcon());
     setFixedSize(Twips::toPixels(6990, 4695));
@@ -83,82 +86,82 @@ MainWindow::MainWindow(SharedState &state, DialogService &dialogs, QWidget *pare
 void MainWindow::buildMenus()
 {
     QMenuBar *bar = menuBar();
-    bar->setObjectName(QStringLiteral("menuBar"));
-    QMenu *file = addMenu(bar, QStringLiteral("mnuFile"), QStringLiteral("&File"));
-    connect(addItem(file, QStringLiteral("mnuNew"), QStringLiteral("&New Show")), &QAction::triggered,
+    bar->setObjectName(Names::MenuBar);
+    QMenu *file = addMenu(bar, Names::FileMenu, QStringLiteral("&File"));
+    connect(addItem(file, Names::NewShow, QStringLiteral("&New Show")), &QAction::triggered,
             this, &MainWindow::newShow);
-    connect(addItem(file, QStringLiteral("mnuOpen"), QStringLiteral("&Open Show")), &QAction::triggered,
+    connect(addItem(file, Names::OpenShow, QStringLiteral("&Open Show")), &QAction::triggered,
             this, &MainWindow::openShow);
-    file->addSeparator()->setObjectName(QStringLiteral("mnuNull"));
-    connect(addItem(file, QStringLiteral("mnuExit"), QStringLiteral("&Exit")), &QAction::triggered, this,
+    file->addSeparator()->setObjectName(Names::FileSeparator);
+    connect(addItem(file, Names::Exit, QStringLiteral("&Exit")), &QAction::triggered, this,
             [this] { endProgram(Origin::Menu); });
 
-    m_editMenu = addMenu(bar, QStringLiteral("mnuEdit"), QStringLiteral("&Edit"));
-    QMenu *options = addMenu(m_editMenu, QStringLiteral("mnuOptions"), QStringLiteral("Options"));
-    addItem(options, QStringLiteral("mnuStats"), QStringLiteral("&Lecture Stats"));
-    QMenu *effects = addMenu(options, QStringLiteral("mnuEffx"), QStringLiteral("&Effects"));
-    QAction *random = addItem(effects, QStringLiteral("mnuRandom"), QStringLiteral("&Random"));
+    m_editMenu = addMenu(bar, Names::EditMenu, QStringLiteral("&Edit"));
+    QMenu *options = addMenu(m_editMenu, Names::OptionsMenu, QStringLiteral("Options"));
+    addItem(options, Names::LectureStats, QStringLiteral("&Lecture Stats"));
+    QMenu *effects = addMenu(options, Names::EffectsMenu, QStringLiteral("&Effects"));
+    QAction *random = addItem(effects, Names::RandomEffects, QStringLiteral("&Random"));
     random->setCheckable(true);
     random->setChecked(true);
     // The check mark is fixed: effects are always drawn at random.
     connect(random, &QAction::triggered, random, [random] { random->setChecked(true); });
-    addItem(effects, QStringLiteral("mnuUDSS"), QStringLiteral("&Up-Down/Side-Side"));
-    addItem(effects, QStringLiteral("mnuDiags"), QStringLiteral("&Diagonals"));
-    addItem(effects, QStringLiteral("mnu3Pass"), QStringLiteral("&3-Pass"));
-    addItem(effects, QStringLiteral("mnuBoxes"), QStringLiteral("&Boxes ><^v"));
-    addItem(m_editMenu, QStringLiteral("mnuTemplates"), QStringLiteral("&Templates"));
-    connect(addItem(m_editMenu, QStringLiteral("mnuSort"), QStringLiteral("&Slide Sort")),
+    addItem(effects, Names::UpDownEffects, QStringLiteral("&Up-Down/Side-Side"));
+    addItem(effects, Names::DiagonalEffects, QStringLiteral("&Diagonals"));
+    addItem(effects, Names::ThreePassEffects, QStringLiteral("&3-Pass"));
+    addItem(effects, Names::BoxEffects, QStringLiteral("&Boxes ><^v"));
+    addItem(m_editMenu, Names::Templates, QStringLiteral("&Templates"));
+    connect(addItem(m_editMenu, Names::EditSlideSort, QStringLiteral("&Slide Sort")),
             &QAction::triggered, this, [this] { editShow(Origin::Menu); });
-    addItem(m_editMenu, QStringLiteral("mnuPaint"), QStringLiteral("&MS Paint"));
-    connect(addItem(m_editMenu, QStringLiteral("mnuZelks"), QStringLiteral("&Edit Effx")),
+    addItem(m_editMenu, Names::Paint, QStringLiteral("&MS Paint"));
+    connect(addItem(m_editMenu, Names::EffectsEditor, QStringLiteral("&Edit Effx")),
             &QAction::triggered, this, &MainWindow::effectsEditorRequested);
 
-    m_showMenu = addMenu(bar, QStringLiteral("mnuShow"), QStringLiteral("&Show"));
-    connect(addItem(m_showMenu, QStringLiteral("mnuSShow"), QStringLiteral("&Slide Show")),
+    m_showMenu = addMenu(bar, Names::ShowMenu, QStringLiteral("&Show"));
+    connect(addItem(m_showMenu, Names::SlideShow, QStringLiteral("&Slide Show")),
             &QAction::triggered, this, [this] { startSlideShow(Origin::Menu); });
-    connect(addItem(m_showMenu, QStringLiteral("mnuPreview"), QStringLiteral("&Preview")),
+    connect(addItem(m_showMenu, Names::Preview, QStringLiteral("&Preview")),
             &QAction::triggered, this, [this] { startPreview(Origin::Menu); });
-    connect(addItem(m_showMenu, QStringLiteral("mnuSlSort"), QStringLiteral("&Slide Sort")),
+    connect(addItem(m_showMenu, Names::ShowSlideSort, QStringLiteral("&Slide Sort")),
             &QAction::triggered, this, [this] { editShow(Origin::Menu); });
 
     QAction *help = bar->addAction(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
+    help->setObjectName(Names::Help);
     connect(help, &QAction::triggered, this, &MainWindow::helpRequested);
 }
 
 void MainWindow::buildSplashAndPanel(QWidget *client)
 {
     auto *splash = new QLabel(client);
-    splash->setObjectName(QStringLiteral("Picture2"));
+    splash->setObjectName(Names::Splash);
     splash->setGeometry(Twips::toPixels(1200, 360, 4935, 3855));
     splash->setPixmap(ShellArt::splash(splash->size()));
     m_splash = splash;
 
     m_panel = new QWidget(client);
-    m_panel->setObjectName(QStringLiteral("Picture1"));
+    m_panel->setObjectName(Names::Panel);
     m_panel->setGeometry(Twips::toPixels(120, 120, 6795, 4560));
     paintBackground(m_panel, Qt::black);
     m_panel->installEventFilter(this);
 
     using Picture = ShellArt::ButtonPicture;
-    connect(makePanelButton(m_panel, QStringLiteral("Teg3dp1"), 360, 120, int(Picture::SlideShow),
+    connect(makePanelButton(m_panel, Names::SlideShowButton, 360, 120, int(Picture::SlideShow),
                             QStringLiteral("Slide Show")),
-            &Teg3dp::Click, this, [this] { startSlideShow(Origin::Button); });
-    connect(makePanelButton(m_panel, QStringLiteral("Teg3dp2"), 3960, 120, int(Picture::Preview),
+            &BevelButton::Click, this, [this] { startSlideShow(Origin::Button); });
+    connect(makePanelButton(m_panel, Names::PreviewButton, 3960, 120, int(Picture::Preview),
                             QStringLiteral("Preview")),
-            &Teg3dp::Click, this, [this] { startPreview(Origin::Button); });
-    connect(makePanelButton(m_panel, QStringLiteral("Teg3dp3"), 360, 2400, int(Picture::Edit),
+            &BevelButton::Click, this, [this] { startPreview(Origin::Button); });
+    connect(makePanelButton(m_panel, Names::EditButton, 360, 2400, int(Picture::Edit),
                             QStringLiteral("Edit Show")),
-            &Teg3dp::Click, this, [this] { editShow(Origin::Button); });
-    connect(makePanelButton(m_panel, QStringLiteral("Teg3dp4"), 3960, 2400, int(Picture::Exit),
+            &BevelButton::Click, this, [this] { editShow(Origin::Button); });
+    connect(makePanelButton(m_panel, Names::ExitButton, 3960, 2400, int(Picture::Exit),
                             QStringLiteral("Exit")),
-            &Teg3dp::Click, this, [this] { endProgram(Origin::Button); });
+            &BevelButton::Click, this, [this] { endProgram(Origin::Button); });
 }
 
-Teg3dp *MainWindow::makePanelButton(QWidget *panel, const QString &name, int left, int top, int picture,
+BevelButton *MainWindow::makePanelButton(QWidget *panel, const QString &name, int left, int top, int picture,
                                     const QString &caption)
 {
-    auto *button = new Teg3dp(panel);
+    auto *button = new BevelButton(panel);
     button->setObjectName(name);
     button->setGeometry(Twips::toPixels(left, top, 2415, 1695));
     const QSize pictureSize(button->height() / 2, button->height() / 2);
@@ -190,17 +193,17 @@ void MainWindow::buildNewShowControls(QWidget *client)
         label->setPalette(palette);
         m_newShowControls << label;
     };
-    addLabel(QStringLiteral("Label2"), QStringLiteral("Input New Directory Name"),
+    addLabel(Names::NewFolderLabel, QStringLiteral("Input New Directory Name"),
              Twips::toPixels(360, 120, 2775, 255));
     m_newFolderName = new QLineEdit(QStringLiteral("New Show Directory"), client);
-    m_newFolderName->setObjectName(QStringLiteral("Text2"));
+    m_newFolderName->setObjectName(Names::NewFolderName);
     m_newFolderName->setGeometry(Twips::toPixels(360, 360, 2775, 285));
-    addLabel(QStringLiteral("Label3"), QStringLiteral("Select New Path"), Twips::toPixels(4080, 120, 2775, 255));
+    addLabel(Names::NewPathLabel, QStringLiteral("Select New Path"), Twips::toPixels(4080, 120, 2775, 255));
     m_driveList = new DriveList(client);
-    m_driveList->setObjectName(QStringLiteral("Drive1"));
+    m_driveList->setObjectName(Names::Drives);
     m_driveList->setGeometry(Twips::toPixels(3720, 360, 2775, 315));
     m_folderList = new FolderList(client);
-    m_folderList->setObjectName(QStringLiteral("Dir1"));
+    m_folderList->setObjectName(Names::Folders);
     m_folderList->setGeometry(Twips::toPixels(3720, 600, 2775, 3465));
     connect(m_driveList, &DriveList::folderChosen, m_folderList, &FolderList::setPath);
     for (QWidget *yellow : {static_cast<QWidget *>(m_newFolderName), static_cast<QWidget *>(m_driveList),
@@ -213,11 +216,11 @@ void MainWindow::buildNewShowControls(QWidget *client)
         yellow->setPalette(palette);
     }
     auto *ok = new QPushButton(QStringLiteral("Ok"), client);
-    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setObjectName(Names::OkButton);
     ok->setGeometry(Twips::toPixels(765, 2040, 855, 375));
     connect(ok, &QPushButton::clicked, this, &MainWindow::createShow);
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), client);
-    cancel->setObjectName(QStringLiteral("Command2"));
+    cancel->setObjectName(Names::CancelButton);
     cancel->setGeometry(Twips::toPixels(1635, 2040, 855, 375));
     connect(cancel, &QPushButton::clicked, this, &MainWindow::cancelNewShow);
     m_newShowControls << m_newFolderName << m_driveList << m_folderList << ok << cancel;

@@ -10,7 +10,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class SharedState;
-class Teg3dp;
+class BevelButton;
 
 // The main window, "Form3": where the lecturer creates or opens a show,
 // presents it with or without transition effects, edits it, reads the help
@@ -58,7 +58,7 @@ private:
     void buildMenus();
     void buildSplashAndPanel(QWidget *client);
     void buildNewShowControls(QWidget *client);
-    Teg3dp *makePanelButton(QWidget *panel, const QString &name, int left, int top, int picture,
+    BevelButton *makePanelButton(QWidget *panel, const QString &name, int left, int top, int picture,
                             const QString &caption);
 
     void applyShowLook(bool showOpen);

@@ -1,4 +1,5 @@
 #include "aids/breathsounds.h"
+#include "aids/breathsoundsnames.h"
 #include "platform/twips.h"
 
 #include <QLabel>
@@ -54,7 +55,7 @@ private:
 void TestBreathSounds::init()
 {
     m_played.clear();
-    m_board = new BreathSounds(std::make_unique<RecordingSoundSink>(m_played), MakeTeg3dpBoardButton,
+    m_board = new BreathSounds(std::make_unique<RecordingSoundSink>(m_played), MakeBevelBoardButton,
                                ProgramDir);
     m_board->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_board));
@@ -148,12 +149,12 @@ void TestBreathSounds::buttonPlaysItsRecording()
     const int labelLeft[] = {120, 3360, column == 3 && row == 18 ? 6840 : 6720};
     const int buttonLeft[] = {2160, 5400, 8760};
 
-    auto *text = m_board->findChild<QLabel *>(QStringLiteral("Label1_%1").arg(button));
+    auto *text = m_board->findChild<QLabel *>(BreathSoundsNames::label(button));
     QVERIFY(text);
     QCOMPARE(text->text(), label);
     QCOMPARE(text->geometry(), Twips::toPixels(labelLeft[column - 1], top, 2055, 300));
 
-    auto *key = m_board->findChild<QWidget *>(QStringLiteral("Teg3dp1_%1").arg(button));
+    auto *key = m_board->findChild<QWidget *>(BreathSoundsNames::button(button));
     QVERIFY(key);
     QCOMPARE(key->geometry(), Twips::toPixels(buttonLeft[column - 1], top, 615, 255));
 
@@ -174,8 +175,8 @@ void TestBreathSounds::backgroundDoubleClickCloses()
 void TestBreathSounds::doubleClickOnLabelOrButtonKeepsBoard_data()
 {
     QTest::addColumn<QString>("child");
-    QTest::newRow("label") << QStringLiteral("Label1_17");
-    QTest::newRow("button") << QStringLiteral("Teg3dp1_17");
+    QTest::newRow("label") << BreathSoundsNames::label(17);
+    QTest::newRow("button") << BreathSoundsNames::button(17);
 }
 
 void TestBreathSounds::doubleClickOnLabelOrButtonKeepsBoard()

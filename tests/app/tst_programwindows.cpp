@@ -1,6 +1,6 @@
 #include "app/programwindows.h"
 #include "clock/clockwindow.h"
-#include "controls/teg3dp.h"
+#include "controls/bevelbutton.h"
 #include "platform/defaulthandler.h"
 #include "presentation/backdrop.h"
 #include "presentation/presentationstarter.h"
@@ -9,8 +9,8 @@
 #include "shell/companionwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/shellcontroller.h"
-#include "state/sharedstate.h"
 #include "show/showlist.h"
+#include "state/sharedstate.h"
 #include "support/recordingprocesslauncher.h"
 #include "support/scripteddialogservice.h"
 
@@ -113,7 +113,7 @@ void TestProgramWindows::openShowAndStart()
 {
     MainWindow *mainWindow = m_windows->shell().mainWindow();
     QVERIFY(!mainWindow->isHidden());
-    QTest::mouseClick(mainWindow->findChild<Teg3dp *>("Teg3dp1"), Qt::LeftButton);
+    QTest::mouseClick(mainWindow->findChild<BevelButton *>("Teg3dp1"), Qt::LeftButton);
 }
 
 void TestProgramWindows::slideShowButtonStartsThePresentation()
@@ -132,10 +132,10 @@ void TestProgramWindows::toolbarOpensTheClockAndTheBreathSoundsBoard()
     openShowAndStart();
     PresentationToolbar *toolbar = m_windows->presentation().toolbar();
     QVERIFY(toolbar);
-    QTest::mouseClick(toolbar->findChild<Teg3dp *>(ToolbarNames::ClockButton), Qt::LeftButton);
+    QTest::mouseClick(toolbar->findChild<BevelButton *>(ToolbarNames::ClockButton), Qt::LeftButton);
     QVERIFY(m_windows->clock().isVisible());
     QVERIFY(m_windows->clock().isLoaded());
-    QTest::mouseClick(toolbar->findChild<Teg3dp *>(ToolbarNames::BreathSoundsButton), Qt::LeftButton);
+    QTest::mouseClick(toolbar->findChild<BevelButton *>(ToolbarNames::BreathSoundsButton), Qt::LeftButton);
     QVERIFY(visibleTopLevel("BreathSounds"));
 }
 
@@ -144,7 +144,7 @@ void TestProgramWindows::secondBoardPressBringsTheOpenBoardForward()
     openShowAndStart();
     PresentationToolbar *toolbar = m_windows->presentation().toolbar();
     QVERIFY(toolbar);
-    Teg3dp *boardButton = toolbar->findChild<Teg3dp *>(ToolbarNames::BreathSoundsButton);
+    BevelButton *boardButton = toolbar->findChild<BevelButton *>(ToolbarNames::BreathSoundsButton);
     QTest::mouseClick(boardButton, Qt::LeftButton);
     const QWidgetList opened = topLevels("BreathSounds");
     QCOMPARE(opened.size(), 1);

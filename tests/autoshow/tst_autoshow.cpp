@@ -2,14 +2,14 @@
 #include "autoshow/effectpool.h"
 #include "autoshow/listqueue.h"
 #include "controls/imageview.h"
-#include "controls/transitiontiming.h"
 #include "controls/videoview.h"
+#include "platform/defaulthandler.h"
 #include "platform/qtprocesslauncher.h"
 #include "platform/twips.h"
 #include "shell/mainwindow.h"
-#include "state/sharedstate.h"
 #include "shell/shellcontroller.h"
-#include "platform/defaulthandler.h"
+#include "state/sharedstate.h"
+#include "support/instanttransitionclock.h"
 #include "support/recordingprocesslauncher.h"
 #include "support/scripteddialogservice.h"
 #include "support/testfiles.h"
@@ -97,12 +97,12 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     RecordingProcessLauncher m_launcher;
+    InstantTransitionClock m_transitions;
     std::unique_ptr<AutoShowWindow> m_window;
 };
 
 void TestAutoShow::init()
 {
-    TransitionTiming::setInstant(true);
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_launcher = RecordingProcessLauncher();
@@ -136,6 +136,7 @@ AutoShowWindow &TestAutoShow::makeWindow(ProcessLauncher &launcher, const QStrin
     pacing.brokenMovieHoldMs = 60000;
     pacing.movieDepartureMs = 0;
     m_window->setPacing(pacing);
+    m_window->setTransitionClock(&m_transitions);
     return *m_window;
 }
 

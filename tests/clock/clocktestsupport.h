@@ -2,13 +2,13 @@
 
 #include "clock/clockpalette.h"
 #include "clock/picturebox.h"
-#include "platform/timeofday.h"
+#include "support/fixedtimeofday.h"
 
 #include <QHash>
 #include <QImage>
 #include <QRect>
 
-// Pixel reading and a fixed time of day for the clock tests.
+// Pixel reading and time for the clock tests.
 namespace ClockTestSupport {
 
 inline ClockPalette::Colour colourAt(const QImage &image, int x, int y)
@@ -42,21 +42,6 @@ inline QSizeF twipsSize(const PictureBox &picture)
 {
     return {picture.widthTwips(), picture.heightTwips()};
 }
-
-// Holds the time of day at a value for as long as it lives.
-class FixedTimeOfDay
-{
-public:
-    explicit FixedTimeOfDay(float seconds) { set(seconds); }
-    ~FixedTimeOfDay() { TimeOfDay::setSource({}); }
-    FixedTimeOfDay(const FixedTimeOfDay &) = delete;
-    FixedTimeOfDay &operator=(const FixedTimeOfDay &) = delete;
-
-    void set(float seconds)
-    {
-        TimeOfDay::setSource([seconds] { return seconds; });
-    }
-};
 
 constexpr float hoursMinutes(int hours, int minutes)
 {

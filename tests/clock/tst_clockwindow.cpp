@@ -1,4 +1,5 @@
 #include "clock/clockwindow.h"
+#include "clock/clockwindownames.h"
 #include "clock/picturebox.h"
 #include "clocktestsupport.h"
 #include "platform/twips.h"
@@ -19,7 +20,7 @@ constexpr float TenPast10 = hoursMinutes(10, 10);
 
 QString timingText(const ClockWindow &window)
 {
-    return window.findChild<QLineEdit *>(QStringLiteral("Text1"))->text();
+    return window.findChild<QLineEdit *>(ClockWindowNames::TimingBox)->text();
 }
 
 const QSizeF ClosedDropDown(1185, 255);
@@ -107,7 +108,7 @@ void ClockWindowTest::layout()
     // Clock 2 and the settings buttons lie outside the visible area.
     QVERIFY(!window.rect().intersects(window.picture(2)->geometry()));
     for (int index = 0; index < 15; ++index) {
-        QPushButton *button = window.findChild<QPushButton *>(QStringLiteral("btn_%1").arg(index));
+        QPushButton *button = window.findChild<QPushButton *>(ClockWindowNames::settingsButton(index));
         QVERIFY(button);
         QCOMPARE(button->text(), QStringLiteral("+"));
         QVERIFY(!window.rect().intersects(button->geometry()));

@@ -90,25 +90,25 @@ void TestDecodeService::decodesToFitTheRequestedSize_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("bounds");
-    QTest::addColumn<PictureKind>("kind");
+    QTest::addColumn<DecodeKind>("kind");
     QTest::addColumn<QSize>("expected");
 
-    QTest::addRow("shrunk to fit, aspect kept") << "wide.png" << QSize(100, 100) << PictureKind::AsNamed
+    QTest::addRow("shrunk to fit, aspect kept") << "wide.png" << QSize(100, 100) << DecodeKind::AsNamed
                                                 << QSize(100, 75);
-    QTest::addRow("never enlarged") << "wide.png" << QSize(1000, 1000) << PictureKind::AsNamed << QSize(400, 300);
-    QTest::addRow("empty bounds: natural size") << "wide.png" << QSize() << PictureKind::AsNamed << QSize(400, 300);
-    QTest::addRow("targa whatever the name") << "scan.dat" << QSize(100, 100) << PictureKind::Targa
+    QTest::addRow("never enlarged") << "wide.png" << QSize(1000, 1000) << DecodeKind::AsNamed << QSize(400, 300);
+    QTest::addRow("empty bounds: natural size") << "wide.png" << QSize() << DecodeKind::AsNamed << QSize(400, 300);
+    QTest::addRow("targa whatever the name") << "scan.dat" << QSize(100, 100) << DecodeKind::Targa
                                              << QSize(32, 24);
     // A null image for a file no loader reads.
-    QTest::addRow("targa read as named") << "scan.dat" << QSize(100, 100) << PictureKind::AsNamed << QSize(0, 0);
-    QTest::addRow("unreadable") << "broken.jpg" << QSize(100, 100) << PictureKind::AsNamed << QSize(0, 0);
+    QTest::addRow("targa read as named") << "scan.dat" << QSize(100, 100) << DecodeKind::AsNamed << QSize(0, 0);
+    QTest::addRow("unreadable") << "broken.jpg" << QSize(100, 100) << DecodeKind::AsNamed << QSize(0, 0);
 }
 
 void TestDecodeService::decodesToFitTheRequestedSize()
 {
     QFETCH(QString, file);
     QFETCH(QSize, bounds);
-    QFETCH(PictureKind, kind);
+    QFETCH(DecodeKind, kind);
     QFETCH(QSize, expected);
     QTemporaryDir folder;
     writePicture(folder, "wide.png", QSize(400, 300), Qt::red);

@@ -3,6 +3,7 @@
 #include "controls/manualtransitionclock.h"
 #include "controls/pictureloader.h"
 #include "controls/transitiontiming.h"
+#include "support/effectnumbers.h"
 
 #include <QEnterEvent>
 #include <QFile>
@@ -80,12 +81,6 @@ bool loadAndSettle(SteppedView &stepped, const QString &path)
     return QTest::qWaitFor([&] { return stepped.finished->count() == before + 1; });
 }
 
-bool hasTransition(int number)
-{
-    static const QList<int> excluded = {12, 46, 48, 51, 55};
-    return number >= 1 && number <= 112 && !excluded.contains(number);
-}
-
 } // namespace
 
 class TestImageView : public QObject
@@ -104,6 +99,8 @@ private slots:
     void emptyingThenLoadingStartsFromThePictureOnScreen();
     void finishingClearsBothSwitches();
     void targaLoadModeReadsTargaWhateverTheName();
+    void preparingForAFileReadsItAsItsKind_data();
+    void preparingForAFileReadsItAsItsKind();
     void assignedPictureShowsAtItsNaturalSize();
     void decodedPictureShowsAsItsFile();
     void highlightColourFramesTheView_data();
@@ -190,7 +187,7 @@ void TestImageView::transitionRunsFromOldToNewAndReportsOnce_data()
 {
     QTest::addColumn<int>("effect");
     QTest::addColumn<int>("speed");
-    for (int number = -1; number <= 113; ++number)
+    for (int number : EffectNumbers::aroundTheTable())
         QTest::addRow("effect %d", number) << number << (number % 2 ? 5 : 50);
     QTest::addRow("effect 500") << 500 << 5;
 }
@@ -210,7 +207,7 @@ void TestImageView::transitionRunsFromOldToNewAndReportsOnce()
     stepped.view->setFileName(otherPicture());
     QTRY_VERIFY(!stepped.view->isLoading());
 
-    if (!hasTransition(effect)) {
+    if (!EffectNumbers::hasTransition(effect)) {
         QVERIFY(!stepped.view->isTransitionRunning());
         QCOMPARE(stepped.screen(), newScreen);
         QTRY_COMPARE(stepped.finished->count(), 1);
@@ -311,6 +308,39 @@ void TestImageView::targaLoadModeReadsTargaWhateverTheName()
     QVERIFY(loadAndSettle(stepped, path));
     QCOMPARE(stepped.view->pictureWidth(), 32);
     QCOMPARE(stepped.view->picture().pixel(4, 4), qRgb(255, 0, 0));
+}
+
+void TestImageView::preparingForAFileReadsItAsItsKind_data()
+{
+    QTest::addColumn<ImageView::PictureKind>("kind");
+    QTest::addColumn<ImageView::PictureKind>("before");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("loadMode");
+    QTest::newRow("targa") << ImageView::PictureKind::Targa << ImageView::PictureKind::Ordinary << 32
+                           << int(ImageView::kTargaLoadMode);
+    QTest::newRow("ordinary after targa")
+        << ImageView::PictureKind::Ordinary << ImageView::PictureKind::Targa << 0 << 0;
+}
+
+void TestImageView::preparingForAFileReadsItAsItsKind()
+{
+    QFETCH(ImageView::PictureKind, kind);
+    QFETCH(ImageView::PictureKind, before);
+    QFETCH(int, width);
+    QFETCH(int, loadMode);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("scan.dat");
+    QVERIFY(QFile::copy(fixture("packed.tga"), path));
+    SteppedView stepped;
+    QVERIFY(loadAndSettle(stepped, fixture("plain.png")));
+    stepped.view->setPictureKind(before);
+
+    stepped.view->prepareForFile(path, kind);
+    QTRY_VERIFY(!stepped.view->isLoading());
+    QCOMPARE(stepped.view->fileName(), path);
+    QCOMPARE(stepped.view->pictureWidth(), width);
+    QCOMPARE(stepped.view->loadMode(), loadMode);
+    QCOMPARE(stepped.view->loadModeEnabled(), kind == ImageView::PictureKind::Targa);
 }
 
 void TestImageView::assignedPictureShowsAtItsNaturalSize()

@@ -1,9 +1,9 @@
 #include "presentationfixture.h"
 
+#include "controls/bevelbutton.h"
 #include "controls/imageview.h"
 #include "controls/progressbar.h"
 #include "controls/soundplayer.h"
-#include "controls/teg3dp.h"
 #include "platform/programfolder.h"
 #include "presentation/creditswindow.h"
 #include "presentation/picturewindow.h"
@@ -20,9 +20,9 @@
 
 namespace {
 
-Teg3dp *button(PresentationToolbar *toolbar, const char *name)
+BevelButton *button(PresentationToolbar *toolbar, const char *name)
 {
-    return toolbar->findChild<Teg3dp *>(QString::fromLatin1(name));
+    return toolbar->findChild<BevelButton *>(QString::fromLatin1(name));
 }
 
 QWidget *topLevel(const QString &name)
@@ -132,10 +132,10 @@ void TestPresentationToolbar::buttonsCarryDistinctPictures()
 {
     PresentationFixture show;
     show.start({show.addPicture("a.png", Qt::red)});
-    const QList<Teg3dp *> buttons = show.toolbar->findChildren<Teg3dp *>();
+    const QList<BevelButton *> buttons = show.toolbar->findChildren<BevelButton *>();
     QCOMPARE(buttons.size(), 15);
     QList<QImage> seen;
-    for (const Teg3dp *each : buttons) {
+    for (const BevelButton *each : buttons) {
         const QByteArray name = each->objectName().toLatin1();
         const QImage picture = each->picture();
         QVERIFY2(!picture.isNull(), name);
@@ -405,7 +405,7 @@ void TestPresentationToolbar::attachmentPlaysUntilFocusMovesOnTheToolbar()
     show.start({show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green)});
     show.toolbar->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(show.toolbar));
-    Teg3dp *attachment = button(show.toolbar, ToolbarNames::Audio1Button);
+    BevelButton *attachment = button(show.toolbar, ToolbarNames::Audio1Button);
     QTest::mouseClick(attachment, Qt::LeftButton);
     QVERIFY(attachment->hasFocus());
     QTRY_VERIFY_WITH_TIMEOUT(show.toolbar->soundPlayer().isPlaying(), 10000);

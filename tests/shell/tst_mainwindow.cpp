@@ -1,7 +1,8 @@
-#include "platform/timeofday.h"
 #include "shell/folderlist.h"
 #include "shell/mainwindow.h"
+#include "shell/mainwindownames.h"
 #include "state/sharedstate.h"
+#include "support/fixedtimeofday.h"
 #include "support/scripteddialogservice.h"
 #include "support/testfiles.h"
 
@@ -14,6 +15,17 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace Names = MainWindowNames;
+
+namespace {
+
+// The controls for creating a new show, shown and hidden together.
+constexpr const char *kNewShowControls[] = {Names::NewFolderLabel, Names::NewFolderName, Names::NewPathLabel,
+                                            Names::Drives,         Names::Folders,       Names::OkButton,
+                                            Names::CancelButton};
+
+} // namespace
 
 class TestMainWindow : public QObject
 {
@@ -69,17 +81,16 @@ void TestMainWindow::init()
 void TestMainWindow::cleanup()
 {
     m_window.reset();
-    TimeOfDay::setSource({});
 }
 
 void TestMainWindow::verifyShowLook(bool showOpen)
 {
-    QCOMPARE(shows("Picture2"), !showOpen);
-    QCOMPARE(shows("Picture1"), showOpen);
-    QCOMPARE(menuEnabled("mnuEdit"), showOpen);
-    QCOMPARE(menuEnabled("mnuShow"), showOpen);
-    QVERIFY(menuEnabled("mnuFile"));
-    for (const char *control : {"Label2", "Text2", "Label3", "Drive1", "Dir1", "Command1", "Command2"})
+    QCOMPARE(shows(Names::Splash), !showOpen);
+    QCOMPARE(shows(Names::Panel), showOpen);
+    QCOMPARE(menuEnabled(Names::EditMenu), showOpen);
+    QCOMPARE(menuEnabled(Names::ShowMenu), showOpen);
+    QVERIFY(menuEnabled(Names::FileMenu));
+    for (const char *control : kNewShowControls)
         QVERIFY2(!shows(control), control);
 }
 
@@ -95,11 +106,11 @@ QString TestMainWindow::makeShow(const QString &folder, const QByteArray &list)
 void TestMainWindow::startsWithTheSplashAndOnlyFileAndHelp()
 {
     verifyShowLook(false);
-    QCOMPARE(m_window->findChild<QAction *>("mnuHelp")->text(), QStringLiteral("&Help"));
-    QCOMPARE(m_window->findChild<QAction *>("mnuZelks")->text(), QStringLiteral("&Edit Effx"));
-    QCOMPARE(m_window->findChild<QMenu *>("mnuEffx")->title(), QStringLiteral("&Effects"));
-    QVERIFY(m_window->findChild<QAction *>("mnuRandom")->isChecked());
-    QCOMPARE(m_window->findChild<QAction *>("mnuBoxes")->text(), QStringLiteral("&Boxes ><^v"));
+    QCOMPARE(m_window->findChild<QAction *>(Names::Help)->text(), QStringLiteral("&Help"));
+    QCOMPARE(m_window->findChild<QAction *>(Names::EffectsEditor)->text(), QStringLiteral("&Edit Effx"));
+    QCOMPARE(m_window->findChild<QMenu *>(Names::EffectsMenu)->title(), QStringLiteral("&Effects"));
+    QVERIFY(m_window->findChild<QAction *>(Names::RandomEffects)->isChecked());
+    QCOMPARE(m_window->findChild<QAction *>(Names::BoxEffects)->text(), QStringLiteral("&Boxes ><^v"));
 }
 
 void TestMainWindow::showsTheButtonsOnceTheListExistsAndFallsBackWhenItIsGone()
@@ -117,7 +128,7 @@ void TestMainWindow::panelClickBringsTheCompanionBack()
 {
     m_window->openShowFile(makeShow("lung", "heart.jpg\r\n"));
     QSignalSpy companion(m_window.get(), &MainWindow::companionShowRequested);
-    QTest::mouseClick(m_window->findChild<QWidget *>("Picture1"), Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(m_window->findChild<QWidget *>(Names::Panel), Qt::LeftButton, {}, QPoint(2, 2));
     QCOMPARE(companion.count(), 1);
 }
 
@@ -125,15 +136,15 @@ void TestMainWindow::createsANewShowAndGoesToTheEditor()
 {
     QSignalSpy edit(m_window.get(), &MainWindow::editRequested);
     QSignalSpy hideCompanion(m_window.get(), &MainWindow::companionHideRequested);
-    trigger("mnuNew");
-    for (const char *control : {"Label2", "Text2", "Label3", "Drive1", "Dir1", "Command1", "Command2"})
+    trigger(Names::NewShow);
+    for (const char *control : kNewShowControls)
         QVERIFY2(shows(control), control);
-    QVERIFY(!shows("Picture2"));
-    QCOMPARE(m_window->findChild<QLineEdit *>("Text2")->text(), QStringLiteral("New Show Directory"));
+    QVERIFY(!shows(Names::Splash));
+    QCOMPARE(m_window->findChild<QLineEdit *>(Names::NewFolderName)->text(), QStringLiteral("New Show Directory"));
 
-    m_window->findChild<FolderList *>("Dir1")->setPath(m_dir->path());
-    m_window->findChild<QLineEdit *>("Text2")->setText("Lung Sounds");
-    click("Command1");
+    m_window->findChild<FolderList *>(Names::Folders)->setPath(m_dir->path());
+    m_window->findChild<QLineEdit *>(Names::NewFolderName)->setText("Lung Sounds");
+    click(Names::OkButton);
 
     const QString expected = m_dir->path() + "/Lung Sounds/";
     QCOMPARE(m_state.ShowDir, expected);
@@ -167,10 +178,10 @@ void TestMainWindow::refusesNewShows()
     const QStringList before = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     QSignalSpy edit(m_window.get(), &MainWindow::editRequested);
 
-    trigger("mnuNew");
-    m_window->findChild<FolderList *>("Dir1")->setPath(m_dir->path());
-    m_window->findChild<QLineEdit *>("Text2")->setText(name);
-    click("Command1");
+    trigger(Names::NewShow);
+    m_window->findChild<FolderList *>(Names::Folders)->setPath(m_dir->path());
+    m_window->findChild<QLineEdit *>(Names::NewFolderName)->setText(name);
+    click(Names::OkButton);
 
     QCOMPARE(m_dialogs.shown.size(), 1);
     QCOMPARE(m_dialogs.shown.first().text, QStringLiteral("Unable to Create Your New Show"));
@@ -184,8 +195,8 @@ void TestMainWindow::cancelLeavesTheNoShowLookButKeepsTheShow()
 {
     const QString list = makeShow("lung", "heart.jpg\r\n");
     m_window->openShowFile(list);
-    trigger("mnuNew");
-    click("Command2");
+    trigger(Names::NewShow);
+    click(Names::CancelButton);
     verifyShowLook(false);
     QCOMPARE(m_state.ShowFile, list);
 }
@@ -212,7 +223,7 @@ void TestMainWindow::opensShows()
     QSignalSpy autoShow(m_window.get(), &MainWindow::automaticShowRequested);
     QSignalSpy load(m_window.get(), &MainWindow::companionShowRequested);
 
-    trigger("mnuOpen");
+    trigger(Names::OpenShow);
 
     QCOMPARE(m_dialogs.shown.first().text, QStringLiteral("Show (*.shw)|*.shw|"));
     QCOMPARE(m_state.ShowDir, m_dir->path() + "/lung/");
@@ -227,7 +238,7 @@ void TestMainWindow::opensShows()
 
 void TestMainWindow::cancelledOpenChangesNothing()
 {
-    trigger("mnuOpen");
+    trigger(Names::OpenShow);
     QCOMPARE(m_dialogs.shown.size(), 1);
     QVERIFY(m_state.ShowFile.isEmpty());
     verifyShowLook(false);
@@ -238,10 +249,10 @@ void TestMainWindow::startsPresentations_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("previewMode");
     QTest::addColumn<bool>("fromButton");
-    QTest::newRow("slide show button") << "Teg3dp1" << 0 << true;
-    QTest::newRow("preview button") << "Teg3dp2" << 1 << true;
-    QTest::newRow("slide show menu") << "mnuSShow" << 0 << false;
-    QTest::newRow("preview menu") << "mnuPreview" << 1 << false;
+    QTest::newRow("slide show button") << Names::SlideShowButton << 0 << true;
+    QTest::newRow("preview button") << Names::PreviewButton << 1 << true;
+    QTest::newRow("slide show menu") << Names::SlideShow << 0 << false;
+    QTest::newRow("preview menu") << Names::Preview << 1 << false;
 }
 
 void TestMainWindow::startsPresentations()
@@ -249,7 +260,7 @@ void TestMainWindow::startsPresentations()
     QFETCH(QString, control);
     QFETCH(int, previewMode);
     QFETCH(bool, fromButton);
-    TimeOfDay::setSource([] { return 50000.5f; });
+    const FixedTimeOfDay time(50000.5f);
     m_window->openShowFile(makeShow("lung", "heart.jpg\r\n"));
     m_state.PreviewMode = std::int16_t(1 - previewMode);
     QSignalSpy presentation(m_window.get(), &MainWindow::presentationRequested);
@@ -285,9 +296,9 @@ void TestMainWindow::endsTheProgram()
     QSignalSpy unloadCompanion(m_window.get(), &MainWindow::companionUnloadRequested);
     QSignalSpy hideCompanion(m_window.get(), &MainWindow::companionHideRequested);
     if (fromButton)
-        click("Teg3dp4");
+        click(Names::ExitButton);
     else
-        trigger("mnuExit");
+        trigger(Names::Exit);
     QCOMPARE(quit.count(), 1);
     QCOMPARE(hideCompanion.count(), fromButton ? 1 : 0);
     QCOMPARE(unloadCompanion.count(), fromButton ? 0 : 1);

@@ -1,4 +1,4 @@
-#include "controls/teg3dp.h"
+#include "controls/bevelbutton.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -7,7 +7,7 @@ namespace {
 constexpr int bevelWidth = 2;
 }
 
-Teg3dp::Teg3dp(QWidget *parent, int index)
+BevelButton::BevelButton(QWidget *parent, int index)
     : QAbstractButton(parent)
     , m_index(index)
 {
@@ -15,13 +15,13 @@ Teg3dp::Teg3dp(QWidget *parent, int index)
     connect(this, &QAbstractButton::clicked, this, [this] { emit Click(m_index); });
 }
 
-void Teg3dp::setPicture(const QImage &picture)
+void BevelButton::setPicture(const QImage &picture)
 {
     m_picture = picture;
     update();
 }
 
-QSize Teg3dp::sizeHint() const
+QSize BevelButton::sizeHint() const
 {
     const QSize textSize = fontMetrics().size(Qt::TextShowMnemonic, text());
     const QSize pictureSize = m_picture.isNull() ? QSize() : m_picture.size();
@@ -32,7 +32,7 @@ QSize Teg3dp::sizeHint() const
 // Only a move to another control of the same window counts. The window
 // being hidden, or another window becoming active, takes the focus away
 // too, but the user has not turned to anything else on this window.
-void Teg3dp::focusOutEvent(QFocusEvent *event)
+void BevelButton::focusOutEvent(QFocusEvent *event)
 {
     QAbstractButton::focusOutEvent(event);
     const QWidget *receiver = QApplication::focusWidget();
@@ -40,7 +40,7 @@ void Teg3dp::focusOutEvent(QFocusEvent *event)
         emit LostFocus(m_index);
 }
 
-void Teg3dp::paintEvent(QPaintEvent *)
+void BevelButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const bool sunken = isDown();
@@ -58,14 +58,14 @@ void Teg3dp::paintEvent(QPaintEvent *)
     }
 }
 
-QSize Teg3dp::pictureRoom() const
+QSize BevelButton::pictureRoom() const
 {
     return rect().adjusted(bevelWidth, bevelWidth, -bevelWidth, -bevelWidth).size();
 }
 
 // A caption keeps a margin inside the bevel; a picture alone uses all the
 // room there, which small buttons need.
-QRect Teg3dp::faceArea() const
+QRect BevelButton::faceArea() const
 {
     const int margin = !m_picture.isNull() && text().isEmpty() ? 0 : 2;
     const int inset = bevelWidth + margin;
@@ -74,7 +74,7 @@ QRect Teg3dp::faceArea() const
 
 // Light on the top and left edges, shade on the bottom and right; swapped
 // when the button is held down.
-void Teg3dp::drawBevel(QPainter &painter, const QRect &area, bool sunken) const
+void BevelButton::drawBevel(QPainter &painter, const QRect &area, bool sunken) const
 {
     const QColor light = palette().color(QPalette::Light);
     const QColor dark = palette().color(QPalette::Dark);
@@ -94,7 +94,7 @@ void Teg3dp::drawBevel(QPainter &painter, const QRect &area, bool sunken) const
 
 // Picture on top, caption below; either alone is centred. A picture larger
 // than the face is scaled down to fit.
-void Teg3dp::drawFace(QPainter &painter, const QRect &area) const
+void BevelButton::drawFace(QPainter &painter, const QRect &area) const
 {
     QRect pictureArea = area;
     QRect captionArea = area;

@@ -7,7 +7,7 @@
 // It may carry a picture, a caption, or both (picture above the caption).
 // Buttons that belong to an array carry their element index and hand it on
 // with their events; a lone button has index -1.
-class Teg3dp : public QAbstractButton
+class BevelButton : public QAbstractButton
 {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
@@ -15,7 +15,7 @@ class Teg3dp : public QAbstractButton
     Q_PROPERTY(int Index READ index WRITE setIndex)
 
 public:
-    explicit Teg3dp(QWidget *parent = nullptr, int index = -1);
+    explicit BevelButton(QWidget *parent = nullptr, int index = -1);
 
     QString caption() const { return text(); }
     void setCaption(const QString &caption) { setText(caption); }

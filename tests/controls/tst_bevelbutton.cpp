@@ -1,9 +1,9 @@
-#include "controls/teg3dp.h"
+#include "controls/bevelbutton.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
-class TestTeg3dp : public QObject
+class TestBevelButton : public QObject
 {
     Q_OBJECT
 
@@ -18,7 +18,7 @@ private slots:
     void pictureAndCaptionAreDrawn();
 };
 
-void TestTeg3dp::clickCarriesTheElementIndex_data()
+void TestBevelButton::clickCarriesTheElementIndex_data()
 {
     QTest::addColumn<int>("index");
     QTest::newRow("lone button") << -1;
@@ -26,34 +26,34 @@ void TestTeg3dp::clickCarriesTheElementIndex_data()
     QTest::newRow("element 53") << 53;
 }
 
-void TestTeg3dp::clickCarriesTheElementIndex()
+void TestBevelButton::clickCarriesTheElementIndex()
 {
     QFETCH(int, index);
-    Teg3dp button(nullptr, index);
+    BevelButton button(nullptr, index);
     button.resize(60, 30);
-    QSignalSpy clicked(&button, &Teg3dp::Click);
+    QSignalSpy clicked(&button, &BevelButton::Click);
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(clicked.first().first().toInt(), index);
 }
 
-void TestTeg3dp::disabledButtonDoesNotClick()
+void TestBevelButton::disabledButtonDoesNotClick()
 {
-    Teg3dp button;
+    BevelButton button;
     button.resize(60, 30);
     button.setEnabled(false);
-    QSignalSpy clicked(&button, &Teg3dp::Click);
+    QSignalSpy clicked(&button, &BevelButton::Click);
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(clicked.count(), 0);
 }
 
 // The click comes on release; while held the button is drawn sunken.
-void TestTeg3dp::heldButtonLooksPressed()
+void TestBevelButton::heldButtonLooksPressed()
 {
-    Teg3dp button;
+    BevelButton button;
     button.resize(60, 30);
     button.setCaption("Go");
-    QSignalSpy clicked(&button, &Teg3dp::Click);
+    QSignalSpy clicked(&button, &BevelButton::Click);
     const QImage raised = button.grab().toImage();
     QTest::mousePress(&button, Qt::LeftButton);
     const QImage sunken = button.grab().toImage();
@@ -65,16 +65,16 @@ void TestTeg3dp::heldButtonLooksPressed()
     QCOMPARE(button.grab().toImage(), raised);
 }
 
-void TestTeg3dp::spaceKeyClicks()
+void TestBevelButton::spaceKeyClicks()
 {
-    Teg3dp button(nullptr, 4);
-    QSignalSpy clicked(&button, &Teg3dp::Click);
+    BevelButton button(nullptr, 4);
+    QSignalSpy clicked(&button, &BevelButton::Click);
     QTest::keyClick(&button, Qt::Key_Space);
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(clicked.first().first().toInt(), 4);
 }
 
-void TestTeg3dp::losingFocusIsReported_data()
+void TestBevelButton::losingFocusIsReported_data()
 {
     QTest::addColumn<QString>("focusGoes");
     QTest::addColumn<bool>("reported");
@@ -85,16 +85,16 @@ void TestTeg3dp::losingFocusIsReported_data()
 
 // LostFocus means the user turned to another control of the same window;
 // the window going away or losing activation is not that.
-void TestTeg3dp::losingFocusIsReported()
+void TestBevelButton::losingFocusIsReported()
 {
     QFETCH(QString, focusGoes);
     QFETCH(bool, reported);
     QWidget window;
-    Teg3dp first(&window, 12);
-    Teg3dp second(&window, 14);
+    BevelButton first(&window, 12);
+    BevelButton second(&window, 14);
     second.move(0, 40);
     QWidget other;
-    Teg3dp elsewhere(&other);
+    BevelButton elsewhere(&other);
     other.move(300, 0);
     other.show();
     window.show();
@@ -102,7 +102,7 @@ void TestTeg3dp::losingFocusIsReported()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     first.setFocus();
     QTRY_VERIFY(first.hasFocus());
-    QSignalSpy lost(&first, &Teg3dp::LostFocus);
+    QSignalSpy lost(&first, &BevelButton::LostFocus);
     if (focusGoes == "sibling") {
         second.setFocus();
     } else if (focusGoes == "hide") {
@@ -118,9 +118,9 @@ void TestTeg3dp::losingFocusIsReported()
         QCOMPARE(lost.first().first().toInt(), 12);
 }
 
-void TestTeg3dp::pictureAndCaptionAreDrawn()
+void TestBevelButton::pictureAndCaptionAreDrawn()
 {
-    Teg3dp button;
+    BevelButton button;
     button.resize(80, 60);
     const QImage plain = button.grab().toImage();
     QImage picture(16, 16, QImage::Format_RGB32);
@@ -134,5 +134,5 @@ void TestTeg3dp::pictureAndCaptionAreDrawn()
     QVERIFY(withPicture != plain);
 }
 
-QTEST_MAIN(TestTeg3dp)
-#include "tst_teg3dp.moc"
+QTEST_MAIN(TestBevelButton)
+#include "tst_bevelbutton.moc"

@@ -1,0 +1,55 @@
+#pragma once
+
+// The object names of the main window and of its controls and menus: the
+// window gives them and its tests find the controls by them.
+namespace MainWindowNames {
+
+inline constexpr char Window[] = "Form3";
+inline constexpr char MenuBar[] = "menuBar";
+
+// The splash picture of a window without a show, and the panel of the four
+// big buttons that replaces it once a show is open.
+inline constexpr char Splash[] = "Picture2";
+inline constexpr char Panel[] = "Picture1";
+inline constexpr char SlideShowButton[] = "Teg3dp1";
+inline constexpr char PreviewButton[] = "Teg3dp2";
+inline constexpr char EditButton[] = "Teg3dp3";
+inline constexpr char ExitButton[] = "Teg3dp4";
+
+// The controls for creating a new show.
+inline constexpr char NewFolderLabel[] = "Label2";
+inline constexpr char NewFolderName[] = "Text2";
+inline constexpr char NewPathLabel[] = "Label3";
+inline constexpr char Drives[] = "Drive1";
+inline constexpr char Folders[] = "Dir1";
+inline constexpr char OkButton[] = "Command1";
+inline constexpr char CancelButton[] = "Command2";
+
+inline constexpr char FileMenu[] = "mnuFile";
+inline constexpr char NewShow[] = "mnuNew";
+inline constexpr char OpenShow[] = "mnuOpen";
+inline constexpr char FileSeparator[] = "mnuNull";
+inline constexpr char Exit[] = "mnuExit";
+
+inline constexpr char EditMenu[] = "mnuEdit";
+inline constexpr char OptionsMenu[] = "mnuOptions";
+inline constexpr char LectureStats[] = "mnuStats";
+inline constexpr char EffectsMenu[] = "mnuEffx";
+inline constexpr char RandomEffects[] = "mnuRandom";
+inline constexpr char UpDownEffects[] = "mnuUDSS";
+inline constexpr char DiagonalEffects[] = "mnuDiags";
+inline constexpr char ThreePassEffects[] = "mnu3Pass";
+inline constexpr char BoxEffects[] = "mnuBoxes";
+inline constexpr char Templates[] = "mnuTemplates";
+inline constexpr char EditSlideSort[] = "mnuSort";
+inline constexpr char Paint[] = "mnuPaint";
+inline constexpr char EffectsEditor[] = "mnuZelks";
+
+inline constexpr char ShowMenu[] = "mnuShow";
+inline constexpr char SlideShow[] = "mnuSShow";
+inline constexpr char Preview[] = "mnuPreview";
+inline constexpr char ShowSlideSort[] = "mnuSlSort";
+
+inline constexpr char Help[] = "mnuHelp";
+
+} // namespace MainWindowNames
