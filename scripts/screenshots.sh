@@ -2,7 +2,7 @@
 # Starts the built program under a private X server on the sample show and
 # saves pictures of its windows into docs/screenshots/ (or the folder given):
 # the main window, a slide arriving with its transition under the toolbar,
-# the lecture clock and the breath sounds board.
+# the lecture clock, the breath sounds board and the automatic show.
 #   scripts/screenshots.sh [build folder] [output folder]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,6 +12,7 @@ mkdir -p "${2:-"$top/docs/screenshots"}"
 out=$(cd "${2:-"$top/docs/screenshots"}" && pwd)
 program="$build/bin/Voskhorn"
 show="$build/bin/SampleShow/show.shw"
+autoshow="$build/bin/SampleAutoShow/show.shw"
 [ -x "$program" ] && [ -f "$show" ] || { echo "build the program first (scripts/build.sh)" >&2; exit 1; }
 
 scratch=$(mktemp -d)
@@ -108,3 +109,12 @@ xdotool mousemove --window "$toolbar" 206 13 click 1
 board=$(new_window "$before")
 sleep 1
 shoot "$board" breath-sounds
+
+# The sample automatic show in a program of its own: its first full picture,
+# then the first movie and picture pair going round the quarters.
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+"$program" "$autoshow" >>"$scratch/program.log" 2>&1 &
+program_pid=$!
+sleep 12
+shoot root automatic-show
