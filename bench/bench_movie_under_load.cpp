@@ -8,6 +8,7 @@
 
 #include "controls/videoview.h"
 #include "presentation/moviewindow.h"
+#include "presentation/moviewindownames.h"
 #include "state/sharedstate.h"
 
 #include <QApplication>
@@ -115,13 +116,14 @@ int main(int argc, char *argv[])
 
     SharedState state;
     MovieWindow window(state);
-    ShownFrames shown(window.view());
+    VideoView &view = *window.findChild<VideoView *>(MovieWindowNames::View);
+    ShownFrames shown(view);
     bool ended = false;
-    QObject::connect(&window.view(), &VideoView::playingFinished, &application, [&] {
+    QObject::connect(&view, &VideoView::playingFinished, &application, [&] {
         ended = true;
         application.quit();
     });
-    QObject::connect(&window.view(), &VideoView::playbackFailed, &application, &QApplication::quit);
+    QObject::connect(&view, &VideoView::playbackFailed, &application, &QApplication::quit);
     // Twice the movie's length, and then some, is a freeze.
     QTimer::singleShot(total * 80 + 5000, &application, &QApplication::quit);
 

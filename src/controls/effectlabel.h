@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/effectlabellook.h"
+
 #include <QColor>
 #include <QImage>
 #include <QWidget>
@@ -69,7 +71,7 @@ public:
     explicit EffectLabel(QWidget *parent = nullptr);
     ~EffectLabel() override;
 
-    QString caption() const { return m_caption; }
+    QString caption() const { return m_look.caption; }
     void setCaption(const QString &caption);
     // ForeColor and BackColor as the windows give them: 24-bit colours,
     // red in the low byte.
@@ -77,37 +79,37 @@ public:
     void setForeColor(int colour);
     int backColor() const;
     void setBackColor(int colour);
-    QColor foreColour() const { return m_foreColour; }
-    void setForeColour(const QColor &colour) { m_foreColour = colour; changed(); }
-    QColor backColour() const { return m_backColour; }
-    void setBackColour(const QColor &colour) { m_backColour = colour; changed(); }
+    QColor foreColour() const { return m_look.foreColour; }
+    void setForeColour(const QColor &colour) { m_look.foreColour = colour; changed(); }
+    QColor backColour() const { return m_look.backColour; }
+    void setBackColour(const QColor &colour) { m_look.backColour = colour; changed(); }
     bool autoAnimate() const { return m_autoAnimate; }
     void setAutoAnimate(bool on);
     int effect() const { return m_effect; }
     void setEffect(int effect) { m_effect = effect; }
     int passes() const { return m_passes; }
     void setPasses(int passes) { m_passes = qMax(1, passes); }
-    QString fontName() const { return m_fontName; }
+    QString fontName() const { return m_look.fontName; }
     void setFontName(const QString &name);
-    double fontSize() const { return m_fontSize; }
+    double fontSize() const { return m_look.fontSize; }
     void setFontSize(double points);
-    int alignment() const { return m_alignment; }
+    int alignment() const { return m_look.alignment; }
     void setAlignment(int alignment);
-    int backStyle() const { return m_backStyle; }
+    int backStyle() const { return m_look.backStyle; }
     void setBackStyle(int style);
-    QImage picture() const { return m_picture; }
+    QImage picture() const { return m_look.picture; }
     void setPicture(const QImage &picture);
     int capture() const { return m_capture; }
     void setCapture(int capture);
-    int backFill() const { return m_backFill; }
+    int backFill() const { return m_look.backFill; }
     void setBackFill(int fill);
-    bool pictureVisible() const { return m_pictureVisible; }
+    bool pictureVisible() const { return m_look.pictureVisible; }
     void setPictureVisible(bool visible);
-    int font3D() const { return m_font3D; }
+    int font3D() const { return m_look.font3D; }
     void setFont3D(int style);
-    int foreStyle() const { return m_foreStyle; }
+    int foreStyle() const { return m_look.foreStyle; }
     void setForeStyle(int style);
-    bool transparent() const { return m_transparent; }
+    bool transparent() const { return m_look.transparent; }
     void setTransparent(bool transparent);
 
     // The extender method.
@@ -137,37 +139,15 @@ private:
     void endRun();
     void changed();
 
-    QImage renderLook(bool withCaption) const;
-    void drawBackground(QPainter &painter) const;
-    void drawFilled(QPainter &painter, const QImage &image) const;
-    void drawCaption(QPainter &painter) const;
-    void drawTitleBand(QPainter &painter, const QRectF &letters, int depth) const;
-    void drawRelief(QPainter &painter, const QPainterPath &letters, int depth) const;
-    QBrush letterBrush(const QRectF &bounds) const;
-    QFont captionFont() const;
-    QPainterPath captionPath() const;
     enum class Phase { Enter, Leave };
     QImage animatedFrame(qreal progress) const;
     QImage transitionFrame(Phase phase, qreal progress) const;
 
-    QString m_caption;
-    QColor m_foreColour = QColor(0xff, 0xff, 0xff);
-    QColor m_backColour = QColor(0x10, 0x20, 0x50);
+    EffectLabelLook m_look;
     bool m_autoAnimate = false;
     int m_effect = 45;
     int m_passes = 12;
-    QString m_fontName = QStringLiteral("Times New Roman");
-    double m_fontSize = 24;
-    int m_alignment = 6;
-    int m_backStyle = 0;
-    QImage m_picture;
     int m_capture = 0;
-    int m_backFill = 1;
-    bool m_pictureVisible = true;
-    int m_font3D = 0;
-    int m_foreStyle = 0;
-    bool m_transparent = false;
-    QImage m_backdrop;
 
     QVariantAnimation *m_pass;
     Run m_running = Run::None;

@@ -85,12 +85,17 @@ void ImageView::takeFileName(const QString &path)
     m_pending.drop();
 }
 
-void ImageView::prepareForFile(const QString &path, PictureKind kind)
+void ImageView::prepareFor(PictureKind kind)
 {
     refresh();
     setFileName(QString());
     refresh();
     setPictureKind(kind);
+}
+
+void ImageView::prepareForFile(const QString &path, PictureKind kind)
+{
+    prepareFor(kind);
     setFileName(path);
 }
 

@@ -87,9 +87,11 @@ public:
     // transition and transitionFinished follow the same rules. A null
     // picture stands for a file no loader reads.
     void showDecoded(const QString &path, const QImage &decoded);
-    // Readies the view for the file and assigns it: refreshes around
-    // emptying the view, so no part of the old picture is left behind, and
-    // reads the file as the kind says.
+    // Readies the view for a file of the kind: refreshes around emptying
+    // the view, so no part of the old picture is left behind, and reads the
+    // next files as the kind says.
+    void prepareFor(PictureKind kind);
+    // Readies the view for the file as prepareFor does and assigns it.
     void prepareForFile(const QString &path, PictureKind kind);
 
     // The frame drawn around the view; an invalid colour draws none.

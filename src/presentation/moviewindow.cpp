@@ -2,6 +2,7 @@
 
 #include "controls/videoview.h"
 #include "platform/twips.h"
+#include "presentation/moviewindownames.h"
 #include "presentation/windowlook.h"
 #include "state/sharedstate.h"
 
@@ -13,10 +14,10 @@ MovieWindow::MovieWindow(SharedState &state, QWidget *parent)
     , m_state(state)
     , m_view(new VideoView(this))
 {
-    setObjectName(QStringLiteral("Form6"));
+    setObjectName(MovieWindowNames::Window);
     WindowLook::setBackground(*this, Qt::black);
     setFocusPolicy(Qt::StrongFocus);
-    m_view->setObjectName(QStringLiteral("FXVid1"));
+    m_view->setObjectName(MovieWindowNames::View);
     m_view->resize(Twips::toPixels(7245, 6510));
     m_view->hide();
     connect(m_view, &VideoView::notification, this, &MovieWindow::showView);

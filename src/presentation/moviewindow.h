@@ -5,17 +5,15 @@
 class VideoView;
 class SharedState;
 
-// The movie window, "Form6": black, filling the screen, with the movie view
-// "FXVid1" in its middle once the movie's first frame is there. Space or a
-// left click leaves the movie forward, backspace or a right click backward.
+// The movie window: black, filling the screen, with the movie view in its
+// middle once the movie's first frame is there. Space or a left click
+// leaves the movie forward, backspace or a right click backward.
 class MovieWindow : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit MovieWindow(SharedState &state, QWidget *parent = nullptr);
-
-    VideoView &view() { return *m_view; }
 
     // Stops the movie and closes its file.
     void stopMovie();

@@ -2,6 +2,7 @@
 
 #include "controls/effectlabel.h"
 #include "controls/imageview.h"
+#include "controls/mousebuttonnumber.h"
 #include "platform/dialogservice.h"
 #include "platform/screenplacement.h"
 #include "platform/twips.h"
@@ -46,7 +47,7 @@ bool PictureWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // The text slide answers the mouse like the picture it stands in for.
     if (watched == m_textSlideLabel && event->type() == QEvent::MouseButtonPress) {
-        onMouseButton(WindowLook::buttonNumber(*static_cast<QMouseEvent *>(event)));
+        onMouseButton(MouseButtonNumber::of(static_cast<QMouseEvent *>(event)->button()));
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -102,19 +102,7 @@ void SlideWindows::showPicture(const QString &path, int effect, int effectSpeed,
     view.setChangeArmed(true);
     view.setEffect(effect);
     view.hide();
-    if (targa) {
-        view.refresh();
-        view.setFileName(QString());
-        view.refresh();
-        view.setLoadMode(ImageView::kTargaLoadMode);
-        view.setLoadModeEnabled(true);
-    } else {
-        view.setLoadMode(0);
-        view.setLoadModeEnabled(false);
-        view.refresh();
-        view.setFileName(QString());
-        view.refresh();
-    }
+    view.prepareFor(targa ? ImageView::PictureKind::Targa : ImageView::PictureKind::Ordinary);
     loadPicture(path);
     // The text slide's label stays until the picture replaces it, so the
     // screen is never left black in between.

@@ -1,7 +1,6 @@
 #include "presentation/windowlook.h"
 
 #include <QImage>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -11,18 +10,6 @@ void WindowLook::setBackground(QWidget &widget, const QColor &colour)
     QPalette filled = widget.palette();
     filled.setColor(QPalette::Window, colour);
     widget.setPalette(filled);
-}
-
-int WindowLook::buttonNumber(const QMouseEvent &event)
-{
-    switch (event.button()) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    default:
-        return 0;
-    }
 }
 
 void WindowLook::drawFitted(QPainter &painter, const QRect &area, const QImage &picture)

@@ -3,7 +3,6 @@
 #include <QColor>
 
 class QImage;
-class QMouseEvent;
 class QPainter;
 class QRect;
 class QWidget;
@@ -14,8 +13,6 @@ class WindowLook
 public:
     // Fills the widget's background with a flat colour.
     static void setBackground(QWidget &widget, const QColor &colour);
-    // The button number the slide windows act on: 1 left, 2 right, 0 other.
-    static int buttonNumber(const QMouseEvent &event);
     // Black, with the picture scaled to fit and centred, aspect kept.
     static void drawFitted(QPainter &painter, const QRect &area, const QImage &picture);
 };

@@ -1,4 +1,5 @@
 #include "app/programwindows.h"
+#include "aids/breathsoundsnames.h"
 #include "clock/clockwindow.h"
 #include "controls/bevelbutton.h"
 #include "platform/defaulthandler.h"
@@ -7,7 +8,9 @@
 #include "presentation/presentationtoolbar.h"
 #include "presentation/toolbarnames.h"
 #include "shell/companionwindow.h"
+#include "shell/companionwindownames.h"
 #include "shell/mainwindow.h"
+#include "shell/mainwindownames.h"
 #include "shell/shellcontroller.h"
 #include "show/showlist.h"
 #include "state/sharedstate.h"
@@ -103,7 +106,7 @@ void TestProgramWindows::cleanup()
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
-        if (window->objectName() == QLatin1String("BreathSounds"))
+        if (window->objectName() == QLatin1String(BreathSoundsNames::Window))
             window->close();
     }
     m_windows.reset();
@@ -113,7 +116,7 @@ void TestProgramWindows::openShowAndStart()
 {
     MainWindow *mainWindow = m_windows->shell().mainWindow();
     QVERIFY(!mainWindow->isHidden());
-    QTest::mouseClick(mainWindow->findChild<BevelButton *>("Teg3dp1"), Qt::LeftButton);
+    QTest::mouseClick(mainWindow->findChild<BevelButton *>(MainWindowNames::SlideShowButton), Qt::LeftButton);
 }
 
 void TestProgramWindows::slideShowButtonStartsThePresentation()
@@ -136,7 +139,7 @@ void TestProgramWindows::toolbarOpensTheClockAndTheBreathSoundsBoard()
     QVERIFY(m_windows->clock().isVisible());
     QVERIFY(m_windows->clock().isLoaded());
     QTest::mouseClick(toolbar->findChild<BevelButton *>(ToolbarNames::BreathSoundsButton), Qt::LeftButton);
-    QVERIFY(visibleTopLevel("BreathSounds"));
+    QVERIFY(visibleTopLevel(BreathSoundsNames::Window));
 }
 
 void TestProgramWindows::secondBoardPressBringsTheOpenBoardForward()
@@ -146,31 +149,31 @@ void TestProgramWindows::secondBoardPressBringsTheOpenBoardForward()
     QVERIFY(toolbar);
     BevelButton *boardButton = toolbar->findChild<BevelButton *>(ToolbarNames::BreathSoundsButton);
     QTest::mouseClick(boardButton, Qt::LeftButton);
-    const QWidgetList opened = topLevels("BreathSounds");
+    const QWidgetList opened = topLevels(BreathSoundsNames::Window);
     QCOMPARE(opened.size(), 1);
     QPointer<QWidget> board = opened.first();
     toolbar->show();
     toolbar->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(toolbar));
     QTest::mouseClick(boardButton, Qt::LeftButton);
-    QCOMPARE(topLevels("BreathSounds"), QWidgetList{board});
+    QCOMPARE(topLevels(BreathSoundsNames::Window), QWidgetList{board});
     QVERIFY(QTest::qWaitForWindowActive(board));
     // Closed, the board is gone; the next press opens a fresh one.
     board->close();
     QTRY_VERIFY(!board);
     QTest::mouseClick(boardButton, Qt::LeftButton);
-    QCOMPARE(topLevels("BreathSounds").size(), 1);
-    QVERIFY(visibleTopLevel("BreathSounds"));
+    QCOMPARE(topLevels(BreathSoundsNames::Window).size(), 1);
+    QVERIFY(visibleTopLevel(BreathSoundsNames::Window));
 }
 
 void TestProgramWindows::companionMinimisesAndRestoresWithTheBackdrop()
 {
     CompanionWindow *companion = m_windows->shell().companionWindow();
     QVERIFY(companion->isVisible());
-    QTest::mouseClick(companion->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(companion->findChild<QPushButton *>(CompanionWindowNames::MinimiseButton), Qt::LeftButton);
     QVERIFY(m_windows->shell().mainWindow()->isMinimized());
     QVERIFY(m_windows->presentation().backdrop().isMinimized());
-    QTest::mouseClick(companion->findChild<QPushButton *>("Command2"), Qt::LeftButton);
+    QTest::mouseClick(companion->findChild<QPushButton *>(CompanionWindowNames::RestoreButton), Qt::LeftButton);
     QVERIFY(!m_windows->shell().mainWindow()->isMinimized());
     QVERIFY(m_windows->presentation().backdrop().isMaximized());
 }

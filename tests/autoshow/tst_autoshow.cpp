@@ -7,6 +7,7 @@
 #include "platform/qtprocesslauncher.h"
 #include "platform/twips.h"
 #include "shell/mainwindow.h"
+#include "shell/mainwindownames.h"
 #include "shell/shellcontroller.h"
 #include "state/sharedstate.h"
 #include "support/instanttransitionclock.h"
@@ -409,8 +410,8 @@ void TestAutoShow::leavingEndsThePlayerAndBringsTheMainWindowBack()
 
     QVERIFY(m_launcher.started.first().ended);
     QVERIFY(shell.mainWindow()->isVisible());
-    QVERIFY(!shell.mainWindow()->findChild<QWidget *>("Picture1")->isHidden());
-    QVERIFY(shell.mainWindow()->findChild<QMenu *>("mnuShow")->isEnabled());
+    QVERIFY(!shell.mainWindow()->findChild<QWidget *>(MainWindowNames::Panel)->isHidden());
+    QVERIFY(shell.mainWindow()->findChild<QMenu *>(MainWindowNames::ShowMenu)->isEnabled());
     QTRY_VERIFY(!shell.autoShowWindow());
 }
 

@@ -1,36 +1,13 @@
+#include "support/silentwave.h"
 #include "support/testfiles.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
 namespace {
 
 const QString Songplayer = QStringLiteral(VOSKHORN_PROGRAM_DIR "/Songplayer");
-
-// A quarter of a second of quiet, 8 kHz mono 16-bit.
-QByteArray shortWave()
-{
-    const quint32 dataBytes = 8000 / 4 * 2;
-    QByteArray wave;
-    const auto add32 = [&wave](quint32 value) { wave += QByteArray(4, 0); qToLittleEndian(value, wave.data() + wave.size() - 4); };
-    const auto add16 = [&wave](quint16 value) { wave += QByteArray(2, 0); qToLittleEndian(value, wave.data() + wave.size() - 2); };
-    wave += "RIFF";
-    add32(36 + dataBytes);
-    wave += "WAVEfmt ";
-    add32(16);
-    add16(1);
-    add16(1);
-    add32(8000);
-    add32(16000);
-    add16(2);
-    add16(16);
-    wave += "data";
-    add32(dataBytes);
-    wave += QByteArray(int(dataBytes), 0);
-    return wave;
-}
 
 } // namespace
 
@@ -49,7 +26,7 @@ private slots:
 void TestSongplayer::playsTheSongToItsEndAndExits()
 {
     QTemporaryDir dir;
-    QVERIFY(TestFiles::write(dir.filePath("song one.wav"), shortWave()));
+    QVERIFY(TestFiles::write(dir.filePath("song one.wav"), SilentWave::bytes(250)));
     QProcess player;
     player.start(Songplayer, {dir.filePath("song one.wav")});
     QVERIFY(player.waitForFinished(20000));

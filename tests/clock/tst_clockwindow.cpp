@@ -98,7 +98,7 @@ void ClockWindowTest::layout()
     ClockWindow window(state);
     window.showClock();
 
-    QCOMPARE(window.objectName(), QStringLiteral("Clock1"));
+    QCOMPARE(window.objectName(), QLatin1String(ClockWindowNames::Window));
     QCOMPARE(window.size(), QSize(176, 202));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     // Centred on the screen, give or take the window frame the platform adds.
@@ -184,7 +184,7 @@ void ClockWindowTest::tabOpensAndClosesClockTwo()
     QCOMPARE(twipsSize(*window.picture(2)), OpenDropDown);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text1"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(ClockWindowNames::TimingBox));
     QCOMPARE(twipsSize(*window.picture(2)), ClosedDropDown);
     QVERIFY(window.isVisible());
 }

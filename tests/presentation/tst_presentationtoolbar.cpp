@@ -10,6 +10,7 @@
 #include "presentation/presentationstarter.h"
 #include "presentation/staffphotoviewernames.h"
 #include "presentation/toolbarnames.h"
+#include "support/silentwave.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -33,30 +34,6 @@ QWidget *topLevel(const QString &name)
             return window;
     }
     return nullptr;
-}
-
-// A second of silence as a plain wave file.
-QByteArray silentWave(int seconds)
-{
-    const quint32 rate = 8000;
-    const quint32 dataSize = rate * quint32(seconds);
-    QByteArray wave;
-    auto put32 = [&wave](quint32 value) { wave.append(reinterpret_cast<const char *>(&value), 4); };
-    auto put16 = [&wave](quint16 value) { wave.append(reinterpret_cast<const char *>(&value), 2); };
-    wave += "RIFF";
-    put32(36 + dataSize);
-    wave += "WAVEfmt ";
-    put32(16);
-    put16(1);
-    put16(1);
-    put32(rate);
-    put32(rate);
-    put16(1);
-    put16(8);
-    wave += "data";
-    put32(dataSize);
-    wave += QByteArray(int(dataSize), char(128));
-    return wave;
 }
 
 void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &at, Qt::MouseButton button,
@@ -378,7 +355,7 @@ void TestPresentationToolbar::applauseFromHomeElseProgramFolder()
     QFETCH(bool, homeHoldsApplause);
     PresentationFixture show;
     if (homeHoldsApplause)
-        show.writeFile(show.state.HomeDir + "Clapping.wav", silentWave(1));
+        show.writeFile(show.state.HomeDir + "Clapping.wav", SilentWave::bytes(1000));
     show.start({show.addPicture("a.png", Qt::red)});
     button(show.toolbar, ToolbarNames::ApplauseButton)->click();
     const QString folder = homeHoldsApplause ? show.state.HomeDir : ProgramFolder::path();
@@ -401,7 +378,7 @@ void TestPresentationToolbar::attachmentPlaysUntilFocusMovesOnTheToolbar()
     QFETCH(QString, then);
     QFETCH(bool, playing);
     PresentationFixture show;
-    show.writeFile(show.state.ShowDir + "a.png.1", silentWave(20));
+    show.writeFile(show.state.ShowDir + "a.png.1", SilentWave::bytes(20000));
     show.start({show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green)});
     show.toolbar->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(show.toolbar));
@@ -433,7 +410,7 @@ void TestPresentationToolbar::showFilesListedInAnotherCaseAreFound()
     show.addPicture("heart.png", Qt::red);
     show.addPicture("lungs.png", Qt::blue);
     show.addPicture("ribs.png", QColor(0, 160, 0), QSize(64, 48));
-    show.writeFile(show.state.ShowDir + "LUNGS.PNG.2", silentWave(1));
+    show.writeFile(show.state.ShowDir + "LUNGS.PNG.2", SilentWave::bytes(1000));
     show.writeFile(show.state.ShowDir + "title.txt", "Background Picture:RIBS.PNG\r\nCaption\r\n");
     show.start({"Heart.PNG", "Lungs.Png", "TITLE.TXT"});
     PictureWindow &window = show.presentation->pictureWindow();

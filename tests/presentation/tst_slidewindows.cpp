@@ -4,6 +4,7 @@
 #include "controls/imageview.h"
 #include "controls/videoview.h"
 #include "presentation/moviewindow.h"
+#include "presentation/moviewindownames.h"
 #include "presentation/picturewindow.h"
 #include "presentation/picturewindownames.h"
 #include "presentation/slidesequence.h"
@@ -12,6 +13,15 @@
 #include <QPrinterInfo>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace {
+
+VideoView *movieView(MovieWindow &movie)
+{
+    return movie.findChild<VideoView *>(MovieWindowNames::View);
+}
+
+} // namespace
 
 class TestSlideWindows : public QObject
 {
@@ -245,7 +255,9 @@ void TestSlideWindows::movieLeftWithKeys()
     MovieWindow &movie = show.presentation->movieWindow();
     QVERIFY(movie.isVisible());
     QVERIFY(!show.presentation->pictureWindow().isVisible());
-    QCOMPARE(movie.view().fileName(), show.state.ShowDir + "clip.avi");
+    VideoView *view = movieView(movie);
+    QVERIFY(view);
+    QCOMPARE(view->fileName(), show.state.ShowDir + "clip.avi");
     QTest::keyClick(&movie, Qt::Key(key));
     QVERIFY(!movie.isVisible());
     QVERIFY(show.presentation->pictureWindow().isVisible());
@@ -269,7 +281,9 @@ void TestSlideWindows::toolbarMovesOnFromMovie()
     QVERIFY(show.presentation->movieWindow().isVisible());
     show.presentation->next();
     QVERIFY(!show.presentation->movieWindow().isVisible());
-    QVERIFY(!show.presentation->movieWindow().view().isPlaying());
+    VideoView *view = movieView(show.presentation->movieWindow());
+    QVERIFY(view);
+    QVERIFY(!view->isPlaying());
     QVERIFY(show.presentation->pictureWindow().isVisible());
 }
 
@@ -282,7 +296,9 @@ void TestSlideWindows::editorMoviePreviewReturnsWithoutSlideChange()
     QSignalSpy preview(&movie, &MovieWindow::previewLeft);
     QSignalSpy forward(&movie, &MovieWindow::leftForward);
     movie.playMovie("/nonexistent/clip.avi", 0);
-    QTest::mouseClick(&movie.view(), Qt::RightButton);
+    VideoView *view = movieView(movie);
+    QVERIFY(view);
+    QTest::mouseClick(view, Qt::RightButton);
     QCOMPARE(preview.size(), 1);
     QCOMPARE(forward.size(), 0);
     QCOMPARE(state.EditorMoviePreview, 0);
@@ -302,9 +318,11 @@ void TestSlideWindows::movieViewAppearsWithFirstFrame()
     SharedState state;
     MovieWindow movie(state);
     movie.playMovie(clip, 0);
-    QVERIFY(!movie.view().isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(movie.view().isVisible(), 10000);
-    QCOMPARE(movie.view().geometry().center(), movie.rect().center());
+    VideoView *view = movieView(movie);
+    QVERIFY(view);
+    QVERIFY(!view->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(view->isVisible(), 10000);
+    QCOMPARE(view->geometry().center(), movie.rect().center());
 }
 
 QTEST_MAIN(TestSlideWindows)
