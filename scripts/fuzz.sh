@@ -4,6 +4,7 @@
 # starting from its seed corpus in fuzz/<harness>/corpus. An input that
 # crashes a reader is kept in fuzz/<harness>/crashes, where the replay
 # suite finds it. Prints per harness the runs done and the crashes found.
+# Needs clang and libclang-rt-14-dev, which the ordinary build does not.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
@@ -11,9 +12,15 @@ build="$top/build-fuzz"
 harnesses=(showlist textslidefile homefile listqueue picture)
 
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVOSKHORN_FUZZ=ON \
+    -DCMAKE_CXX_COMPILER=clang++ -DVOSKHORN_FUZZ=ON \
     -DVOSKHORN_BUILD_TESTS=OFF -DVOSKHORN_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" --target fuzzers
+
+# Every input is written as a file before its reader reads it: in memory
+# that is many times faster than on disk. The readers' complaints about
+# broken pictures would only fill the logs.
+[ -w /dev/shm ] && export TMPDIR=/dev/shm
+export QT_LOGGING_RULES="qt.gui.imageio*=false"
 
 # Crashes stop the run; the run starts again for what is left of its time,
 # so one crash does not hide the others.
