@@ -79,6 +79,25 @@ std::string magickName(const QString &path, bool asTarga)
     return readsAsTarga(path, asTarga) ? "TGA:" + file : file;
 }
 
+// Whether the file starts as a TIFF file does (classic or big, either byte
+// order).
+bool isTiffContent(const QString &path)
+{
+    const QByteArray head = fileBytes(path, 4);
+    return head == QByteArrayLiteral("II*\0") || head == QByteArrayLiteral("MM\0*")
+           || head == QByteArrayLiteral("II+\0") || head == QByteArrayLiteral("MM\0+");
+}
+
+// GraphicsMagick's TIFF coder puts its own error handlers into libtiff for
+// the whole process and leaves them there; Qt's TIFF reader shares that
+// libtiff, and the next damaged TIFF it meets would then abort the program
+// inside those handlers. A TIFF that Qt's reader turned down is unreadable
+// for GraphicsMagick too, so it never goes there.
+bool suitsGraphicsMagick(const QString &path, bool asTarga)
+{
+    return readsAsTarga(path, asTarga) || !isTiffContent(path);
+}
+
 // Row by row, as Qt pads its scan lines and GraphicsMagick does not.
 QImage transferPixels(Magick::Image &picture)
 {
@@ -105,7 +124,7 @@ QImage PictureLoader::loadToFit(const QString &path, const QSize &bounds, bool a
     // kinds, and guessing from the content takes a Targa file for an icon:
     // Targa pictures never go to it.
     QImage image = readsAsTarga(path, asTarga) ? TargaDecoder::decode(fileBytes(path)) : loadWithQt(path, bounds);
-    if (image.isNull())
+    if (image.isNull() && suitsGraphicsMagick(path, asTarga))
         image = loadWithGraphicsMagick(path, bounds, asTarga);
     if (image.isNull())
         return {};
@@ -121,7 +140,7 @@ QSize PictureLoader::naturalSize(const QString &path, bool asTarga)
         return {};
     const QSize size = readsAsTarga(path, asTarga) ? TargaDecoder::size(fileBytes(path, TargaDecoder::kHeaderSize))
                                                    : sizeFromQt(path);
-    if (!size.isEmpty())
+    if (!size.isEmpty() || !suitsGraphicsMagick(path, asTarga))
         return size;
     initialiseGraphicsMagick();
     try {
