@@ -40,10 +40,42 @@ QSize fittedSize(const QSize &natural, const QSize &bounds)
     return natural.scaled(bounds, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
+// The most bytes a reader may take for one picture: the largest picture at
+// eight bytes a pixel, as Qt keeps 16-bit channels and GraphicsMagick keeps
+// every channel in 16 bits.
+constexpr qint64 kMostBytesPerPixel = 8;
+constexpr qint64 kMostMegabytes = PictureLoader::kMostPixels * kMostBytesPerPixel / (1024 * 1024);
+// The longest side: a panorama of the largest size, a hundred thousand
+// pixels long and a thousand high.
+constexpr qint64 kLongestSide = 100'000;
+
+bool isWithinLimit(const QSize &size)
+{
+    return qint64(size.width()) * size.height() <= PictureLoader::kMostPixels;
+}
+
+// Qt's readers refuse any picture that would take more than the limit; the
+// limit is process-wide.
+void limitQtReaders()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { QImageReader::setAllocationLimit(int(kMostMegabytes)); });
+}
+
+// GraphicsMagick refuses a picture over the limits as it reads the header,
+// and never moves a large picture's pixels to a cache on disk instead.
 void initialiseGraphicsMagick()
 {
     static std::once_flag once;
-    std::call_once(once, [] { Magick::InitializeMagick(nullptr); });
+    std::call_once(once, [] {
+        Magick::InitializeMagick(nullptr);
+        using namespace MagickLib;
+        SetMagickResourceLimit(PixelsResource, PictureLoader::kMostPixels);
+        SetMagickResourceLimit(WidthResource, kLongestSide);
+        SetMagickResourceLimit(HeightResource, kLongestSide);
+        SetMagickResourceLimit(MemoryResource, kMostMegabytes * 1024 * 1024);
+        SetMagickResourceLimit(DiskResource, 0);
+    });
 }
 
 // The reader sizes pictures as stored; a photo turned upright by its
@@ -123,7 +155,7 @@ QImage PictureLoader::loadToFit(const QString &path, const QSize &bounds, bool a
     // Qt's Targa reader neither skips the image ID field nor reads most
     // kinds, and guessing from the content takes a Targa file for an icon:
     // Targa pictures never go to it.
-    QImage image = readsAsTarga(path, asTarga) ? TargaDecoder::decode(fileBytes(path)) : loadWithQt(path, bounds);
+    QImage image = readsAsTarga(path, asTarga) ? loadTarga(path) : loadWithQt(path, bounds);
     if (image.isNull() && suitsGraphicsMagick(path, asTarga))
         image = loadWithGraphicsMagick(path, bounds, asTarga);
     if (image.isNull())
@@ -152,11 +184,20 @@ QSize PictureLoader::naturalSize(const QString &path, bool asTarga)
     }
 }
 
+QImage PictureLoader::loadTarga(const QString &path)
+{
+    const QByteArray file = fileBytes(path);
+    return isWithinLimit(TargaDecoder::size(file)) ? TargaDecoder::decode(file) : QImage();
+}
+
 QImage PictureLoader::loadWithQt(const QString &path, const QSize &bounds)
 {
+    limitQtReaders();
     QImageReader reader(path);
     prepareReader(reader);
     const QSize natural = reader.size();
+    if (!isWithinLimit(natural))
+        return {};
     if (natural.isValid()) {
         // The scaled size applies before the picture is turned upright.
         const bool turned = turnsUpright(reader);

@@ -11,7 +11,14 @@
 class PictureLoader
 {
 public:
-    // The picture at its natural size; a null image when no loader reads it.
+    // The most pixels a picture may have. A 100-megapixel camera or a
+    // stitched panorama of that size is the largest a lecturer shows; a
+    // file claiming more is taken for a bomb (a small file whose header
+    // claims a huge picture) and refused before its pixels are allocated.
+    static constexpr qint64 kMostPixels = 100'000'000;
+
+    // The picture at its natural size; a null image when no loader reads it
+    // or it has more than kMostPixels.
     static QImage load(const QString &path);
 
     // The picture decoded to fit within the bounds, aspect kept, never
@@ -26,6 +33,7 @@ public:
     static QSize naturalSize(const QString &path, bool asTarga = false);
 
 private:
+    static QImage loadTarga(const QString &path);
     static QImage loadWithQt(const QString &path, const QSize &bounds);
     static QImage loadWithGraphicsMagick(const QString &path, const QSize &bounds, bool asTarga);
 };

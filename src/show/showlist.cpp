@@ -64,6 +64,19 @@ bool renameReplacing(const QString &from, const QString &to)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
+// Puts a whole copy of the list under the backup name in one step; a
+// missing list leaves the backup as it was.
+void backUpList(const QString &showDir, const QString &showFilePath, const FileAccess &access)
+{
+    QFile list(showFilePath);
+    if (!list.open(QIODevice::ReadOnly))
+        return;
+    QString error;
+    const QString copy = writeDurableTemporary(showDir, list.readAll(), access, &error);
+    if (!copy.isEmpty() && !renameReplacing(copy, showDir + BackupName))
+        QFile::remove(copy);
+}
+
 } // namespace
 
 QStringList ReadShowList(const QString &path, bool *ok)
@@ -101,19 +114,17 @@ ShowListSaveResult WriteShowList(const QString &showDir, const QString &showFile
     ShowListSaveResult result;
     // The saved list is open to whoever could open the list it replaces, so
     // a show in a shared folder stays usable for everyone.
-    const QString temporary = writeDurableTemporary(showDir, EncodeShowList(names),
-                                                    FileAccess::ofFileOrNew(showFilePath), &result.error);
+    const FileAccess access = FileAccess::ofFileOrNew(showFilePath);
+    const QString temporary = writeDurableTemporary(showDir, EncodeShowList(names), access, &result.error);
     if (temporary.isEmpty())
         return result;
 
-    // Rotate: the old list becomes the backup, the new one takes its name.
-    // When no backup can be made the new list simply replaces the old one.
-    const QString backup = showDir + BackupName;
-    QFile::remove(backup);
-    const bool backedUp = renameReplacing(showFilePath, backup);
+    // The old list becomes the backup as a copy, so that the show list file
+    // is never missing and each name always holds a whole list, whenever the
+    // save is cut short. When no backup can be made the new list simply
+    // replaces the old one.
+    backUpList(showDir, showFilePath, access);
     if (!renameReplacing(temporary, showFilePath)) {
-        if (backedUp)
-            renameReplacing(backup, showFilePath);
         QFile::remove(temporary);
         result.error = QStringLiteral("Could not put the new show list in place as %1").arg(showFilePath);
         return result;

@@ -23,9 +23,10 @@ struct ShowListSaveResult
 };
 
 // Saves the names to the show list file, keeping the previous list as
-// "show.bak" in the show folder. The new list is written in full beside the
-// old one first; only then are the files rotated, so a failed save leaves
-// the old list where it was.
+// "show.bak" in the show folder. The new list and the copy of the old one
+// are written in full beside them first, and each takes its name in one
+// step: a failed or interrupted save leaves the old list where it was, and
+// neither name ever holds part of a list or goes missing.
 ShowListSaveResult WriteShowList(const QString &showDir, const QString &showFilePath,
                                  const QStringList &names);
 

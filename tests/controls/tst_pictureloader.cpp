@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -63,6 +66,89 @@ QImage targaPicture(bool grey)
     return picture;
 }
 
+quint32 pngChecksum(const QByteArray &bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray bigEndian(quint32 value)
+{
+    QByteArray bytes(4, Qt::Uninitialized);
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
+{
+    return bigEndian(quint32(data.size())) + type + data + bigEndian(pngChecksum(type + data));
+}
+
+// A few kilobytes whose header claims a 30000 x 30000 colour picture.
+QByteArray pngBomb()
+{
+    const QByteArray header = bigEndian(30000) + bigEndian(30000) + QByteArray("\x08\x02\x00\x00\x00", 5);
+    const QByteArray rows = qCompress(QByteArray(8192, '\0')).mid(4);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", rows)
+        + pngChunk("IEND", {});
+}
+
+void putWord(QByteArray &bytes, int at, int value)
+{
+    bytes[at] = char(value & 0xFF);
+    bytes[at + 1] = char(value >> 8 & 0xFF);
+}
+
+// A packed 24-bit colour picture of 30000 x 30000 in a few kilobytes of runs.
+QByteArray pcxBomb()
+{
+    QByteArray header(128, '\0');
+    header[0] = 0x0A;
+    header[1] = 5;
+    header[2] = 1;
+    header[3] = 8;
+    putWord(header, 8, 29999);
+    putWord(header, 10, 29999);
+    header[65] = 3;
+    putWord(header, 66, 30000);
+    putWord(header, 68, 1);
+    QByteArray runs;
+    for (int i = 0; i < 2048; ++i)
+        runs += QByteArray("\xFF\x00", 2);
+    return header + runs;
+}
+
+// A packed 24-bit Targa picture of 20000 x 20000 whose runs fill every
+// pixel: the file holds all it claims, so only the size refuses it.
+QByteArray targaBomb()
+{
+    constexpr int kSide = 20000;
+    constexpr qint64 kPackets = (qint64(kSide) * kSide + 127) / 128;
+    QByteArray header(18, '\0');
+    header[2] = 10;
+    putWord(header, 12, kSide);
+    putWord(header, 14, kSide);
+    header[16] = 24;
+    header[17] = 0x20;
+    QByteArray runs;
+    runs.reserve(kPackets * 4);
+    for (qint64 i = 0; i < kPackets; ++i)
+        runs += QByteArray("\xFF\x40\x80\xC0", 4);
+    return header + runs;
+}
+
+qint64 peakMemoryMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TargaWriter::Kind)
@@ -83,6 +169,10 @@ private slots:
     void refusesBrokenTarga();
     void readsTargaByRequestWhateverTheName();
     void turnsTaggedPhotosUpright();
+    void refusesHugeClaimsWithoutTakingTheMemory_data();
+    void refusesHugeClaimsWithoutTakingTheMemory();
+    void loadsLargePhotographs_data();
+    void loadsLargePhotographs();
 };
 
 void TestPictureLoader::readsEveryKind_data()
@@ -273,6 +363,59 @@ void TestPictureLoader::turnsTaggedPhotosUpright()
     QVERIFY(near(image.pixel(6, 8), Qt::blue));
     QVERIFY(near(image.pixel(18, 8), Qt::red));
     QCOMPARE(PictureLoader::loadToFit(path, QSize(12, 16)).size(), QSize(12, 16));
+}
+
+void TestPictureLoader::refusesHugeClaimsWithoutTakingTheMemory_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("png, Qt's reader then GraphicsMagick") << "bomb.png" << pngBomb();
+    QTest::newRow("pcx, GraphicsMagick only") << "bomb.pcx" << pcxBomb();
+    QTest::newRow("tga, every pixel held") << "bomb.tga" << targaBomb();
+}
+
+void TestPictureLoader::refusesHugeClaimsWithoutTakingTheMemory()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    QVERIFY(TestFiles::write(path, bytes));
+    bytes.clear();
+    // Each picture would take from 1.6 to 7 gigabytes; a refusal takes
+    // little more than the file.
+    constexpr qint64 kMarginMegabytes = 100;
+    const qint64 before = peakMemoryMegabytes();
+    QVERIFY(PictureLoader::load(path).isNull());
+    QVERIFY(PictureLoader::loadToFit(path, QSize(1920, 1080)).isNull());
+    QCOMPARE_LT(peakMemoryMegabytes() - before, kMarginMegabytes);
+}
+
+void TestPictureLoader::loadsLargePhotographs_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("12 megapixels, jpg") << "camera.jpg" << QSize(4000, 3000);
+    QTest::newRow("50 megapixels, jpg") << "camera.jpg" << QSize(8660, 5773);
+    QTest::newRow("50 megapixels upright, png") << "scan.png" << QSize(5773, 8660);
+}
+
+void TestPictureLoader::loadsLargePhotographs()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    {
+        QImage plain(size, QImage::Format_RGB32);
+        plain.fill(qRgb(40, 90, 160));
+        QVERIFY(plain.save(path));
+    }
+    QCOMPARE(PictureLoader::naturalSize(path), size);
+    const QImage full = PictureLoader::load(path);
+    QCOMPARE(full.size(), size);
+    QVERIFY(near(full.pixel(size.width() / 2, size.height() / 2), QColor(40, 90, 160)));
+    QCOMPARE(PictureLoader::loadToFit(path, QSize(1920, 1080)).size(), size.scaled(1920, 1080, Qt::KeepAspectRatio));
 }
 
 QTEST_GUILESS_MAIN(TestPictureLoader)

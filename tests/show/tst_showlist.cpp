@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +28,7 @@ private slots:
     void recognisesTheAutomaticShowMarker();
 
     void savesNamesWithCrLfAndKeepsTheOldListAsBackup();
+    void saveNeverLeavesAListNameEmpty();
     void savesAnEmptyListAsAnEmptyFile();
     void saveKeepsAnyListFileNameAndReplacesAnOldBackup();
     void failedSaveLeavesTheOldListInPlace_data();
@@ -131,6 +133,32 @@ void TestShowList::savesNamesWithCrLfAndKeepsTheOldListAsBackup()
     QCOMPARE(TestFiles::read(path("show.bak")), QByteArray("old.jpg\r\n"));
     // No working file is left behind in the show folder.
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// A save killed at any moment must find both names holding a whole list:
+// neither the list nor the backup is ever deleted or renamed away, each is
+// only replaced in one step.
+void TestShowList::saveNeverLeavesAListNameEmpty()
+{
+    QVERIFY(TestFiles::write(path("show.bak"), "older.jpg\r\n"));
+    QVERIFY(TestFiles::write(path("show.shw"), "old.jpg\r\n"));
+    const int watcher = inotify_init1(IN_NONBLOCK);
+    QVERIFY(watcher >= 0);
+    QVERIFY(inotify_add_watch(watcher, QFile::encodeName(m_dir->path()).constData(), IN_DELETE | IN_MOVED_FROM) >= 0);
+
+    QVERIFY(WriteShowList(showDir(), path("show.shw"), {"a.jpg"}).saved);
+
+    alignas(inotify_event) char events[4096];
+    const ssize_t length = read(watcher, events, sizeof events);
+    close(watcher);
+    for (ssize_t at = 0; at < length;) {
+        const auto *event = reinterpret_cast<const inotify_event *>(events + at);
+        const QString name = QFile::decodeName(event->len > 0 ? event->name : "");
+        QVERIFY2(name != "show.shw" && name != "show.bak", qPrintable(name + " was vacated during the save"));
+        at += qsizetype(sizeof(inotify_event)) + event->len;
+    }
+    QCOMPARE(TestFiles::read(path("show.shw")), QByteArray("a.jpg\r\n"));
+    QCOMPARE(TestFiles::read(path("show.bak")), QByteArray("old.jpg\r\n"));
 }
 
 void TestShowList::savesAnEmptyListAsAnEmptyFile()
