@@ -265,8 +265,15 @@ QPainterPath EffectLabel::captionPath() const
     const int vertical = m_alignment <= 2 ? -1 : (m_alignment == 5 ? 1 : 0);
     qreal top = vertical < 0 ? margin : (vertical > 0 ? height() - margin - blockHeight : (height() - blockHeight) / 2);
 
+    // Only what falls on the label is laid out: a caption far longer than
+    // the label holds (a stray binary file, a word of 100 000 letters)
+    // would otherwise be drawn letter by letter off the label, for minutes.
     QPainterPath path;
-    for (const QString &line : std::as_const(lines)) {
+    for (QString line : std::as_const(lines)) {
+        if (top > height())
+            break;
+        if (metrics.horizontalAdvance(line) > width())
+            line = metrics.elidedText(line, Qt::ElideRight, room);
         const qreal lineWidth = metrics.horizontalAdvance(line);
         const qreal left = horizontal < 0 ? margin : (horizontal > 0 ? width() - margin - lineWidth : (width() - lineWidth) / 2);
         path.addText(QPointF(left, top + metrics.ascent()), font, line);
