@@ -10,9 +10,6 @@
 #include "autoshow/autoshowwindow.h"
 #include "controls/bevelbutton.h"
 #include "controls/transitionclock.h"
-#include "platform/dialogservice.h"
-#include "platform/processlauncher.h"
-#include "platform/startedprocess.h"
 #include "presentation/backdrop.h"
 #include "presentation/lecturetiming.h"
 #include "presentation/presentation.h"
@@ -20,6 +17,8 @@
 #include "presentation/toolbarnames.h"
 #include "show/showlist.h"
 #include "state/sharedstate.h"
+
+#include "quietservices.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,25 +36,6 @@ namespace {
 
 constexpr int ShowLength = 1001;
 constexpr int FirstMark = 1000;
-
-class SilentDialogs : public DialogService
-{
-public:
-    void message(QWidget *, const QString &, const QString &, Icon) override {}
-    bool question(QWidget *, const QString &, const QString &, Icon, bool) override { return false; }
-    std::optional<QString> inputText(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return std::nullopt;
-    }
-    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-};
-
-class NoPrograms : public ProcessLauncher
-{
-public:
-    bool startDetached(const QString &, const QStringList &) override { return false; }
-    std::unique_ptr<StartedProcess> start(const QString &, const QStringList &) override { return nullptr; }
-};
 
 // Every transition has ended by its next frame.
 class InstantClock : public TransitionClock
