@@ -4,9 +4,6 @@
 // picture at display size (the floor). Runs offscreen.
 
 #include "controls/pictureloader.h"
-#include "platform/dialogservice.h"
-#include "platform/processlauncher.h"
-#include "platform/startedprocess.h"
 #include "presentation/backdrop.h"
 #include "presentation/lecturetiming.h"
 #include "presentation/picturewindow.h"
@@ -16,6 +13,8 @@
 #include "controls/imageview.h"
 #include "state/sharedstate.h"
 #include "show/showlist.h"
+
+#include "quietservices.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,25 +33,6 @@ namespace {
 constexpr int DistinctPictures = 12;
 constexpr int ShowLength = 1001;
 constexpr int ColdSamples = 40;
-
-class SilentDialogs : public DialogService
-{
-public:
-    void message(QWidget *, const QString &, const QString &, Icon) override {}
-    bool question(QWidget *, const QString &, const QString &, Icon, bool) override { return false; }
-    std::optional<QString> inputText(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return std::nullopt;
-    }
-    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-};
-
-class NoPrograms : public ProcessLauncher
-{
-public:
-    bool startDetached(const QString &, const QStringList &) override { return false; }
-    std::unique_ptr<StartedProcess> start(const QString &, const QStringList &) override { return nullptr; }
-};
 
 // Photographs stand in as busy gradients with shapes, so the encoder cannot
 // squeeze them into nothing.

@@ -131,7 +131,14 @@ QPainterPath EffectLabelLook::captionPath(const QSize &size) const
     qreal top = vertical < 0 ? margin : (vertical > 0 ? height - margin - blockHeight : (height - blockHeight) / 2);
 
     QPainterPath path;
-    for (const QString &line : std::as_const(lines)) {
+    // Only what falls on the label is laid out: a caption far longer than
+    // the label holds (a stray binary file, a word of 100 000 letters)
+    // would otherwise be drawn letter by letter off the label, for minutes.
+    for (QString line : std::as_const(lines)) {
+        if (top > height)
+            break;
+        if (metrics.horizontalAdvance(line) > width)
+            line = metrics.elidedText(line, Qt::ElideRight, int(room));
         const qreal lineWidth = metrics.horizontalAdvance(line);
         const qreal left = horizontal < 0 ? margin : (horizontal > 0 ? width - margin - lineWidth : (width - lineWidth) / 2);
         path.addText(QPointF(left, top + metrics.ascent()), font, line);

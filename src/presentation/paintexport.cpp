@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QImage>
 
 namespace {
@@ -39,6 +40,8 @@ bool PaintExport::copy(const QString &slidePath, QWidget *dialogParent)
     return true;
 }
 
+// The picture goes to the paint program as an absolute path, so a slide
+// named like "-x.png" is never taken for one of the program's options.
 void PaintExport::startPaintProgram(const QString &slidePath, QWidget *dialogParent)
 {
     if (m_paintProgram.isEmpty()) {
@@ -46,7 +49,7 @@ void PaintExport::startPaintProgram(const QString &slidePath, QWidget *dialogPar
                           QStringLiteral("No paint program was found. Install kolourpaint, pinta, mtpaint or "
                                          "gimp to paint on the slide."),
                           ProgramTitle, DialogService::Icon::Warning);
-    } else if (!m_launcher.startDetached(m_paintProgram, {slidePath})) {
+    } else if (!m_launcher.startDetached(m_paintProgram, {QFileInfo(slidePath).absoluteFilePath()})) {
         m_dialogs.message(dialogParent,
                           QStringLiteral("The paint program \"%1\" could not be started.").arg(m_paintProgram),
                           ProgramTitle, DialogService::Icon::Warning);

@@ -1,0 +1,264 @@
+// A long run of the real presentation, offscreen: a 1001-slide show of
+// pictures, Targa pictures, text slides and movies, with a sound played now
+// and then, walked forward and back for many slide changes without
+// transitions; then the automatic show for many steps. The peak memory, the
+// open file descriptors and the threads are read after the first 1000
+// changes and at the end: a leak shows as growth between the two.
+//
+//   bench_soak [CHANGES [AUTOSHOW_STEPS]]   (default 20000 and 2000)
+
+#include "autoshow/autoshowwindow.h"
+#include "controls/bevelbutton.h"
+#include "controls/transitionclock.h"
+#include "presentation/backdrop.h"
+#include "presentation/lecturetiming.h"
+#include "presentation/presentation.h"
+#include "presentation/presentationtoolbar.h"
+#include "presentation/toolbarnames.h"
+#include "show/showlist.h"
+#include "state/sharedstate.h"
+
+#include "quietservices.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int ShowLength = 1001;
+constexpr int FirstMark = 1000;
+
+// Every transition has ended by its next frame.
+class InstantClock : public TransitionClock
+{
+public:
+    qint64 nowMs() const override { return m_now += 3600 * 1000; }
+
+private:
+    mutable qint64 m_now = 0;
+};
+
+struct Figures
+{
+    double peakMb = 0;
+    int fds = 0;
+    int threads = 0;
+};
+
+QString statusField(const QByteArray &field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return QString::fromLatin1(line.mid(field.size() + 1)).simplified().section(QLatin1Char(' '), 0, 0);
+    }
+    return {};
+}
+
+Figures measure()
+{
+    Figures figures;
+    figures.peakMb = statusField("VmHWM").toDouble() / 1024.0;
+    figures.threads = statusField("Threads").toInt();
+    figures.fds = int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries
+                                                                           | QDir::System).size());
+    return figures;
+}
+
+bool ffmpeg(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("ffmpeg"),
+                  QStringList{"-nostdin", "-hide_banner", "-loglevel", "error", "-y"} + arguments);
+    return process.waitForFinished(120000) && process.exitCode() == 0;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+// A few distinct files of each kind, named over and over by the lists.
+QStringList makeMedia(const QString &folder)
+{
+    QStringList names;
+    for (int index = 0; index < 12; ++index) {
+        QImage picture(1600, 1200, QImage::Format_RGB32);
+        QPainter painter(&picture);
+        painter.fillRect(picture.rect(), QColor::fromHsv(index * 30, 200, 200));
+        painter.setBrush(QColor::fromHsv((index * 30 + 150) % 360, 200, 120));
+        painter.drawEllipse(picture.rect().adjusted(100 + index * 20, 100, -100, -100 - index * 20));
+        painter.end();
+        const QString name = QStringLiteral("photo%1.%2").arg(index).arg(index % 4 == 3 ? "tga" : "jpg");
+        picture.save(QDir(folder).filePath(name), index % 4 == 3 ? "TGA" : "JPG");
+        names << name;
+    }
+    for (int index = 0; index < 3; ++index) {
+        const QString name = QStringLiteral("movie%1.avi").arg(index);
+        ffmpeg({"-f", "lavfi", "-i", QStringLiteral("testsrc=duration=0.3:size=160x120:rate=10"), "-c:v",
+                "mjpeg", "-pix_fmt", "yuvj420p", QDir(folder).filePath(name)});
+        names << name;
+    }
+    ffmpeg({"-f", "lavfi", "-i", "sine=duration=0.2", QDir(folder).filePath("sound.wav")});
+    for (int index = 0; index < 3; ++index) {
+        const QString name = QStringLiteral("words%1.txt").arg(index);
+        writeFile(QDir(folder).filePath(name),
+                  QStringLiteral("Background:none\r\nCaption:Part %1 of the lecture\r\n").arg(index).toLatin1());
+        names << name;
+    }
+    return names;
+}
+
+void settle()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// The media framework ends a closed player's threads a moment later; the
+// figures are read once that has had time to happen.
+void quieten()
+{
+    QEventLoop loop;
+    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Forward through the show and back again, over and over.
+class Walker
+{
+public:
+    Walker(Presentation &presentation, SharedState &state)
+        : m_presentation(presentation)
+        , m_state(state)
+    {
+    }
+
+    void step()
+    {
+        if (m_forward && m_state.CurrentSlide >= m_state.SlideCount - 1)
+            m_forward = false;
+        else if (!m_forward && m_state.CurrentSlide <= 0)
+            m_forward = true;
+        m_forward ? m_presentation.next() : m_presentation.previous();
+    }
+
+private:
+    Presentation &m_presentation;
+    SharedState &m_state;
+    bool m_forward = true;
+};
+
+void runAutoShow(const QString &folder, const QStringList &media, int steps)
+{
+    QStringList full, video, image;
+    for (const QString &name : media) {
+        if (name.endsWith(".avi"))
+            video << name;
+        else if (!name.endsWith(".txt"))
+            (full.size() <= image.size() ? full : image) << name;
+    }
+    writeFile(QDir(folder).filePath("Full"), EncodeShowList(full));
+    writeFile(QDir(folder).filePath("Video"), EncodeShowList(video));
+    writeFile(QDir(folder).filePath("Image"), EncodeShowList(image));
+    writeFile(QDir(folder).filePath("Songs"), EncodeShowList({"sound.wav"}));
+    NoPrograms launcher;
+    InstantClock clock;
+    AutoShowWindow window(folder + QDir::separator(), folder + QDir::separator(), launcher, QString());
+    AutoShowWindow::Pacing pacing;
+    pacing.fullPictureDwellMs = 0;
+    pacing.brokenMovieHoldMs = 50;
+    pacing.movieDepartureMs = 0;
+    pacing.stuckMovieMs = 2000;
+    window.setPacing(pacing);
+    window.setTransitionClock(&clock);
+    int shown = 0;
+    QEventLoop loop;
+    QObject::connect(&window, &AutoShowWindow::placeShown, &loop, [&] {
+        if (++shown >= steps)
+            loop.quit();
+    });
+    window.show();
+    window.load();
+    if (shown < steps)
+        loop.exec();
+    window.close();
+    settle();
+}
+
+// The presentation stays open while the automatic show runs after it, so
+// both readings are taken with the same windows and players alive.
+Figures soak(const QString &folder, const QStringList &media, int changes, int autoShowSteps, Figures &first)
+{
+    QStringList names;
+    for (int slide = 0; slide < ShowLength; ++slide)
+        names << media.at(slide % media.size());
+    for (const QString &name : media)
+        QFile::copy(QDir(folder).filePath("sound.wav"), QDir(folder).filePath(AttachmentName(name, 1)));
+
+    SharedState state;
+    state.ShowDir = folder + QDir::separator();
+    state.HomeDir = state.ShowDir;
+    state.ShowFile = state.ShowDir + QStringLiteral("show");
+    writeFile(state.ShowFile, EncodeShowList(names));
+    LectureTiming::startLectureHour(state);
+    SilentDialogs dialogs;
+    NoPrograms launcher;
+    Backdrop backdrop;
+    PresentationOptions options;
+    options.seed = 7;
+    Presentation presentation(state, dialogs, &backdrop, options);
+    PresentationToolbar toolbar(presentation, state, dialogs, launcher);
+    BevelButton *sound = toolbar.findChild<BevelButton *>(ToolbarNames::Audio1Button);
+    presentation.start(true, std::nullopt);
+    Walker walker(presentation, state);
+    for (int change = 1; change <= changes; ++change) {
+        walker.step();
+        if (change % 25 == 0 && sound)
+            sound->click();
+        settle();
+        if (change == FirstMark) {
+            quieten();
+            first = measure();
+        }
+        if (change % 2000 == 0)
+            std::printf("changes: %d peak: %.1f MB\n", change, measure().peakMb), std::fflush(stdout);
+    }
+    std::printf("presentation done: %d changes\n", changes);
+    std::fflush(stdout);
+    runAutoShow(folder, media, autoShowSteps);
+    quieten();
+    const Figures last = measure();
+    presentation.leave();
+    return last;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const int changes = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
+    const int autoShowSteps = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 2000;
+    QTemporaryDir folder;
+    const QStringList media = makeMedia(folder.path());
+
+    Figures first;
+    const Figures last = soak(folder.path(), media, changes, autoShowSteps, first);
+    std::printf("soak changes: %d rss first: %.1f MB rss last: %.1f MB fds: %d -> %d threads: %d -> %d\n", changes,
+                first.peakMb, last.peakMb, first.fds, last.fds, first.threads, last.threads);
+    return 0;
+}
