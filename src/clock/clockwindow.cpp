@@ -65,6 +65,14 @@ ClockWindow::ClockWindow(SharedState &state, QWidget *parent)
         setTabOrder(tabOrder.at(next - 1), tabOrder.at(next));
 }
 
+// The pictures lose the focus while the window's widgets are torn down, after
+// this window's own part is gone: they must no longer reach it by then.
+ClockWindow::~ClockWindow()
+{
+    for (PictureBox *picture : m_pictures)
+        picture->disconnect(this);
+}
+
 PictureBox *ClockWindow::makePicture(int number, int left, int top, int width, int height)
 {
     auto *picture = new PictureBox(this);

@@ -29,6 +29,7 @@ class ClockWindow : public QWidget
 
 public:
     explicit ClockWindow(SharedState &state, QWidget *parent = nullptr);
+    ~ClockWindow() override;
 
     void showClock();
     bool isLoaded() const { return m_loaded; }
