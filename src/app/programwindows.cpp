@@ -21,6 +21,9 @@ ProgramWindows::ProgramWindows(SharedState &state, DialogService &dialogs, Proce
             &PresentationStarter::start);
     connect(m_presentation.get(), &PresentationStarter::mainWindowRequested, m_shell.get(),
             &ShellController::showMainWindow);
+    m_presentation->setSorterAvailable(true);
+    connect(m_presentation.get(), &PresentationStarter::sorterRequested, m_shell.get(),
+            &ShellController::showEditor);
     connect(m_presentation.get(), &PresentationStarter::clockRequested, m_clock.get(),
             &ClockWindow::showClock);
     connect(m_presentation.get(), &PresentationStarter::breathSoundsRequested, this,

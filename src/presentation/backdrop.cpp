@@ -2,6 +2,9 @@
 
 #include "presentation/windowlook.h"
 
+#include "platform/twips.h"
+
+#include <QLabel>
 #include <QScreen>
 
 // Kept below every other window and never given the focus, so that the
@@ -13,6 +16,15 @@ Backdrop::Backdrop(QWidget *parent)
     setObjectName(QStringLiteral("Form4"));
     setEnabled(false);
     WindowLook::setBackground(*this, Qt::black);
+    m_picture = new QLabel(this);
+    m_picture->setObjectName(QStringLiteral("Picture1"));
+    m_picture->setGeometry(Twips::toPixels(330, 525, 9585, 7575));
+    m_picture->hide();
+}
+
+void Backdrop::setPictureShown(bool shown)
+{
+    m_picture->setVisible(shown);
 }
 
 void Backdrop::maximise()

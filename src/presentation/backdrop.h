@@ -14,4 +14,11 @@ public:
     // Fills the screen. Without a window manager a maximise request leaves
     // the window at its old size, so the geometry is set first.
     void maximise();
+
+    // The picture "Picture1" the backdrop keeps hidden until asked to cover
+    // the screen with it.
+    void setPictureShown(bool shown);
+
+private:
+    QWidget *m_picture;
 };

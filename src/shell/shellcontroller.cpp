@@ -3,7 +3,10 @@
 #include "autoshow/autoshowwindow.h"
 #include "autoshow/songplayer.h"
 #include "platform/programfolder.h"
-#include "shell/companionwindow.h"
+#include "controls/companionwindow.h"
+#include "controls/companionwindownames.h"
+#include "editor/moose.h"
+#include "presentation/backdrop.h"
 #include "shell/effectseditorcommand.h"
 #include "shell/helpcommand.h"
 #include "shell/mainwindow.h"
@@ -19,20 +22,22 @@ ShellController::ShellController(SharedState &state, DialogService &dialogs, Pro
     , m_launcher(launcher)
     , m_browser(browser)
     , m_mainWindow(std::make_unique<MainWindow>(state, dialogs))
-    , m_companion(std::make_unique<CompanionWindow>())
+    , m_companion(std::make_unique<CompanionWindow>(QString::fromLatin1(CompanionWindowNames::Window)))
 {
     m_companion->setWindows(m_mainWindow.get(), nullptr);
     connectMainWindow();
 }
 
-void ShellController::setBackdrop(QWidget *backdrop)
+void ShellController::setBackdrop(Backdrop *backdrop)
 {
+    m_backdrop = backdrop;
     m_companion->setWindows(m_mainWindow.get(), backdrop);
 }
 
 ShellController::~ShellController()
 {
     delete m_autoShow;
+    delete m_editor;
 }
 
 MainWindow *ShellController::mainWindow() const
@@ -43,6 +48,11 @@ MainWindow *ShellController::mainWindow() const
 CompanionWindow *ShellController::companionWindow() const
 {
     return m_companion.get();
+}
+
+Moose *ShellController::editor() const
+{
+    return m_editor;
 }
 
 AutoShowWindow *ShellController::autoShowWindow() const
@@ -57,9 +67,7 @@ void ShellController::connectMainWindow()
     connect(window, &MainWindow::companionShowRequested, companion, &QWidget::show);
     connect(window, &MainWindow::companionHideRequested, companion, &QWidget::hide);
     connect(window, &MainWindow::companionUnloadRequested, companion, &QWidget::close);
-    // The editor is not part of the program yet: its request brings the
-    // main window back.
-    connect(window, &MainWindow::editRequested, this, &ShellController::returnToMainWindow);
+    connect(window, &MainWindow::editRequested, this, &ShellController::showEditor);
     connect(window, &MainWindow::automaticShowRequested, this, &ShellController::startAutomaticShow);
     connect(window, &MainWindow::helpRequested, this, [this] {
         HelpCommand(m_browser, m_dialogs).run(m_mainWindow.get(), ProgramFolder::path());
@@ -77,9 +85,16 @@ void ShellController::showMainWindow()
     m_mainWindow->show();
 }
 
-void ShellController::returnToMainWindow()
+// Every visit makes the editor anew, so its load reads the show list as it
+// is on disk now; an editor left open from before goes first.
+void ShellController::showEditor()
 {
-    showMainWindow();
+    delete m_editor;
+    m_editor = new Moose(m_state, m_dialogs, m_backdrop);
+    m_editor->setAttribute(Qt::WA_DeleteOnClose);
+    m_editor->load();
+    m_editor->show();
+    m_editor->activateWindow();
 }
 
 void ShellController::openShowFile(const QString &path)

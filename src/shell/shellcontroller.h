@@ -6,15 +6,17 @@
 #include <memory>
 
 class AutoShowWindow;
+class Backdrop;
 class CompanionWindow;
 class DialogService;
 class DefaultHandler;
 class MainWindow;
+class Moose;
 class ProcessLauncher;
 class SharedState;
 
 // Puts the main window, its companion window and the commands they ask for
-// (help, effects editor, ending the program) together. Starting a
+// (help, effects editor, the show editor, ending the program) together. Starting a
 // presentation is left to whoever connects presentationRequested.
 class ShellController : public QObject
 {
@@ -27,21 +29,24 @@ public:
 
     // The black backdrop the companion window minimises and restores along
     // with the main window.
-    void setBackdrop(QWidget *backdrop);
+    void setBackdrop(Backdrop *backdrop);
 
     // Shows the main window with its load steps, as at start-up.
     void showMainWindow();
+    // Opens the show editor on the open show, read afresh from ShowFile.
+    void showEditor();
     // Opens a show list file named on the command line.
     void openShowFile(const QString &path);
 
     MainWindow *mainWindow() const;
     CompanionWindow *companionWindow() const;
+    // The show editor while it is open, else null.
+    Moose *editor() const;
     // The automatic show while it runs, else null.
     AutoShowWindow *autoShowWindow() const;
 
 private:
     void connectMainWindow();
-    void returnToMainWindow();
     void startAutomaticShow();
 
     SharedState &m_state;
@@ -51,4 +56,6 @@ private:
     std::unique_ptr<MainWindow> m_mainWindow;
     std::unique_ptr<CompanionWindow> m_companion;
     QPointer<AutoShowWindow> m_autoShow;
+    QPointer<Backdrop> m_backdrop;
+    QPointer<Moose> m_editor;
 };

@@ -55,6 +55,15 @@ public:
     // sequence, the slide windows, the toolbar, the clock window and the
     // staff photo viewer.
     std::int16_t ToolbarHidden = 0;
+    // The file last picked in the editor's file list, a bare name; a strip
+    // click makes it the preview's full path. Written by: the editor.
+    QString PickedFile;
+    // The movie the editor's preview stands for while it shows the movie
+    // placeholder. Written by: the editor.
+    QString PreviewMoviePath;
+    // 1 after the editor handed its preview to another window; the editor's
+    // next activation consumes it. Written by: the editor's previews.
+    std::int16_t ReturnFromPreview = 0;
     // 1 while the movie window plays a movie opened from the editor.
     // Written by: start-up (0), the editor (1), the movie window (0).
     std::int16_t EditorMoviePreview = 0;

@@ -2,13 +2,14 @@
 #include "aids/breathsoundsnames.h"
 #include "clock/clockwindow.h"
 #include "controls/bevelbutton.h"
+#include "editor/moose.h"
 #include "platform/defaulthandler.h"
 #include "presentation/backdrop.h"
 #include "presentation/presentationstarter.h"
 #include "presentation/presentationtoolbar.h"
 #include "presentation/toolbarnames.h"
-#include "shell/companionwindow.h"
-#include "shell/companionwindownames.h"
+#include "controls/companionwindow.h"
+#include "controls/companionwindownames.h"
 #include "shell/mainwindow.h"
 #include "shell/mainwindownames.h"
 #include "shell/shellcontroller.h"
@@ -70,6 +71,7 @@ private slots:
     void toolbarOpensTheClockAndTheBreathSoundsBoard();
     void secondBoardPressBringsTheOpenBoardForward();
     void companionMinimisesAndRestoresWithTheBackdrop();
+    void editShowAndTheSelectorsQuestionMarkOpenTheEditor();
 
 private:
     void openShowAndStart();
@@ -176,6 +178,32 @@ void TestProgramWindows::companionMinimisesAndRestoresWithTheBackdrop()
     QTest::mouseClick(companion->findChild<QPushButton *>(CompanionWindowNames::RestoreButton), Qt::LeftButton);
     QVERIFY(!m_windows->shell().mainWindow()->isMinimized());
     QVERIFY(m_windows->presentation().backdrop().isMaximized());
+}
+
+// Each way into the editor makes it anew, reading the show list as it is on
+// disk at that moment.
+void TestProgramWindows::editShowAndTheSelectorsQuestionMarkOpenTheEditor()
+{
+    MainWindow *mainWindow = m_windows->shell().mainWindow();
+    QTest::mouseClick(mainWindow->findChild<BevelButton *>(MainWindowNames::EditButton), Qt::LeftButton);
+    QVERIFY(mainWindow->isHidden());
+    QPointer<Moose> editor = m_windows->shell().editor();
+    QVERIFY(editor && editor->isVisible());
+    QCOMPARE(editor->slides().entries(), (QStringList{"one.png", "two.png"}));
+
+    QFile list(m_show->filePath("show.shw"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write(EncodeShowList({QStringLiteral("two.png")}));
+    list.close();
+    editor->close();
+    QTRY_VERIFY(!editor);
+    m_windows->shell().showMainWindow();
+    openShowAndStart();
+    m_dialogs.inputAnswers.enqueue(QStringLiteral("?"));
+    m_windows->presentation().toolbar()->findChild<QAbstractButton *>(ToolbarNames::SlideSelectorButton)->click();
+    QTRY_VERIFY(!m_windows->presentation().toolbar());
+    QVERIFY(m_windows->shell().editor() && m_windows->shell().editor()->isVisible());
+    QCOMPARE(m_windows->shell().editor()->slides().entries(), QStringList{"two.png"});
 }
 
 QTEST_MAIN(TestProgramWindows)

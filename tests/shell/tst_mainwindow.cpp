@@ -1,4 +1,4 @@
-#include "shell/folderlist.h"
+#include "controls/folderlist.h"
 #include "shell/mainwindow.h"
 #include "shell/mainwindownames.h"
 #include "state/sharedstate.h"

@@ -1,4 +1,4 @@
-#include "shell/folderlist.h"
+#include "controls/folderlist.h"
 
 #include "platform/currentfolder.h"
 

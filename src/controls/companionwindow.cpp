@@ -1,14 +1,14 @@
-#include "shell/companionwindow.h"
-#include "shell/companionwindownames.h"
+#include "controls/companionwindow.h"
+#include "controls/companionwindownames.h"
 
 #include "platform/twips.h"
 
 #include <QPushButton>
 
-CompanionWindow::CompanionWindow(QWidget *parent)
+CompanionWindow::CompanionWindow(const QString &formName, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint)
 {
-    setObjectName(CompanionWindowNames::Window);
+    setObjectName(formName);
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::WindowText));
@@ -22,9 +22,9 @@ CompanionWindow::CompanionWindow(QWidget *parent)
             this, &CompanionWindow::restoreWindows);
 }
 
-void CompanionWindow::setWindows(QWidget *mainWindow, QWidget *backdrop)
+void CompanionWindow::setWindows(QWidget *window, QWidget *backdrop)
 {
-    m_mainWindow = mainWindow;
+    m_window = window;
     m_backdrop = backdrop;
 }
 
@@ -42,8 +42,8 @@ QPushButton *CompanionWindow::makeButton(const QString &name, const QString &cap
 
 void CompanionWindow::minimiseWindows()
 {
-    if (m_mainWindow)
-        m_mainWindow->showMinimized();
+    if (m_window)
+        m_window->showMinimized();
     if (m_backdrop)
         m_backdrop->showMinimized();
 }
@@ -52,8 +52,8 @@ void CompanionWindow::restoreWindows()
 {
     if (m_backdrop)
         m_backdrop->showMaximized();
-    if (m_mainWindow) {
-        m_mainWindow->showNormal();
-        m_mainWindow->raise();
+    if (m_window) {
+        m_window->showNormal();
+        m_window->raise();
     }
 }

@@ -1,4 +1,4 @@
-#include "shell/drivelist.h"
+#include "controls/drivelist.h"
 
 #include "platform/currentfolder.h"
 

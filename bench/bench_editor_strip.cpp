@@ -1,0 +1,155 @@
+// The editor's strip on a long show of large photographs: how soon the five
+// thumbnails are drawn after the editor's load, how long a one-slide scroll
+// step and a five-slide page step take until the strip shows its new
+// slides, against the floor of one plain decode of such a photograph at
+// thumbnail size, and the peak memory after scrolling the whole show end to
+// end and back. The show is one 12-megapixel JPEG written once and copied
+// 1001 times under different names: every slide still decodes in full from
+// its own file.
+#include "controls/imageview.h"
+#include "controls/pictureloader.h"
+#include "editor/moose.h"
+#include "editor/moosenames.h"
+#include "quietservices.h"
+#include "show/showlist.h"
+#include "state/sharedstate.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kSlides = 1001;
+constexpr int kSteps = 40;
+
+QImage photograph()
+{
+    QImage picture(4000, 3000, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient sky(0, 0, 4000, 3000);
+    sky.setColorAt(0, QColor(30, 80, 160));
+    sky.setColorAt(1, QColor(220, 180, 90));
+    painter.fillRect(picture.rect(), sky);
+    QRandomGenerator random(7);
+    for (int n = 0; n < 4000; ++n) {
+        painter.setBrush(QColor::fromRgb(random.generate()));
+        painter.drawEllipse(QPoint(random.bounded(4000), random.bounded(3000)), random.bounded(8, 90),
+                            random.bounded(8, 90));
+    }
+    return picture;
+}
+
+QList<ImageView *> stripOf(Moose &editor)
+{
+    QList<ImageView *> views;
+    for (const char *name : MooseNames::StripViews)
+        views << editor.findChild<ImageView *>(QString::fromLatin1(name));
+    return views;
+}
+
+// Until every view holding a file shows its decode.
+double msUntilDrawn(const QList<ImageView *> &views, QElapsedTimer &clock)
+{
+    while (std::any_of(views.cbegin(), views.cend(), [](ImageView *view) { return view->isLoading(); }))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    return clock.nsecsElapsed() / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+double timedScroll(Moose &editor, const QList<ImageView *> &views, int to)
+{
+    QElapsedTimer clock;
+    clock.start();
+    editor.slides().scrollTo(to);
+    return msUntilDrawn(views, clock);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTemporaryDir show;
+    const QString first = show.filePath(QStringLiteral("photo0000.jpg"));
+    if (!photograph().save(first, "JPG", 90)) {
+        std::fprintf(stderr, "could not write the photograph\n");
+        return 1;
+    }
+    QStringList names;
+    for (int n = 0; n < kSlides; ++n) {
+        const QString name = QStringLiteral("photo%1.jpg").arg(n, 4, 10, QLatin1Char('0'));
+        if (n > 0)
+            QFile::copy(first, show.filePath(name));
+        names << name;
+    }
+    QFile list(show.filePath(QStringLiteral("show.shw")));
+    if (!list.open(QIODevice::WriteOnly) || list.write(EncodeShowList(names)) < 0)
+        return 1;
+    list.close();
+
+    SharedState state;
+    state.ShowDir = show.path() + QLatin1Char('/');
+    state.ShowFile = list.fileName();
+    SilentDialogs dialogs;
+    Moose editor(state, dialogs, nullptr);
+    const QList<ImageView *> views = stripOf(editor);
+
+    std::vector<double> floors;
+    for (int n = 0; n < 5; ++n) {
+        QElapsedTimer clock;
+        clock.start();
+        PictureLoader::loadToFit(show.filePath(names.at(500 + n)), views.first()->size());
+        floors.push_back(clock.nsecsElapsed() / 1e6);
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    editor.load();
+    editor.show();
+    const double open = msUntilDrawn(views, clock);
+
+    // Steps wait for the pages prepared ahead as a lecturer's pause would.
+    const auto settle = [] {
+        QElapsedTimer pause;
+        pause.start();
+        while (pause.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    std::vector<double> steps;
+    for (int n = 1; n <= kSteps; ++n) {
+        settle();
+        steps.push_back(timedScroll(editor, views, n));
+    }
+    std::vector<double> pages;
+    for (int n = 1; n <= kSteps / 4; ++n) {
+        settle();
+        pages.push_back(timedScroll(editor, views, kSteps + 5 * n));
+    }
+    for (int to = editor.slides().position(); to < kSlides; to += 5)
+        timedScroll(editor, views, to);
+    for (int to = kSlides - 1; to >= 0; to -= 5)
+        timedScroll(editor, views, to);
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("strip open: %.1f ms step p50: %.1f ms page p50: %.1f ms floor: %.1f ms peak rss: %ld MB\n", open,
+                median(steps), median(pages), median(floors), usage.ru_maxrss / 1024);
+    return 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QListWidget>
+
+// The editor's file list "File1": the ordinary files of one folder whose
+// names match the pattern list, compared without regard to case.
+class FileListBox : public QListWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FileListBox(QWidget *parent = nullptr);
+
+    // The folder listed, with a trailing separator.
+    QString folder() const { return m_folder; }
+    void setFolder(const QString &folder);
+    QString pattern() const { return m_pattern; }
+    void setPattern(const QString &pattern);
+    // The name of the selected file; empty when none is.
+    QString selectedName() const;
+
+private:
+    void refill();
+
+    QString m_folder;
+    QString m_pattern;
+};

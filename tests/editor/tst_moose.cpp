@@ -1,0 +1,533 @@
+#include "controls/bevelbutton.h"
+#include "controls/imageview.h"
+#include "controls/soundplayer.h"
+#include "editor/moose.h"
+#include "editor/moosenames.h"
+#include "platform/currentfolder.h"
+#include "presentation/backdrop.h"
+#include "show/showlist.h"
+#include "state/sharedstate.h"
+#include "support/scripteddialogservice.h"
+#include "support/silentwave.h"
+#include "support/testfiles.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+QStringList slideNames(int count)
+{
+    QStringList names;
+    for (int n = 1; n <= count; ++n)
+        names << QStringLiteral("s%1.png").arg(n);
+    return names;
+}
+
+bool writePicture(const QString &path, Qt::GlobalColor colour = Qt::darkCyan)
+{
+    QImage picture(32, 24, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture.save(path, "PNG");
+}
+
+} // namespace
+
+// The editor driven through its named controls, on real show folders with
+// the message boxes answered from a script.
+class TestMoose : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void loadSetsRangeRulerAndBoxes_data();
+    void loadSetsRangeRulerAndBoxes();
+    void scrollMovesTheStrip_data();
+    void scrollMovesTheStrip();
+    void stripClickMakesTheSlideCurrent_data();
+    void stripClickMakesTheSlideCurrent();
+    void listChangesKeepThePositionArithmetic_data();
+    void listChangesKeepThePositionArithmetic();
+    void questionsAnsweredNoChangeNothing_data();
+    void questionsAnsweredNoChangeNothing();
+    void failedCopyIsToldAndTheSlideStillAdded();
+    void pickFromTheShowFolderLeavesTheFileUntouched();
+    void keys_data();
+    void keys();
+    void audioPickPlaysTheSound();
+    void moviesShowThePlaceholder();
+    void fileListMatchesPatternsCaseBlind();
+    void droppedFilesAreAppendedInOrder();
+    void undoAndRedoTheListChanges();
+
+private:
+    void openShow(const QStringList &names);
+    void pick(const QString &name);
+    void appendPick(const QString &name);
+    void waitForCopies();
+    template<typename T> T *control(const char *name) const
+    {
+        T *found = m_editor->findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QStringList stripFiles() const;
+
+    std::unique_ptr<QTemporaryDir> m_show;
+    std::unique_ptr<QTemporaryDir> m_media;
+    SharedState m_state;
+    ScriptedDialogService m_dialogs;
+    std::unique_ptr<Backdrop> m_backdrop;
+    std::unique_ptr<Moose> m_editor;
+};
+
+void TestMoose::init()
+{
+    m_show = std::make_unique<QTemporaryDir>();
+    m_media = std::make_unique<QTemporaryDir>();
+    m_state = SharedState();
+    m_state.ShowDir = m_show->path() + QDir::separator();
+    m_state.ShowFile = m_state.ShowDir + QStringLiteral("show.shw");
+    m_dialogs = ScriptedDialogService();
+    QVERIFY(writePicture(m_media->filePath("pick.png"), Qt::red));
+    QVERIFY(CurrentFolder::change(m_media->path()));
+    m_backdrop = std::make_unique<Backdrop>();
+}
+
+void TestMoose::cleanup()
+{
+    m_editor.reset();
+    m_backdrop.reset();
+}
+
+void TestMoose::openShow(const QStringList &names)
+{
+    for (const QString &name : names) {
+        if (!name.isEmpty() && !QFile::exists(m_show->filePath(name)))
+            QVERIFY(writePicture(m_show->filePath(name)));
+    }
+    QVERIFY(TestFiles::write(m_state.ShowFile, EncodeShowList(names)));
+    m_editor = std::make_unique<Moose>(m_state, m_dialogs, m_backdrop.get());
+    m_editor->load();
+    m_editor->show();
+}
+
+void TestMoose::pick(const QString &name)
+{
+    auto *files = control<QListWidget>(MooseNames::Files);
+    const QList<QListWidgetItem *> found = files->findItems(name, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    files->setCurrentItem(found.first());
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found.first()).center());
+}
+
+void TestMoose::waitForCopies()
+{
+    QTRY_VERIFY(!m_editor->isCopying());
+}
+
+void TestMoose::appendPick(const QString &name)
+{
+    pick(name);
+    QTest::mouseClick(control<BevelButton>(MooseNames::AppendButton), Qt::LeftButton);
+    waitForCopies();
+}
+
+QStringList TestMoose::stripFiles() const
+{
+    QStringList files;
+    for (const char *name : MooseNames::StripViews)
+        files << control<ImageView>(name)->fileName();
+    return files;
+}
+
+void TestMoose::loadSetsRangeRulerAndBoxes_data()
+{
+    QTest::addColumn<int>("slides");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QStringList>("ruler");
+
+    QTest::newRow("empty show") << 0 << -1 << QStringList{"1", "0", "0"};
+    QTest::newRow("three slides") << 3 << 2 << QStringList{"1", "1", "3"};
+    QTest::newRow("twelve slides") << 12 << 11 << QStringList{"1", "6", "12"};
+}
+
+void TestMoose::loadSetsRangeRulerAndBoxes()
+{
+    QFETCH(int, slides);
+    QFETCH(int, maximum);
+    QFETCH(QStringList, ruler);
+    const QStringList names = slideNames(slides);
+    openShow(names);
+
+    QCOMPARE(m_editor->slides().maximum(), maximum);
+    QCOMPARE(control<QScrollBar>(MooseNames::Scroll)->maximum(), std::max(0, maximum));
+    const QStringList shownRuler{control<QLabel>(MooseNames::RulerLeft)->text(),
+                                 control<QLabel>(MooseNames::RulerMiddle)->text(),
+                                 control<QLabel>(MooseNames::RulerRight)->text()};
+    QCOMPARE(shownRuler, ruler);
+    QCOMPARE(control<QLabel>(MooseNames::NumberBox)->text(), QStringLiteral("1"));
+    QCOMPARE(control<QLineEdit>(MooseNames::NameBox)->text(), QStringLiteral("Slides:"));
+    QCOMPARE(m_editor->slides().showChanged(), std::int16_t(0));
+    QVERIFY(!control<ImageView>(MooseNames::Preview)->isVisible());
+    QVERIFY(!control<BevelButton>(MooseNames::AppendButton)->isVisible());
+
+    for (int j = 0; j < 5; ++j) {
+        ImageView *view = control<ImageView>(MooseNames::StripViews[j]);
+        QTRY_VERIFY(view->isVisible());
+        QCOMPARE(view->fileName(), j < slides ? m_state.ShowDir + names.at(j) : QString());
+    }
+}
+
+void TestMoose::scrollMovesTheStrip_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("position");
+
+    QTest::newRow("to 10") << -1 << 10 << 10;
+    QTest::newRow("track click") << int(QAbstractSlider::SliderPageStepAdd) << 0 << 5;
+    QTest::newRow("arrow") << int(QAbstractSlider::SliderSingleStepAdd) << 0 << 1;
+    QTest::newRow("past the last") << int(QAbstractSlider::SliderPageStepAdd) << 9 << 11;
+}
+
+void TestMoose::scrollMovesTheStrip()
+{
+    QFETCH(int, action);
+    QFETCH(int, from);
+    QFETCH(int, position);
+    const QStringList names = slideNames(12);
+    openShow(names);
+    auto *scroll = control<QScrollBar>(MooseNames::Scroll);
+    scroll->setValue(from);
+    if (action >= 0)
+        scroll->triggerAction(QAbstractSlider::SliderAction(action));
+
+    QCOMPARE(m_editor->slides().position(), position);
+    QCOMPARE(control<QLabel>(MooseNames::NumberBox)->text(), QString::number(position + 1));
+    QCOMPARE(control<QLineEdit>(MooseNames::NameBox)->text(), names.at(position));
+    QStringList expected;
+    for (int j = 0; j < 5; ++j)
+        expected << (position + j < 12 ? m_state.ShowDir + names.at(position + j) : QString());
+    QCOMPARE(stripFiles(), expected);
+}
+
+void TestMoose::stripClickMakesTheSlideCurrent_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<bool>("setsCurrentSlidePath");
+
+    QTest::newRow("third view") << 2 << true;
+    QTest::newRow("first view") << 0 << false;
+}
+
+void TestMoose::stripClickMakesTheSlideCurrent()
+{
+    QFETCH(int, view);
+    QFETCH(bool, setsCurrentSlidePath);
+    const QStringList names = slideNames(12);
+    openShow(names);
+    pick(QStringLiteral("pick.png"));
+    QVERIFY(control<BevelButton>(MooseNames::AppendButton)->isVisible());
+    const QString picked = m_state.CurrentSlidePath;
+    control<QScrollBar>(MooseNames::Scroll)->setValue(4);
+    ImageView *clicked = control<ImageView>(MooseNames::StripViews[view]);
+    QTRY_VERIFY(clicked->isVisible());
+    QTest::mouseClick(clicked, Qt::LeftButton);
+
+    const QString slide = m_state.ShowDir + names.at(4 + view);
+    QCOMPARE(control<QLabel>(MooseNames::NumberBox)->text(), QString::number(5 + view));
+    QCOMPARE(control<QLineEdit>(MooseNames::NameBox)->text(), names.at(4 + view));
+    QCOMPARE(control<ImageView>(MooseNames::Preview)->fileName(), slide);
+    QCOMPARE(m_state.PickedFile, slide);
+    QCOMPARE(m_state.CurrentSlidePath, setsCurrentSlidePath ? slide : picked);
+    QVERIFY(!control<ImageView>(MooseNames::Preview)->isEnabled());
+    QVERIFY(!control<BevelButton>(MooseNames::AppendButton)->isVisible());
+    QVERIFY(!control<QLabel>(MooseNames::AppendCaption)->isVisible());
+}
+
+void TestMoose::listChangesKeepThePositionArithmetic_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("slides");
+    QTest::addColumn<int>("startAt");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("pickedAt");
+
+    // pickedAt: where pick.png ends up in the list (-1: nowhere).
+    QTest::newRow("append to 7") << "append" << 7 << 0 << 8 << 6 << "7" << 7;
+    QTest::newRow("append to 3") << "append" << 3 << 0 << 4 << 0 << "4" << 3;
+    QTest::newRow("insert at 1") << "insert" << 5 << 0 << 6 << 0 << "1" << 0;
+    QTest::newRow("remove the last") << "remove" << 12 << 11 << 11 << 10 << "11" << -1;
+}
+
+void TestMoose::listChangesKeepThePositionArithmetic()
+{
+    QFETCH(QString, operation);
+    QFETCH(int, slides);
+    QFETCH(int, startAt);
+    QFETCH(int, count);
+    QFETCH(int, position);
+    QFETCH(QString, number);
+    QFETCH(int, pickedAt);
+    const QStringList names = slideNames(slides);
+    openShow(names);
+    control<QScrollBar>(MooseNames::Scroll)->setValue(startAt);
+
+    m_dialogs.questionAnswers.enqueue(true);
+    if (operation == QLatin1String("append")) {
+        appendPick(QStringLiteral("pick.png"));
+    } else if (operation == QLatin1String("insert")) {
+        pick(QStringLiteral("pick.png"));
+        QTest::mouseDClick(control<ImageView>(MooseNames::Preview), Qt::LeftButton);
+        waitForCopies();
+    } else {
+        QTest::mouseDClick(control<ImageView>(MooseNames::StripViews[0]), Qt::LeftButton);
+    }
+
+    const EditorSlides &list = m_editor->slides();
+    QCOMPARE(list.count(), count);
+    QCOMPARE(list.maximum(), count - 1);
+    QCOMPARE(list.position(), position);
+    QCOMPARE(control<QScrollBar>(MooseNames::Scroll)->value(), position);
+    QCOMPARE(control<QLabel>(MooseNames::NumberBox)->text(), number);
+    QCOMPARE(control<QLabel>(MooseNames::RulerRight)->text(), QString::number(count));
+    QCOMPARE(list.entries().indexOf(QStringLiteral("pick.png")), pickedAt);
+    QCOMPARE(list.showChanged(), std::int16_t(1));
+    if (pickedAt >= 0)
+        QCOMPARE(TestFiles::read(m_show->filePath("pick.png")), TestFiles::read(m_media->filePath("pick.png")));
+    QStringList expected;
+    for (int j = 0; j < 5; ++j) {
+        const QString entry = list.entryAt(position + j);
+        expected << (entry.isEmpty() ? QString() : m_state.ShowDir + entry);
+    }
+    QCOMPARE(stripFiles(), expected);
+}
+
+void TestMoose::questionsAnsweredNoChangeNothing_data()
+{
+    QTest::addColumn<bool>("insert");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("icon");
+
+    QTest::newRow("insert") << true << "Insert this Slide before Number 1?" << "Slide Sorter"
+                            << int(DialogService::Icon::Critical);
+    QTest::newRow("remove") << false << "Remove this Slide?" << "Delete Slide"
+                            << int(DialogService::Icon::Question);
+}
+
+void TestMoose::questionsAnsweredNoChangeNothing()
+{
+    QFETCH(bool, insert);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(int, icon);
+    openShow(slideNames(3));
+    pick(QStringLiteral("pick.png"));
+    QTest::mouseDClick(control<ImageView>(insert ? MooseNames::Preview : MooseNames::StripViews[1]),
+                       Qt::LeftButton);
+    waitForCopies();
+
+    QCOMPARE(m_dialogs.shown.size(), 1);
+    const ScriptedDialogService::Shown &asked = m_dialogs.shown.first();
+    QCOMPARE(asked.kind, ScriptedDialogService::Shown::Kind::Question);
+    QCOMPARE(asked.text, text);
+    QCOMPARE(asked.title, title);
+    QCOMPARE(int(asked.icon), icon);
+    QVERIFY(!asked.yesIsDefault);
+    QCOMPARE(m_editor->slides().entries(), slideNames(3));
+    QCOMPARE(m_editor->slides().showChanged(), std::int16_t(0));
+    QVERIFY(!QFile::exists(m_show->filePath("pick.png")));
+}
+
+void TestMoose::failedCopyIsToldAndTheSlideStillAdded()
+{
+    openShow(slideNames(2));
+    QVERIFY(TestFiles::write(m_show->filePath("pick.png"), "the slide already there"));
+    pick(QStringLiteral("pick.png"));
+    QVERIFY(QFile::remove(m_media->filePath("pick.png")));
+    QTest::mouseClick(control<BevelButton>(MooseNames::AppendButton), Qt::LeftButton);
+    waitForCopies();
+
+    QCOMPARE(m_editor->slides().entries().constLast(), QStringLiteral("pick.png"));
+    QCOMPARE(m_dialogs.shown.size(), 1);
+    QCOMPARE(m_dialogs.shown.first().kind, ScriptedDialogService::Shown::Kind::Message);
+    QVERIFY2(m_dialogs.shown.first().text.contains(QDir::toNativeSeparators(m_media->filePath("pick.png"))),
+             qPrintable(m_dialogs.shown.first().text));
+    QCOMPARE(TestFiles::read(m_show->filePath("pick.png")), QByteArray("the slide already there"));
+    QCOMPARE(QDir(m_show->path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
+}
+
+void TestMoose::pickFromTheShowFolderLeavesTheFileUntouched()
+{
+    QVERIFY(CurrentFolder::change(m_show->path()));
+    openShow(slideNames(2));
+    const QByteArray before = TestFiles::read(m_show->filePath("s1.png"));
+    appendPick(QStringLiteral("s1.png"));
+
+    QCOMPARE(m_editor->slides().entries(), (QStringList{"s1.png", "s2.png", "s1.png"}));
+    QCOMPARE(TestFiles::read(m_show->filePath("s1.png")), before);
+    QVERIFY(m_dialogs.shown.isEmpty());
+}
+
+void TestMoose::keys_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("enlarged");
+    QTest::addColumn<int>("slides");
+    QTest::addColumn<bool>("reachesTheBox");
+
+    QTest::newRow("s in the file list") << MooseNames::Files << "s" << 1 << 2 << false;
+    QTest::newRow("space in the name box") << MooseNames::NameBox << " " << 1 << 2 << false;
+    QTest::newRow("upper-case S in the name box") << MooseNames::NameBox << "S" << 0 << 2 << true;
+    QTest::newRow("Enter in the file list") << MooseNames::Files << "\r" << 0 << 3 << false;
+    QTest::newRow("Enter in the name box") << MooseNames::NameBox << "\r" << 0 << 3 << false;
+    QTest::newRow("full stop") << MooseNames::NameBox << "." << 0 << 2 << false;
+}
+
+void TestMoose::keys()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(int, enlarged);
+    QFETCH(int, slides);
+    QFETCH(bool, reachesTheBox);
+    openShow(slideNames(2));
+    pick(QStringLiteral("pick.png"));
+    QSignalSpy enlargedRequests(m_editor.get(), &Moose::enlargedPreviewRequested);
+    QWidget *target = m_editor->findChild<QWidget *>(box);
+    auto *name = control<QLineEdit>(MooseNames::NameBox);
+    const QString nameBefore = name->text();
+
+    if (typed == QLatin1String("\r"))
+        QTest::keyClick(target, Qt::Key_Return);
+    else
+        QTest::keyClicks(target, typed);
+    waitForCopies();
+
+    QCOMPARE(enlargedRequests.count(), enlarged);
+    QCOMPARE(m_editor->slides().count(), slides);
+    QCOMPARE(name->text() != nameBefore, reachesTheBox && box == QLatin1String(MooseNames::NameBox));
+}
+
+void TestMoose::audioPickPlaysTheSound()
+{
+    QVERIFY(TestFiles::write(m_media->filePath("breath.WAV"), SilentWave::bytes(2000)));
+    openShow(slideNames(2));
+    auto *files = control<QListWidget>(MooseNames::Files);
+    QTest::mouseClick(control<QCheckBox>(MooseNames::AudioBox), Qt::LeftButton);
+    QCOMPARE(files->count(), 1);
+    QVERIFY(control<QPushButton>(MooseNames::DetachButton)->isVisible());
+
+    pick(QStringLiteral("breath.WAV"));
+    QCOMPARE(m_editor->soundPlayer().fileName(), m_media->filePath("breath.WAV"));
+    QTRY_VERIFY(m_editor->soundPlayer().isPlaying());
+    QCOMPARE(m_state.PickedFile, QStringLiteral("breath.WAV"));
+    QVERIFY(!control<QPushButton>(MooseNames::AttachButton)->isVisible());
+
+    QTest::mouseClick(control<ImageView>(MooseNames::StripViews[0]), Qt::LeftButton);
+    pick(QStringLiteral("breath.WAV"));
+    QCOMPARE(control<QPushButton>(MooseNames::AttachButton)->text(), QStringLiteral("Add to s1.png"));
+    QVERIFY(control<QPushButton>(MooseNames::AttachButton)->isVisible());
+
+    QTest::mouseClick(control<QCheckBox>(MooseNames::AudioBox), Qt::LeftButton);
+    QVERIFY(!m_editor->soundPlayer().isPlaying());
+    QVERIFY(files->findItems(QStringLiteral("pick.png"), Qt::MatchExactly).size() == 1);
+}
+
+void TestMoose::moviesShowThePlaceholder()
+{
+    QVERIFY(TestFiles::write(m_media->filePath("clip.avi"), "not really a movie"));
+    openShow({QStringLiteral("s1.png"), QStringLiteral("lung.AVI")});
+    QVERIFY(TestFiles::write(m_show->filePath("lung.AVI"), "not really a movie"));
+
+    QCOMPARE(control<ImageView>(MooseNames::StripViews[1])->fileName(), Moose::moviePlaceholder());
+    pick(QStringLiteral("clip.avi"));
+    QCOMPARE(control<ImageView>(MooseNames::Preview)->fileName(), Moose::moviePlaceholder());
+    QCOMPARE(m_state.PreviewMoviePath, m_media->filePath("clip.avi"));
+    QCOMPARE(m_state.PickedFile, QStringLiteral("clip.avi"));
+    QCOMPARE(m_state.CurrentSlidePath, Moose::moviePlaceholder());
+
+    QTRY_VERIFY(control<ImageView>(MooseNames::StripViews[1])->isVisible());
+    QTest::mouseClick(control<ImageView>(MooseNames::StripViews[1]), Qt::LeftButton);
+    QCOMPARE(m_state.PreviewMoviePath, m_state.ShowDir + QStringLiteral("lung.AVI"));
+    QCOMPARE(m_state.PickedFile, Moose::moviePlaceholder());
+}
+
+void TestMoose::fileListMatchesPatternsCaseBlind()
+{
+    for (const char *name : {"HEART.JPG", "Scan.Tga", ".hidden.jpg", "notes.txt", "chest.Bmp"})
+        QVERIFY(TestFiles::write(m_media->filePath(name), "x"));
+    QVERIFY(QDir(m_media->path()).mkdir(QStringLiteral("folder.jpg")));
+    openShow({});
+
+    QStringList listed;
+    auto *files = control<QListWidget>(MooseNames::Files);
+    for (int row = 0; row < files->count(); ++row)
+        listed << files->item(row)->text();
+    QCOMPARE(listed, (QStringList{"chest.Bmp", "HEART.JPG", "pick.png", "Scan.Tga"}));
+}
+
+void TestMoose::droppedFilesAreAppendedInOrder()
+{
+    QVERIFY(writePicture(m_media->filePath("b.png")));
+    QVERIFY(TestFiles::write(m_media->filePath("notes.txt"), "x"));
+    openShow(slideNames(1));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(m_media->filePath("b.png")), QUrl::fromLocalFile(m_media->filePath("notes.txt")),
+                  QUrl::fromLocalFile(m_media->filePath("pick.png"))});
+    QDragEnterEvent enter(QPoint(50, 400), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_editor.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(50, 400), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_editor.get(), &drop);
+    waitForCopies();
+
+    QCOMPARE(m_editor->slides().entries(), (QStringList{"s1.png", "b.png", "pick.png"}));
+    QVERIFY(QFile::exists(m_show->filePath("b.png")));
+}
+
+void TestMoose::undoAndRedoTheListChanges()
+{
+    openShow(slideNames(7));
+    appendPick(QStringLiteral("pick.png"));
+    m_dialogs.questionAnswers.enqueue(true);
+    QTest::mouseDClick(control<ImageView>(MooseNames::StripViews[0]), Qt::LeftButton);
+    const QStringList afterBoth = m_editor->slides().entries();
+    auto *name = control<QLineEdit>(MooseNames::NameBox);
+
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_editor->slides().entries(), slideNames(7));
+    QCOMPARE(control<QLabel>(MooseNames::RulerRight)->text(), QStringLiteral("7"));
+    QCOMPARE(m_editor->slides().showChanged(), std::int16_t(1));
+    QVERIFY(QFile::exists(m_show->filePath("pick.png")));
+
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(m_editor->slides().entries(), afterBoth);
+    QCOMPARE(m_editor->slides().position(), 6);
+}
+
+QTEST_MAIN(TestMoose)
+#include "tst_moose.moc"
