@@ -42,14 +42,16 @@ bool PaintExport::copy(const QString &slidePath, QWidget *dialogParent)
 
 // The picture goes to the paint program as an absolute path, so a slide
 // named like "-x.png" is never taken for one of the program's options.
-void PaintExport::startPaintProgram(const QString &slidePath, QWidget *dialogParent)
+void PaintExport::startPaintProgram(const QString &picturePath, QWidget *dialogParent)
 {
+    const QStringList arguments =
+        picturePath.isEmpty() ? QStringList() : QStringList{QFileInfo(picturePath).absoluteFilePath()};
     if (m_paintProgram.isEmpty()) {
         m_dialogs.message(dialogParent,
                           QStringLiteral("No paint program was found. Install kolourpaint, pinta, mtpaint or "
                                          "gimp to paint on the slide."),
                           ProgramTitle, DialogService::Icon::Warning);
-    } else if (!m_launcher.startDetached(m_paintProgram, {QFileInfo(slidePath).absoluteFilePath()})) {
+    } else if (!m_launcher.startDetached(m_paintProgram, arguments)) {
         m_dialogs.message(dialogParent,
                           QStringLiteral("The paint program \"%1\" could not be started.").arg(m_paintProgram),
                           ProgramTitle, DialogService::Icon::Warning);

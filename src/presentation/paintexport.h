@@ -19,8 +19,12 @@ public:
     // leaves the picture copied.
     bool copy(const QString &slidePath, QWidget *dialogParent);
 
+    // Starts the paint program on the picture's file, or empty when there
+    // is no file; tells the lecturer when there is no paint program or it
+    // does not start.
+    void startPaintProgram(const QString &picturePath, QWidget *dialogParent);
+
 private:
-    void startPaintProgram(const QString &slidePath, QWidget *dialogParent);
 
     DialogService &m_dialogs;
     ProcessLauncher &m_launcher;

@@ -7,7 +7,7 @@
 #include "controls/companionwindownames.h"
 #include "editor/moose.h"
 #include "presentation/backdrop.h"
-#include "shell/effectseditorcommand.h"
+#include "presentation/effectseditorcommand.h"
 #include "shell/helpcommand.h"
 #include "shell/mainwindow.h"
 #include "state/sharedstate.h"

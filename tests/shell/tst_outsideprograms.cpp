@@ -1,6 +1,6 @@
 #include "platform/defaulthandler.h"
+#include "presentation/effectseditorcommand.h"
 #include "shell/commandline.h"
-#include "shell/effectseditorcommand.h"
 #include "shell/helpcommand.h"
 #include "support/recordingprocesslauncher.h"
 #include "support/scripteddialogservice.h"

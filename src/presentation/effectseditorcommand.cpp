@@ -1,4 +1,4 @@
-#include "shell/effectseditorcommand.h"
+#include "presentation/effectseditorcommand.h"
 
 #include "platform/dialogservice.h"
 #include "platform/processlauncher.h"
