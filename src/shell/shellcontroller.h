@@ -10,6 +10,8 @@ class CompanionWindow;
 class DialogService;
 class DefaultHandler;
 class MainWindow;
+class PdfImportCommand;
+class PdfImportDialogs;
 class ProcessLauncher;
 class SharedState;
 
@@ -33,6 +35,11 @@ public:
     void showMainWindow();
     // Opens a show list file named on the command line.
     void openShowFile(const QString &path);
+    // Makes a show of a PDF and opens it as Open Show does.
+    void importPdf(const QString &pdfPath);
+    // The password question and progress dialog imports use from now on, in
+    // place of the ones on screen.
+    void setPdfImportDialogs(PdfImportDialogs &dialogs);
 
     MainWindow *mainWindow() const;
     CompanionWindow *companionWindow() const;
@@ -43,6 +50,7 @@ private:
     void connectMainWindow();
     void returnToMainWindow();
     void startAutomaticShow();
+    PdfImportCommand &pdfImport();
 
     SharedState &m_state;
     DialogService &m_dialogs;
@@ -51,4 +59,7 @@ private:
     std::unique_ptr<MainWindow> m_mainWindow;
     std::unique_ptr<CompanionWindow> m_companion;
     QPointer<AutoShowWindow> m_autoShow;
+    std::unique_ptr<PdfImportDialogs> m_screenImportDialogs;
+    PdfImportDialogs *m_importDialogs = nullptr;
+    std::unique_ptr<PdfImportCommand> m_pdfImport;
 };
