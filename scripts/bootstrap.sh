@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     # build
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins qt6-qpa-plugins
+    qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins qt6-qpa-plugins qt6-pdf-dev
     libgraphicsmagick++1-dev
     # the desktop's default programs (the browser for the help page)
     libglib2.0-dev
@@ -20,6 +20,8 @@ packages=(
     sox espeak-ng ffmpeg imagemagick
     # tests: a real X server, clipboard and window tools, PDF pages
     xvfb xauth x11-utils xclip xdotool poppler-utils matchbox-window-manager
+    # tests: a password-protected PDF
+    qpdf
     # the desktop files: icons rendered from SVG, validators, the type database
     librsvg2-bin desktop-file-utils appstream shared-mime-info xdg-utils
     # the Debian package

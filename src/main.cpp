@@ -43,5 +43,7 @@ int main(int argc, char *argv[])
     windows.start();
     if (!commandLine.showFile().isEmpty())
         windows.openShowFile(commandLine.showFile());
+    if (!commandLine.pdfFile().isEmpty())
+        windows.importPdf(commandLine.pdfFile());
     return QApplication::exec();
 }

@@ -42,6 +42,11 @@ void ProgramWindows::openShowFile(const QString &path)
     m_shell->openShowFile(path);
 }
 
+void ProgramWindows::importPdf(const QString &pdfPath)
+{
+    m_shell->importPdf(pdfPath);
+}
+
 void ProgramWindows::showBackdropBehind()
 {
     Backdrop &backdrop = m_presentation->backdrop();

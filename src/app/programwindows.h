@@ -32,6 +32,8 @@ public:
     void start();
     // Opens a show list file named on the command line.
     void openShowFile(const QString &path);
+    // Makes a show of a PDF named on the command line and opens it.
+    void importPdf(const QString &pdfPath);
 
     ShellController &shell() { return *m_shell; }
     PresentationStarter &presentation() { return *m_presentation; }

@@ -9,13 +9,17 @@ CommandLine::CommandLine(const QStringList &arguments)
     parser.setApplicationDescription(QStringLiteral("Voskhorn: build and give illustrated lectures."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("SHOWFILE"),
-                                 QStringLiteral("A show list file (*.shw) to open at start."),
-                                 QStringLiteral("[SHOWFILE]"));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("A show list file (*.shw) to open at start, or a PDF (*.pdf) "
+                                                "to make a show of beside it and open."),
+                                 QStringLiteral("[FILE]"));
     parser.process(arguments);
     const QStringList positional = parser.positionalArguments();
-    if (!positional.isEmpty())
-        m_showFile = QFileInfo(positional.first()).absoluteFilePath();
+    if (positional.isEmpty())
+        return;
+    const QFileInfo file(positional.first());
+    (file.suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0 ? m_pdfFile : m_showFile) =
+        file.absoluteFilePath();
 }
 
 bool CommandLine::asksForInformationOnly(int argc, char *argv[])
@@ -32,4 +36,9 @@ bool CommandLine::asksForInformationOnly(int argc, char *argv[])
 QString CommandLine::showFile() const
 {
     return m_showFile;
+}
+
+QString CommandLine::pdfFile() const
+{
+    return m_pdfFile;
 }

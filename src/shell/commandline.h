@@ -3,8 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-// The program's command line: `Voskhorn [SHOWFILE]`, with --help and
-// --version printed by the parser before the program starts.
+// The program's command line: `Voskhorn [FILE]`, FILE being a show list
+// file to open or a PDF (*.pdf) to make a show of; --help and --version are
+// printed by the parser before the program starts.
 class CommandLine
 {
 public:
@@ -17,7 +18,10 @@ public:
 
     // The show list file to open at start, or empty.
     QString showFile() const;
+    // The PDF to make a show of at start, or empty.
+    QString pdfFile() const;
 
 private:
     QString m_showFile;
+    QString m_pdfFile;
 };

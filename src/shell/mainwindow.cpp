@@ -92,6 +92,8 @@ void MainWindow::buildMenus()
             this, &MainWindow::newShow);
     connect(addItem(file, Names::OpenShow, QStringLiteral("&Open Show")), &QAction::triggered,
             this, &MainWindow::openShow);
+    connect(addItem(file, Names::ImportPdf, QStringLiteral("Import PDF...")), &QAction::triggered,
+            this, &MainWindow::importPdf);
     file->addSeparator()->setObjectName(Names::FileSeparator);
     connect(addItem(file, Names::Exit, QStringLiteral("&Exit")), &QAction::triggered, this,
             [this] { endProgram(Origin::Menu); });
@@ -285,6 +287,14 @@ void MainWindow::openShow()
                                                 QStringLiteral("Show (*.shw)|*.shw|"));
     if (!path.isEmpty())
         openShowFile(path);
+}
+
+void MainWindow::importPdf()
+{
+    const QString path = m_dialogs.openFileName(this, QStringLiteral("Import PDF"), CurrentFolder::path(),
+                                                QStringLiteral("PDF (*.pdf)|*.pdf|"));
+    if (!path.isEmpty())
+        emit pdfImportRequested(path);
 }
 
 void MainWindow::openShowFile(const QString &path)

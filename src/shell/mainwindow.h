@@ -34,6 +34,8 @@ public:
 
     void newShow();
     void openShow();
+    // Asks for a PDF to make a show of.
+    void importPdf();
 
 signals:
     void companionShowRequested();
@@ -46,6 +48,8 @@ signals:
     void editRequested();
     void automaticShowRequested();
     void helpRequested();
+    // The lecturer chose a PDF to make a show of.
+    void pdfImportRequested(const QString &pdfPath);
     void effectsEditorRequested();
     void quitRequested();
 

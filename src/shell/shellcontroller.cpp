@@ -2,6 +2,7 @@
 
 #include "autoshow/autoshowwindow.h"
 #include "autoshow/songplayer.h"
+#include "pdfimport/pdfimportcommand.h"
 #include "platform/programfolder.h"
 #include "controls/companionwindow.h"
 #include "controls/companionwindownames.h"
@@ -10,6 +11,7 @@
 #include "presentation/effectseditorcommand.h"
 #include "shell/helpcommand.h"
 #include "shell/mainwindow.h"
+#include "shell/qtpdfimportdialogs.h"
 #include "state/sharedstate.h"
 
 #include <QApplication>
@@ -23,6 +25,8 @@ ShellController::ShellController(SharedState &state, DialogService &dialogs, Pro
     , m_browser(browser)
     , m_mainWindow(std::make_unique<MainWindow>(state, dialogs))
     , m_companion(std::make_unique<CompanionWindow>(QString::fromLatin1(CompanionWindowNames::Window)))
+    , m_screenImportDialogs(std::make_unique<QtPdfImportDialogs>(m_mainWindow.get()))
+    , m_importDialogs(m_screenImportDialogs.get())
 {
     m_companion->setWindows(m_mainWindow.get(), nullptr);
     connectMainWindow();
@@ -69,6 +73,7 @@ void ShellController::connectMainWindow()
     connect(window, &MainWindow::companionUnloadRequested, companion, &QWidget::close);
     connect(window, &MainWindow::editRequested, this, &ShellController::showEditor);
     connect(window, &MainWindow::automaticShowRequested, this, &ShellController::startAutomaticShow);
+    connect(window, &MainWindow::pdfImportRequested, this, &ShellController::importPdf);
     connect(window, &MainWindow::helpRequested, this, [this] {
         HelpCommand(m_browser, m_dialogs).run(m_mainWindow.get(), ProgramFolder::path());
     });
@@ -100,6 +105,27 @@ void ShellController::showEditor()
 void ShellController::openShowFile(const QString &path)
 {
     m_mainWindow->openShowFile(path);
+}
+
+void ShellController::importPdf(const QString &pdfPath)
+{
+    pdfImport().run(m_mainWindow.get(), pdfPath);
+}
+
+void ShellController::setPdfImportDialogs(PdfImportDialogs &dialogs)
+{
+    m_importDialogs = &dialogs;
+    m_pdfImport.reset();
+}
+
+// Made at the first import, with the dialogs set by then.
+PdfImportCommand &ShellController::pdfImport()
+{
+    if (!m_pdfImport) {
+        m_pdfImport = std::make_unique<PdfImportCommand>(m_dialogs, *m_importDialogs);
+        connect(m_pdfImport.get(), &PdfImportCommand::imported, m_mainWindow.get(), &MainWindow::openShowFile);
+    }
+    return *m_pdfImport;
 }
 
 // The main window has hidden itself; it comes back, in its show-open look,

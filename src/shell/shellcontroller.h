@@ -12,6 +12,8 @@ class DialogService;
 class DefaultHandler;
 class MainWindow;
 class Moose;
+class PdfImportCommand;
+class PdfImportDialogs;
 class ProcessLauncher;
 class SharedState;
 
@@ -37,6 +39,11 @@ public:
     void showEditor();
     // Opens a show list file named on the command line.
     void openShowFile(const QString &path);
+    // Makes a show of a PDF and opens it as Open Show does.
+    void importPdf(const QString &pdfPath);
+    // The password question and progress dialog imports use from now on, in
+    // place of the ones on screen.
+    void setPdfImportDialogs(PdfImportDialogs &dialogs);
 
     MainWindow *mainWindow() const;
     CompanionWindow *companionWindow() const;
@@ -48,6 +55,7 @@ public:
 private:
     void connectMainWindow();
     void startAutomaticShow();
+    PdfImportCommand &pdfImport();
 
     SharedState &m_state;
     DialogService &m_dialogs;
@@ -58,4 +66,7 @@ private:
     QPointer<AutoShowWindow> m_autoShow;
     QPointer<Backdrop> m_backdrop;
     QPointer<Moose> m_editor;
+    std::unique_ptr<PdfImportDialogs> m_screenImportDialogs;
+    PdfImportDialogs *m_importDialogs = nullptr;
+    std::unique_ptr<PdfImportCommand> m_pdfImport;
 };

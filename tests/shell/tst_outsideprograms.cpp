@@ -57,6 +57,7 @@ private slots:
     void effectsEditorStartsFromTheHomeDirectory();
     void missingEffectsEditorIsNamed();
     void commandLineNamesAShowFile();
+    void commandLineNamesAPdfToImport();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -125,7 +126,16 @@ void TestOutsidePrograms::commandLineNamesAShowFile()
 {
     QDir::setCurrent(m_dir->path());
     QCOMPARE(CommandLine({"Voskhorn", "lung/show.shw"}).showFile(), m_dir->path() + "/lung/show.shw");
+    QCOMPARE(CommandLine({"Voskhorn", "lung/show.shw"}).pdfFile(), QString());
     QCOMPARE(CommandLine({"Voskhorn"}).showFile(), QString());
+}
+
+void TestOutsidePrograms::commandLineNamesAPdfToImport()
+{
+    QDir::setCurrent(m_dir->path());
+    const CommandLine commandLine({"Voskhorn", "talks/Lecture.PDF"});
+    QCOMPARE(commandLine.pdfFile(), m_dir->path() + "/talks/Lecture.PDF");
+    QCOMPARE(commandLine.showFile(), QString());
 }
 
 QTEST_MAIN(TestOutsidePrograms)
