@@ -15,9 +15,16 @@ Backdrop::Backdrop(QWidget *parent)
     WindowLook::setBackground(*this, Qt::black);
 }
 
+void Backdrop::fillOn(QScreen *screen)
+{
+    m_screen = screen;
+    if (screen)
+        setScreen(screen);
+}
+
 void Backdrop::maximise()
 {
-    if (QScreen *screen = this->screen())
+    if (QScreen *screen = m_screen ? m_screen.data() : this->screen())
         setGeometry(screen->geometry());
     showMaximized();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+
+class QScreen;
 
 // The black backdrop, "Form4", that fills the screen behind the slides.
 // It has no border and takes no input.
@@ -14,4 +17,9 @@ public:
     // Fills the screen. Without a window manager a maximise request leaves
     // the window at its old size, so the geometry is set first.
     void maximise();
+    // The screen it fills from now on; none: the one it is on.
+    void fillOn(QScreen *screen);
+
+private:
+    QPointer<QScreen> m_screen;
 };

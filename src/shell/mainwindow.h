@@ -5,6 +5,7 @@
 class DialogService;
 class DriveList;
 class FolderList;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -35,6 +36,12 @@ public:
     void newShow();
     void openShow();
 
+    // The check mark of "Fill the Screen".
+    void setFillScreen(bool fill);
+    // The screens the slides may go to, by name and size, the one they go
+    // to checked; fewer than two offer no choice.
+    void offerSlideScreens(const QStringList &screens, int chosen);
+
 signals:
     void companionShowRequested();
     void companionHideRequested();
@@ -48,6 +55,9 @@ signals:
     void helpRequested();
     void effectsEditorRequested();
     void quitRequested();
+    void fillScreenChosen(bool fill);
+    // The slides go to the screen at that place in the list offered.
+    void slideScreenChosen(int screen);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -79,6 +89,8 @@ private:
     QWidget *m_panel = nullptr;
     QMenu *m_editMenu = nullptr;
     QMenu *m_showMenu = nullptr;
+    QAction *m_fillScreen = nullptr;
+    QMenu *m_slidesOn = nullptr;
     QList<QWidget *> m_newShowControls;
     QLineEdit *m_newFolderName = nullptr;
     FolderList *m_folderList = nullptr;
