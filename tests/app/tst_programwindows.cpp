@@ -193,7 +193,8 @@ void TestProgramWindows::companionMinimisesAndRestoresWithTheBackdrop()
 
 void TestProgramWindows::fillTheScreenIsRememberedAcrossARestart()
 {
-    QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(800, 600));
+    // The offscreen platform's one screen is square: the width limits.
+    QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(800, 800));
     auto *fill = m_windows->shell().mainWindow()->findChild<QAction *>(MainWindowNames::FillScreen);
     QVERIFY(fill);
     QVERIFY(fill->isCheckable());
@@ -210,7 +211,7 @@ void TestProgramWindows::fillTheScreenIsRememberedAcrossARestart()
     fill = m_windows->shell().mainWindow()->findChild<QAction *>(MainWindowNames::FillScreen);
     QVERIFY(fill->isChecked());
     openShowAndStart();
-    QCOMPARE(m_windows->presentation().presentation()->pictureWindow().size(), QSize(783, 600));
+    QCOMPARE(m_windows->presentation().presentation()->pictureWindow().size(), QSize(800, 612));
 
     // Off again: the designed size, remembered too.
     m_windows->presentation().presentation()->leave();
