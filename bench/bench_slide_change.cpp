@@ -1,7 +1,8 @@
 // Time from the next-slide command to the new slide's first frame on screen,
 // walking a 1001-slide show of 12-megapixel JPEGs with the decode ahead
 // (prefetched) and without it (cold), against the plain decode of one such
-// picture at display size (the floor). Runs offscreen.
+// picture at display size (the floor); at the slide window's designed size
+// and filling a 1920 x 1080 screen. Runs offscreen on a screen of that size.
 
 #include "controls/pictureloader.h"
 #include "presentation/backdrop.h"
@@ -68,13 +69,14 @@ void waitUntil(const std::function<bool()> &done)
 
 struct TimedShow
 {
-    TimedShow(const QString &folder, bool prefetch)
+    TimedShow(const QString &folder, bool prefetch, bool fillScreen)
     {
         state.ShowDir = folder + QDir::separator();
         state.ShowFile = state.ShowDir + QStringLiteral("show");
         LectureTiming::startLectureHour(state);
         PresentationOptions options;
         options.seed = 1;
+        options.fillScreen = fillScreen;
         presentation = std::make_unique<Presentation>(state, dialogs, &backdrop, options);
         presentation->slideCache().setPrefetchEnabled(prefetch);
         // Cold slides are decoded every time: the few distinct pictures of
@@ -121,14 +123,72 @@ double peakRssMegabytes()
     return usage.ru_maxrss / 1024.0;
 }
 
+struct Measured
+{
+    QList<double> floor;
+    QList<double> cold;
+    QList<double> prefetched;
+};
+
+Measured measure(const QString &folder, bool fillScreen)
+{
+    Measured measured;
+    QSize bounds;
+    {
+        TimedShow show(folder, false, fillScreen);
+        ImageView &view = show.presentation->pictureWindow().view();
+        bounds = view.size() * view.devicePixelRatioF();
+        for (int sample = 0; sample < ColdSamples; ++sample)
+            measured.cold << show.changeSlide();
+    }
+    for (int sample = 0; sample < ColdSamples; ++sample) {
+        QElapsedTimer clock;
+        clock.start();
+        const QImage decoded = PictureLoader::loadToFit(
+            QDir(folder).filePath(QStringLiteral("photo%1.jpg").arg(sample % DistinctPictures)), bounds);
+        measured.floor << clock.nsecsElapsed() / 1e6;
+        if (decoded.isNull())
+            return {};
+    }
+    {
+        // The whole show end to end, each slide on screen long enough for
+        // its neighbours to be decoded, as in a lecture.
+        TimedShow show(folder, true, fillScreen);
+        for (int slide = 1; slide <= ShowLength; ++slide) {
+            SlideCache &cache = show.presentation->slideCache();
+            const QString next = show.nextPath();
+            waitUntil([&] { return cache.isReady(next, bounds); });
+            measured.prefetched << show.changeSlide();
+        }
+    }
+    std::printf("%s: slides walked: %lld prefetched, %lld cold; floor samples: %lld; decoded at %dx%d\n",
+                fillScreen ? "fill 1920x1080" : "designed size", static_cast<long long>(measured.prefetched.size()),
+                static_cast<long long>(measured.cold.size()), static_cast<long long>(measured.floor.size()),
+                bounds.width(), bounds.height());
+    return measured;
+}
+
+// One screen of 1920 x 1080 for the offscreen platform, unless the caller
+// chose a platform.
+void useFullHdScreen(const QTemporaryDir &folder)
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    const QString config = folder.filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(R"({"screens": [{"name": "fullhd", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
     QTemporaryDir folder;
+    useFullHdScreen(folder);
+    QApplication application(argc, argv);
     makePictures(folder.path());
     QStringList names;
     for (int slide = 0; slide < ShowLength; ++slide)
@@ -138,42 +198,13 @@ int main(int argc, char **argv)
         return 1;
     list.close();
 
-    QList<double> floor;
-    QList<double> cold;
-    QList<double> prefetched;
-    QSize bounds;
-    {
-        TimedShow show(folder.path(), false);
-        ImageView &view = show.presentation->pictureWindow().view();
-        bounds = view.size() * view.devicePixelRatioF();
-        for (int sample = 0; sample < ColdSamples; ++sample)
-            cold << show.changeSlide();
-    }
-    for (int sample = 0; sample < ColdSamples; ++sample) {
-        QElapsedTimer clock;
-        clock.start();
-        const QImage decoded =
-            PictureLoader::loadToFit(QDir(folder.path()).filePath(QStringLiteral("photo%1.jpg").arg(sample % DistinctPictures)), bounds);
-        floor << clock.nsecsElapsed() / 1e6;
-        if (decoded.isNull())
-            return 1;
-    }
-    {
-        // The whole show end to end, each slide on screen long enough for
-        // its neighbours to be decoded, as in a lecture.
-        TimedShow show(folder.path(), true);
-        for (int slide = 1; slide <= ShowLength; ++slide) {
-            SlideCache &cache = show.presentation->slideCache();
-            const QString next = show.nextPath();
-            waitUntil([&] { return cache.isReady(next, bounds); });
-            prefetched << show.changeSlide();
-        }
-    }
-
-    std::printf("slides walked: %lld prefetched, %lld cold; floor samples: %lld\n",
-                static_cast<long long>(prefetched.size()), static_cast<long long>(cold.size()),
-                static_cast<long long>(floor.size()));
+    const Measured filled = measure(folder.path(), true);
+    const Measured designed = measure(folder.path(), false);
+    if (filled.floor.isEmpty() || designed.floor.isEmpty())
+        return 1;
+    std::printf("fill 1920x1080 slide change p50: %.1f ms cold p50: %.1f ms floor: %.1f ms\n",
+                median(filled.prefetched), median(filled.cold), median(filled.floor));
     std::printf("slide change p50: %.1f ms cold p50: %.1f ms floor: %.1f ms peak rss: %.0f MB\n",
-                median(prefetched), median(cold), median(floor), peakRssMegabytes());
+                median(designed.prefetched), median(designed.cold), median(designed.floor), peakRssMegabytes());
     return 0;
 }

@@ -1,5 +1,5 @@
-// Frame times of every transition at the slide window's size and at full
-// HD, against a plain full-frame draw measured in the same run, plus how
+// Frame times of every transition at the slide window's size, at full HD
+// and at 4k (a slide filling a 4k screen is smaller still), against a plain full-frame draw measured in the same run, plus how
 // many effects are told apart at half-way and the decode of a large JPEG
 // at display size against a full-size decode.
 #include "benchpictures.h"
@@ -26,6 +26,7 @@ constexpr int kRefreshHz = 60;
 constexpr int kRuns = 5;
 const QSize kSlideWindow(640, 490);
 const QSize kFullHd(1920, 1080);
+const QSize kUhd(3840, 2160);
 
 struct Spread
 {
@@ -177,22 +178,29 @@ int main(int argc, char **argv)
     const QImage smallTo = BenchPictures::newPicture(kSlideWindow);
     const QImage largeFrom = BenchPictures::oldPicture(kFullHd);
     const QImage largeTo = BenchPictures::newPicture(kFullHd);
+    const QImage uhdFrom = BenchPictures::oldPicture(kUhd);
+    const QImage uhdTo = BenchPictures::newPicture(kUhd);
 
     const Spread floor = floorTimes(largeTo);
     std::printf("floor (full-frame draw 1920x1080): median %.2f ms p95 %.2f ms\n", floor.median, floor.p95);
-    std::printf("effect  640x490 median/p95 ms  1920x1080 median/p95 ms  name\n");
+    std::printf("effect  640x490 median/p95 ms  1920x1080 median/p95 ms  3840x2160 median/p95 ms  name\n");
     double worst = 0;
+    double worstUhd = 0;
     for (int effect : effects) {
         const Spread small = frameTimes(smallFrom, smallTo, effect);
         const Spread large = frameTimes(largeFrom, largeTo, effect);
+        const Spread uhd = frameTimes(uhdFrom, uhdTo, effect);
         worst = std::max(worst, large.p95);
-        std::printf("%6d  %7.2f %7.2f            %7.2f %7.2f            %s\n", effect, small.median, small.p95,
-                    large.median, large.p95, EffectTable::hasTransition(effect) ? EffectTable::find(effect)->name : "none");
+        worstUhd = std::max(worstUhd, uhd.p95);
+        std::printf("%6d  %7.2f %7.2f            %7.2f %7.2f            %7.2f %7.2f            %s\n", effect,
+                    small.median, small.p95, large.median, large.p95, uhd.median, uhd.p95,
+                    EffectTable::hasTransition(effect) ? EffectTable::find(effect)->name : "none");
     }
     std::printf("slowest preparation: 640x490 %.1f ms, 1920x1080 %.1f ms\n",
                 slowestSetupMs(effects, smallFrom, smallTo), slowestSetupMs(effects, largeFrom, largeTo));
     reportDecode();
     const int distinct = distinctAtHalfway(effects);
+    std::printf("worst p95 4k: %.2f ms\n", worstUhd);
     std::printf("effects: %d distinct: %d worst p95 1080p: %.2f ms floor: %.2f ms\n", int(effects.size()), distinct,
                 worst, floor.median);
     return 0;

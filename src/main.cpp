@@ -1,6 +1,7 @@
 #include "app/programwindows.h"
 #include "platform/currentfolder.h"
 #include "platform/giodefaulthandler.h"
+#include "platform/programpreferences.h"
 #include "platform/qtdialogservice.h"
 #include "platform/qtprocesslauncher.h"
 #include "shell/begin.h"
@@ -39,7 +40,8 @@ int main(int argc, char *argv[])
     GioDefaultHandler browser(QStringLiteral("text/html"));
     Begin(state, dialogs).load(WindowsFolder(), CurrentFolder::path());
 
-    ProgramWindows windows(state, dialogs, launcher, browser);
+    ProgramPreferences preferences;
+    ProgramWindows windows(state, dialogs, launcher, browser, preferences);
     windows.start();
     if (!commandLine.showFile().isEmpty())
         windows.openShowFile(commandLine.showFile());

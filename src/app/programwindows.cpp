@@ -3,13 +3,19 @@
 #include "aids/breathsounds.h"
 #include "clock/clockwindow.h"
 #include "presentation/backdrop.h"
+#include "platform/programpreferences.h"
 #include "presentation/presentationstarter.h"
+#include "presentation/slidescreenchoice.h"
 #include "shell/mainwindow.h"
 #include "shell/shellcontroller.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 ProgramWindows::ProgramWindows(SharedState &state, DialogService &dialogs, ProcessLauncher &launcher,
-                               DefaultHandler &browser, QObject *parent)
+                               DefaultHandler &browser, ProgramPreferences &preferences, QObject *parent)
     : QObject(parent)
+    , m_preferences(preferences)
     , m_shell(std::make_unique<ShellController>(state, dialogs, launcher, browser))
     , m_presentation(std::make_unique<PresentationStarter>(state, dialogs, launcher))
     , m_clock(std::make_unique<ClockWindow>(state))
@@ -17,8 +23,14 @@ ProgramWindows::ProgramWindows(SharedState &state, DialogService &dialogs, Proce
     MainWindow *mainWindow = m_shell->mainWindow();
     m_shell->setBackdrop(&m_presentation->backdrop());
     connect(mainWindow, &MainWindow::backdropRequested, this, &ProgramWindows::showBackdropBehind);
-    connect(mainWindow, &MainWindow::presentationRequested, m_presentation.get(),
-            &PresentationStarter::start);
+    connect(mainWindow, &MainWindow::presentationRequested, this, &ProgramWindows::startPresentation);
+    connect(mainWindow, &MainWindow::fillScreenChosen, this, [this](bool fill) {
+        m_preferences.setFillScreen(fill);
+        applyDisplay();
+    });
+    connect(mainWindow, &MainWindow::slideScreenChosen, this, &ProgramWindows::chooseSlideScreen);
+    connect(qApp, &QGuiApplication::screenAdded, this, &ProgramWindows::applyDisplay);
+    connect(qApp, &QGuiApplication::screenRemoved, this, &ProgramWindows::applyDisplay);
     connect(m_presentation.get(), &PresentationStarter::mainWindowRequested, m_shell.get(),
             &ShellController::showMainWindow);
     m_presentation->setSorterAvailable(true);
@@ -28,6 +40,7 @@ ProgramWindows::ProgramWindows(SharedState &state, DialogService &dialogs, Proce
             &ClockWindow::showClock);
     connect(m_presentation.get(), &PresentationStarter::breathSoundsRequested, this,
             &ProgramWindows::showBreathSounds);
+    applyDisplay();
 }
 
 ProgramWindows::~ProgramWindows() = default;
@@ -45,6 +58,43 @@ void ProgramWindows::openShowFile(const QString &path)
 void ProgramWindows::importPdf(const QString &pdfPath)
 {
     m_shell->importPdf(pdfPath);
+}
+
+namespace {
+
+SlideScreenChoice choiceAmong(const QList<QScreen *> &screens, const QString &chosenName)
+{
+    QList<SlideScreenChoice::Screen> described;
+    for (const QScreen *screen : screens)
+        described.append({screen->name(), screen->size(), screen == QGuiApplication::primaryScreen()});
+    return SlideScreenChoice(described, chosenName);
+}
+
+} // namespace
+
+void ProgramWindows::applyDisplay()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    const SlideScreenChoice choice = choiceAmong(screens, m_preferences.slideScreen());
+    m_presentation->setDisplay(m_preferences.fillScreen(), screens.value(choice.slides()),
+                               screens.value(choice.presenter()));
+    MainWindow *mainWindow = m_shell->mainWindow();
+    mainWindow->setFillScreen(m_preferences.fillScreen());
+    mainWindow->offerSlideScreens(choice.hasPresenter() ? choice.labels() : QStringList(), choice.slides());
+}
+
+void ProgramWindows::chooseSlideScreen(int screen)
+{
+    if (const QScreen *chosen = QGuiApplication::screens().value(screen))
+        m_preferences.setSlideScreen(chosen->name());
+    applyDisplay();
+}
+
+void ProgramWindows::startPresentation(bool focusToolbar)
+{
+    // Screens may have come and gone since the choice was offered.
+    applyDisplay();
+    m_presentation->start(focusToolbar);
 }
 
 void ProgramWindows::showBackdropBehind()

@@ -11,6 +11,7 @@ class DialogService;
 class DefaultHandler;
 class PresentationStarter;
 class ProcessLauncher;
+class ProgramPreferences;
 class SharedState;
 class ShellController;
 
@@ -18,14 +19,15 @@ class ShellController;
 // the presentation with its backdrop, the clock window (loaded once for the
 // whole run) and the breath sounds board (at most one open at a time).
 // Each subsystem speaks through its own signals; this is the one place that
-// connects them.
+// connects them. It also decides, from the lecturer's preferences and the
+// screens connected, where the slides and the presenter view go.
 class ProgramWindows : public QObject
 {
     Q_OBJECT
 
 public:
     ProgramWindows(SharedState &state, DialogService &dialogs, ProcessLauncher &launcher,
-                   DefaultHandler &browser, QObject *parent = nullptr);
+                   DefaultHandler &browser, ProgramPreferences &preferences, QObject *parent = nullptr);
     ~ProgramWindows() override;
 
     // Shows the main window as at start-up.
@@ -42,7 +44,13 @@ public:
 private:
     void showBackdropBehind();
     void showBreathSounds();
+    // Puts the chosen screens and the fill preference in force for the
+    // next presentation and offers the screens connected now.
+    void applyDisplay();
+    void chooseSlideScreen(int screen);
+    void startPresentation(bool focusToolbar);
 
+    ProgramPreferences &m_preferences;
     std::unique_ptr<ShellController> m_shell;
     std::unique_ptr<PresentationStarter> m_presentation;
     std::unique_ptr<ClockWindow> m_clock;

@@ -24,6 +24,9 @@ constexpr QPoint kFromSide[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, 
 // Where the old picture goes: right, left, down, up, then to the bottom
 // right, bottom left, top right, top left.
 constexpr QPoint kTowards[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+// The largest frame whose scaled pictures are filtered while they move:
+// full HD.
+constexpr qint64 kSmoothMotionPixels = 1920 * 1080;
 
 // Slow at both ends, so moving pictures neither jump off nor stop dead.
 qreal easeInOut(qreal t)
@@ -335,7 +338,10 @@ void TransitionRenderer::paintMotion(qreal progress)
         return;
     }
     QPainter p(&m_frame);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Beyond full HD a filtered scale of the whole picture no longer fits a
+    // frame's time on two cores; in motion, at that density, unfiltered
+    // sampling cannot be told apart.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, qint64(m_frame.width()) * m_frame.height() <= kSmoothMotionPixels);
     const qreal e = easeInOut(progress);
     const int variant = m_effect->variant;
     switch (m_effect->family) {

@@ -27,9 +27,16 @@ void Backdrop::setPictureShown(bool shown)
     m_picture->setVisible(shown);
 }
 
+void Backdrop::fillOn(QScreen *screen)
+{
+    m_screen = screen;
+    if (screen)
+        setScreen(screen);
+}
+
 void Backdrop::maximise()
 {
-    if (QScreen *screen = this->screen())
+    if (QScreen *screen = m_screen ? m_screen.data() : this->screen())
         setGeometry(screen->geometry());
     showMaximized();
 }

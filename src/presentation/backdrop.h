@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+
+class QScreen;
 
 // The black backdrop, "Form4", that fills the screen behind the slides.
 // It has no border and takes no input.
@@ -18,7 +21,10 @@ public:
     // The picture "Picture1" the backdrop keeps hidden until asked to cover
     // the screen with it.
     void setPictureShown(bool shown);
+    // The screen it fills from now on; none: the one it is on.
+    void fillOn(QScreen *screen);
 
 private:
     QWidget *m_picture;
+    QPointer<QScreen> m_screen;
 };

@@ -65,6 +65,11 @@ void LectureTiming::shareOut()
     m_bar->setValue(0);
 }
 
+int LectureTiming::allotment() const
+{
+    return m_budgetLabel ? m_budgetLabel->text().toInt() : 0;
+}
+
 void LectureTiming::tick()
 {
     if (m_bar)

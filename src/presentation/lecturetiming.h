@@ -32,6 +32,9 @@ public:
     void afterPrevious();
     // The one-second tick: one more step on the gauge, refused when full.
     void tick();
+    // The seconds allotted to the slide on screen, as the label shows
+    // them; 0 before the gauge took any.
+    int allotment() const;
 
 private:
     void shareOut();

@@ -1,8 +1,9 @@
 #include "presentation/moviewindow.h"
 
 #include "controls/videoview.h"
-#include "platform/twips.h"
+#include "platform/screenplacement.h"
 #include "presentation/moviewindownames.h"
+#include "presentation/slidearea.h"
 #include "presentation/windowlook.h"
 #include "state/sharedstate.h"
 
@@ -18,15 +19,22 @@ MovieWindow::MovieWindow(SharedState &state, QWidget *parent)
     WindowLook::setBackground(*this, Qt::black);
     setFocusPolicy(Qt::StrongFocus);
     m_view->setObjectName(MovieWindowNames::View);
-    m_view->resize(Twips::toPixels(7245, 6510));
     m_view->hide();
+    placeOn(nullptr, false);
     connect(m_view, &VideoView::notification, this, &MovieWindow::showView);
     connect(m_view, &VideoView::mouseButton, this, &MovieWindow::onMouseButton);
 }
 
+void MovieWindow::placeOn(QScreen *screen, bool fillScreen)
+{
+    ScreenPlacement::putOn(*this, screen);
+    m_screen = ScreenPlacement::screenOf(*this);
+    m_view->resize(SlideArea::on(m_screen ? m_screen->geometry() : QRect(), fillScreen).movieView());
+}
+
 void MovieWindow::fillScreen()
 {
-    if (QScreen *screen = this->screen())
+    if (QScreen *screen = m_screen ? m_screen.data() : this->screen())
         setGeometry(screen->geometry());
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
+class QScreen;
 class VideoView;
 class SharedState;
 
@@ -14,6 +16,10 @@ class MovieWindow : public QWidget
 
 public:
     explicit MovieWindow(SharedState &state, QWidget *parent = nullptr);
+
+    // Plays on the screen (none: the one it is on), the movie at its
+    // designed size or at the largest size of the slides' proportion.
+    void placeOn(QScreen *screen, bool fillScreen);
 
     // Stops the movie and closes its file.
     void stopMovie();
@@ -38,4 +44,5 @@ private:
 
     SharedState &m_state;
     VideoView *m_view;
+    QPointer<QScreen> m_screen;
 };

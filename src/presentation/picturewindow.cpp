@@ -7,11 +7,13 @@
 #include "platform/screenplacement.h"
 #include "platform/twips.h"
 #include "presentation/picturewindownames.h"
+#include "presentation/slidearea.h"
 #include "presentation/textslide.h"
 #include "presentation/windowlook.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 
 PictureWindow::PictureWindow(DialogService &dialogs, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
@@ -22,15 +24,23 @@ PictureWindow::PictureWindow(DialogService &dialogs, QWidget *parent)
     setObjectName(PictureWindowNames::Window);
     WindowLook::setBackground(*this, Qt::black);
     setFocusPolicy(Qt::StrongFocus);
-    setFixedSize(Twips::toPixels(9600, 7350));
     m_view->setObjectName(PictureWindowNames::View);
-    m_view->setGeometry(Twips::toPixels(-15, 0, 9630, 7380));
     m_textSlideLabel->setObjectName(PictureWindowNames::TextSlideLabel);
-    m_textSlideLabel->setGeometry(rect());
     m_textSlideLabel->hide();
     m_textSlideLabel->installEventFilter(this);
     connect(m_view, &ImageView::mouseButton, this, &PictureWindow::onMouseButton);
-    ScreenPlacement::centre(*this);
+    placeOn(nullptr, false);
+}
+
+void PictureWindow::placeOn(QScreen *screen, bool fillScreen)
+{
+    ScreenPlacement::putOn(*this, screen);
+    const QScreen *on = ScreenPlacement::screenOf(*this);
+    const SlideArea area = SlideArea::on(on ? on->geometry() : QRect(), fillScreen);
+    setFixedSize(area.window().size());
+    m_view->setGeometry(area.view());
+    m_textSlideLabel->setGeometry(rect());
+    move(area.window().topLeft());
 }
 
 void PictureWindow::showTextSlide(const QString &slideName, const QString &showDir)
@@ -69,11 +79,13 @@ void PictureWindow::keyPressEvent(QKeyEvent *event)
 
 void PictureWindow::printSlide()
 {
-    // The picture goes on the page at the place and size the view gives it.
+    // The picture goes on the page at the place and size the view has at
+    // the slide's designed size, also while the slide fills the screen.
+    const QSize designed = SlideArea::on(QRect(), false).view().size();
     m_view->setPrintLeft(4000);
     m_view->setPrintTop(800);
-    m_view->setPrintWidth(Twips::fromPixels(m_view->width()));
-    m_view->setPrintHeight(Twips::fromPixels(m_view->height()));
+    m_view->setPrintWidth(Twips::fromPixels(designed.width()));
+    m_view->setPrintHeight(Twips::fromPixels(designed.height()));
     QString error;
     if (!m_printer.print([this](QPainter *page) { m_view->printOn(page); }, &error))
         m_dialogs.message(this, error, QStringLiteral("Print"), DialogService::Icon::Warning);

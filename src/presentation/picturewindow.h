@@ -8,9 +8,11 @@
 class DialogService;
 class EffectLabel;
 class ImageView;
+class QScreen;
 
 // The picture window, "Form1": 9600 x 7350 twips of black in the middle of
-// the screen, never maximised. Its view "FXImage1" shows picture slides;
+// the screen (or, filling the screen, the largest size of that proportion),
+// never maximised. Its view "FXImage1" shows picture slides;
 // the text slide label lies over it while a text slide is on screen.
 class PictureWindow : public QWidget
 {
@@ -18,6 +20,11 @@ class PictureWindow : public QWidget
 
 public:
     explicit PictureWindow(DialogService &dialogs, QWidget *parent = nullptr);
+
+    // Moves the window to the middle of the screen (none: the one it is on)
+    // at its designed size or filling the screen; its view and the text
+    // slide label follow.
+    void placeOn(QScreen *screen, bool fillScreen);
 
     ImageView &view() { return *m_view; }
     EffectLabel &textSlideLabel() { return *m_textSlideLabel; }

@@ -36,10 +36,15 @@ Presentation::Presentation(SharedState &state, DialogService &dialogs, QWidget *
                                                [this] { emit slideChangeBegun(); }))
     , m_sequence(std::make_unique<SlideSequence>(state, *m_windows, *m_timing, dialogs))
 {
+    m_pictureWindow->placeOn(m_options.slideScreen, m_options.fillScreen);
+    m_movieWindow->placeOn(m_options.slideScreen, m_options.fillScreen);
     m_pictureWindow->view().setDecodeService(m_decoder);
     m_sequence->setDialogParent(m_pictureWindow.get());
     m_tick.setInterval(1000);
-    connect(&m_tick, &QTimer::timeout, this, [this] { m_timing->tick(); });
+    connect(&m_tick, &QTimer::timeout, this, [this] {
+        m_timing->tick();
+        emit ticked();
+    });
     connectWindows();
 }
 
@@ -76,26 +81,45 @@ void Presentation::start(bool preview, std::optional<int> startAtSlide)
         requestJump(*startAtSlide);
     m_staffPhotos.fill(m_options.staffFolder);
     m_sequence->start(m_options.seed.value_or(clockSeed()));
-    prefetchNeighbours();
+    afterSlideCommand();
     m_tick.start();
 }
 
 void Presentation::next()
 {
     m_sequence->next();
-    prefetchNeighbours();
+    afterSlideCommand();
 }
 
 void Presentation::previous()
 {
     m_sequence->previous();
-    prefetchNeighbours();
+    afterSlideCommand();
 }
 
 void Presentation::jump(int slideNumber)
 {
     requestJump(slideNumber);
+    afterSlideCommand();
+}
+
+void Presentation::afterSlideCommand()
+{
     prefetchNeighbours();
+    emit slidesChanged();
+}
+
+int Presentation::comingSlide() const
+{
+    const int count = m_state.SlideCount;
+    if (count == 0)
+        return -1;
+    return m_state.StartAtPending == 1 ? qMax(m_state.StartAtSlide - 1, 0) : (m_state.CurrentSlide + 1) % count;
+}
+
+int Presentation::slideAllotment() const
+{
+    return m_timing->allotment();
 }
 
 void Presentation::requestJump(int slideNumber)
@@ -111,14 +135,13 @@ void Presentation::print()
 
 void Presentation::prefetchNeighbours()
 {
-    const int count = m_state.SlideCount;
     const int current = m_state.CurrentSlide;
-    if (count == 0)
+    if (m_state.SlideCount == 0)
         return;
-    // The slides the two commands would show next: a pending jump goes
-    // first, and previous does nothing on the first slide.
+    // The slides the two commands would show next: previous does nothing on
+    // the first slide.
     QList<int> coming;
-    coming << (m_state.StartAtPending == 1 ? qMax(m_state.StartAtSlide - 1, 0) : (current + 1) % count);
+    coming << comingSlide();
     if (current > 0)
         coming << current - 1;
     QStringList paths;
@@ -174,6 +197,18 @@ void Presentation::restore()
 void Presentation::activateSlideView()
 {
     m_pictureWindow->view().setChangeActive(true);
+}
+
+bool Presentation::takeSlideKey(int key)
+{
+    activateSlideView();
+    if (key == Qt::Key_Space)
+        next();
+    else if (key == Qt::Key_Backspace)
+        previous();
+    else
+        return false;
+    return true;
 }
 
 void Presentation::focusSlide()

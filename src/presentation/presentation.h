@@ -63,9 +63,21 @@ public:
     void restore();
     // Slide changes are taken again, and the keys go to the slide.
     void activateSlideView();
+    // Space moves on and backspace back, from whichever window has the
+    // keyboard; false for any other key.
+    bool takeSlideKey(int key);
     void focusSlide();
     // The path of the next staff photograph, "" when there is none.
     QString drawStaffPhoto();
+    // The slide the next command shows (a jump waiting goes first); -1 in
+    // an empty show.
+    int comingSlide() const;
+    // The seconds allotted to the slide on screen, as the budget label
+    // shows them.
+    int slideAllotment() const;
+    void requestAttachment(int number) { emit attachmentRequested(number); }
+    void requestToolbarToggle() { emit toolbarToggleRequested(); }
+    void requestToolbarHideAndNext() { emit toolbarHideAndNextRequested(); }
     void requestClock() { emit clockRequested(); }
     void requestBreathSounds() { emit breathSoundsRequested(); }
 
@@ -80,6 +92,12 @@ public:
 signals:
     // A slide change is under way: the toolbar folds and steps aside.
     void slideChangeBegun();
+    // The slide on screen or the one to come is another now.
+    void slidesChanged();
+    // The lecture timing's one-second tick.
+    void ticked();
+    // Sound attachment 1 to 4 of the slide on screen is to play.
+    void attachmentRequested(int number);
     // A left click on the slide shows or hides the toolbar.
     void toolbarToggleRequested();
     // A right click on the slide hides the toolbar and moves on.
@@ -98,6 +116,7 @@ private:
     void connectWindows();
     void requestJump(int slideNumber);
     void prefetchNeighbours();
+    void afterSlideCommand();
     void stop();
 
     SharedState &m_state;

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QPointer>
+#include <QScreen>
 #include <QString>
 
 #include <optional>
 
 // What a presentation is given from outside: where the staff photographs
-// are, the paint program the slide is handed to, and a fixed seed for the
-// random draws (transitions, staff photos) where they must repeat.
+// are, the paint program the slide is handed to, a fixed seed for the
+// random draws (transitions, staff photos) where they must repeat, and the
+// screens it is shown on.
 struct PresentationOptions
 {
     // The "Staff1" folder beside the program and the paint program found on
@@ -17,4 +20,11 @@ struct PresentationOptions
     QString staffFolder;
     QString paintProgram;
     std::optional<quint32> seed;
+    // The slides at the largest size of their proportion that fits their
+    // screen rather than at their designed size.
+    bool fillScreen = false;
+    // The screen of the slides (none: the primary one), and the one of the
+    // presenter view (none: no presenter view).
+    QPointer<QScreen> slideScreen;
+    QPointer<QScreen> presenterScreen;
 };

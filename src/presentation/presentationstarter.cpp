@@ -4,7 +4,10 @@
 #include "presentation/creditswindow.h"
 #include "presentation/presentation.h"
 #include "presentation/presentationtoolbar.h"
+#include "presentation/presenter.h"
 #include "state/sharedstate.h"
+
+#include <QScreen>
 
 PresentationStarter::PresentationStarter(SharedState &state, DialogService &dialogs, ProcessLauncher &launcher,
                                          PresentationOptions options, QObject *parent)
@@ -23,15 +26,25 @@ PresentationStarter::~PresentationStarter()
         m_credits->close();
 }
 
+void PresentationStarter::setDisplay(bool fillScreen, QScreen *slides, QScreen *presenter)
+{
+    m_options.fillScreen = fillScreen;
+    m_options.slideScreen = slides;
+    m_options.presenterScreen = presenter;
+    m_backdrop->fillOn(slides);
+}
+
 void PresentationStarter::start(bool focusToolbar)
 {
     // A presentation still running is being replaced.
+    m_presenter.reset();
     m_toolbar.reset();
     m_presentation.reset();
     m_presentation = std::make_unique<Presentation>(m_state, m_dialogs, m_backdrop.get(), m_options);
     m_presentation->setSorterAvailable(m_sorterAvailable);
     m_toolbar = std::make_unique<PresentationToolbar>(*m_presentation, m_state, m_dialogs, m_launcher);
     connectPresentation();
+    openPresenterView();
     const std::optional<int> startAt =
         m_state.StartAtPending == 1 ? std::optional<int>(m_state.StartAtSlide) : std::nullopt;
     m_presentation->start(m_state.PreviewMode == 1, startAt);
@@ -53,10 +66,23 @@ void PresentationStarter::connectPresentation()
     connect(presentation, &Presentation::sorterRequested, this, &PresentationStarter::sorterRequested);
 }
 
+void PresentationStarter::openPresenterView()
+{
+    QScreen *screen = m_options.presenterScreen;
+    if (!screen)
+        return;
+    m_presenter = std::make_unique<Presenter>(*m_presentation, m_state);
+    m_presenter->showOn(screen);
+    // The toolbar keeps its place in the corner, of the lecturer's screen.
+    m_toolbar->setScreen(screen);
+    m_toolbar->move(m_toolbar->pos() + screen->geometry().topLeft());
+}
+
 void PresentationStarter::retire()
 {
     // The presentation stops from inside one of its own signals, so it is
     // deleted once control is back in the event loop.
+    m_retired.push_back(std::move(m_presenter));
     m_retired.push_back(std::move(m_toolbar));
     m_retired.push_back(std::move(m_presentation));
     QMetaObject::invokeMethod(this, [this] { m_retired.clear(); }, Qt::QueuedConnection);

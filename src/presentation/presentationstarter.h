@@ -13,7 +13,9 @@ class CreditsWindow;
 class DialogService;
 class Presentation;
 class PresentationToolbar;
+class Presenter;
 class ProcessLauncher;
+class QScreen;
 class SharedState;
 
 // Starts presentations for the windows that offer them and takes the
@@ -33,6 +35,11 @@ public:
     // selector's "?" end the presentation. Off until set.
     void setSorterAvailable(bool available) { m_sorterAvailable = available; }
 
+    // How the presentations started from now on are shown: filling the
+    // screen or not, the screen of the slides and that of the presenter
+    // view (none: the primary screen, no presenter view).
+    void setDisplay(bool fillScreen, QScreen *slides, QScreen *presenter);
+
     // Starts a new presentation with its toolbar on screen; PreviewMode,
     // LectureEnd and any start request are set by the caller. focusToolbar
     // gives the toolbar the keyboard at once.
@@ -41,6 +48,8 @@ public:
     Backdrop &backdrop() { return *m_backdrop; }
     Presentation *presentation() const { return m_presentation.get(); }
     PresentationToolbar *toolbar() const { return m_toolbar.get(); }
+    // The presenter view, while a presentation runs with one.
+    Presenter *presenter() const { return m_presenter.get(); }
     CreditsWindow *credits() const;
 
 signals:
@@ -53,6 +62,7 @@ signals:
 
 private:
     void connectPresentation();
+    void openPresenterView();
     void retire();
     void showCredits();
 
@@ -64,6 +74,7 @@ private:
     std::unique_ptr<Backdrop> m_backdrop;
     std::unique_ptr<Presentation> m_presentation;
     std::unique_ptr<PresentationToolbar> m_toolbar;
+    std::unique_ptr<Presenter> m_presenter;
     // A stopped presentation and its toolbar, kept until the signal that
     // stopped it has returned.
     std::vector<std::unique_ptr<QObject>> m_retired;

@@ -178,6 +178,7 @@ void PresentationToolbar::connectPresentation()
     connect(&m_presentation, &Presentation::toolbarHideAndNextRequested, this,
             &PresentationToolbar::hideAndMoveOn);
     connect(&m_presentation, &Presentation::stopped, this, &PresentationToolbar::putAway);
+    connect(&m_presentation, &Presentation::attachmentRequested, this, &PresentationToolbar::playAttachment);
 }
 
 void PresentationToolbar::fold()
@@ -229,12 +230,7 @@ void PresentationToolbar::changeEvent(QEvent *event)
 
 bool PresentationToolbar::routeSlideKey(QKeyEvent *event)
 {
-    m_presentation.activateSlideView();
-    if (event->key() == Qt::Key_Space)
-        m_presentation.next();
-    else if (event->key() == Qt::Key_Backspace)
-        m_presentation.previous();
-    else
+    if (!m_presentation.takeSlideKey(event->key()))
         return false;
     event->accept();
     return true;

@@ -17,6 +17,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QActionGroup>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -125,10 +126,34 @@ void MainWindow::buildMenus()
             &QAction::triggered, this, [this] { startPreview(Origin::Menu); });
     connect(addItem(m_showMenu, Names::ShowSlideSort, QStringLiteral("&Slide Sort")),
             &QAction::triggered, this, [this] { editShow(Origin::Menu); });
+    m_fillScreen = addItem(m_showMenu, Names::FillScreen, QStringLiteral("Fill the Screen"));
+    m_fillScreen->setCheckable(true);
+    connect(m_fillScreen, &QAction::triggered, this, &MainWindow::fillScreenChosen);
+    m_slidesOn = addMenu(m_showMenu, Names::SlidesOnMenu, QStringLiteral("Slides on"));
+    m_slidesOn->menuAction()->setVisible(false);
 
     QAction *help = bar->addAction(QStringLiteral("&Help"));
     help->setObjectName(Names::Help);
     connect(help, &QAction::triggered, this, &MainWindow::helpRequested);
+}
+
+void MainWindow::setFillScreen(bool fill)
+{
+    m_fillScreen->setChecked(fill);
+}
+
+void MainWindow::offerSlideScreens(const QStringList &screens, int chosen)
+{
+    m_slidesOn->clear();
+    auto *choices = new QActionGroup(m_slidesOn);
+    for (int i = 0; i < screens.size(); ++i) {
+        QAction *screen = m_slidesOn->addAction(screens.at(i));
+        screen->setCheckable(true);
+        screen->setChecked(i == chosen);
+        choices->addAction(screen);
+        connect(screen, &QAction::triggered, this, [this, i] { emit slideScreenChosen(i); });
+    }
+    m_slidesOn->menuAction()->setVisible(screens.size() >= 2);
 }
 
 void MainWindow::buildSplashAndPanel(QWidget *client)

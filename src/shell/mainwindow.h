@@ -5,6 +5,7 @@
 class DialogService;
 class DriveList;
 class FolderList;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -37,6 +38,12 @@ public:
     // Asks for a PDF to make a show of.
     void importPdf();
 
+    // The check mark of "Fill the Screen".
+    void setFillScreen(bool fill);
+    // The screens the slides may go to, by name and size, the one they go
+    // to checked; fewer than two offer no choice.
+    void offerSlideScreens(const QStringList &screens, int chosen);
+
 signals:
     void companionShowRequested();
     void companionHideRequested();
@@ -52,6 +59,9 @@ signals:
     void pdfImportRequested(const QString &pdfPath);
     void effectsEditorRequested();
     void quitRequested();
+    void fillScreenChosen(bool fill);
+    // The slides go to the screen at that place in the list offered.
+    void slideScreenChosen(int screen);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -83,6 +93,8 @@ private:
     QWidget *m_panel = nullptr;
     QMenu *m_editMenu = nullptr;
     QMenu *m_showMenu = nullptr;
+    QAction *m_fillScreen = nullptr;
+    QMenu *m_slidesOn = nullptr;
     QList<QWidget *> m_newShowControls;
     QLineEdit *m_newFolderName = nullptr;
     FolderList *m_folderList = nullptr;

@@ -50,6 +50,9 @@ inline constexpr char ShowMenu[] = "mnuShow";
 inline constexpr char SlideShow[] = "mnuSShow";
 inline constexpr char Preview[] = "mnuPreview";
 inline constexpr char ShowSlideSort[] = "mnuSlSort";
+inline constexpr char FillScreen[] = "mnuFill";
+// Offered only while two or more screens are connected.
+inline constexpr char SlidesOnMenu[] = "mnuSlidesOn";
 
 inline constexpr char Help[] = "mnuHelp";
 

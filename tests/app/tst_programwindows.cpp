@@ -4,8 +4,12 @@
 #include "controls/bevelbutton.h"
 #include "editor/moose.h"
 #include "platform/defaulthandler.h"
+#include "platform/programpreferences.h"
 #include "presentation/backdrop.h"
+#include "presentation/picturewindow.h"
+#include "presentation/presentation.h"
 #include "presentation/presentationstarter.h"
+#include "presentation/presenter.h"
 #include "presentation/presentationtoolbar.h"
 #include "presentation/toolbarnames.h"
 #include "controls/companionwindow.h"
@@ -18,7 +22,10 @@
 #include "support/recordingprocesslauncher.h"
 #include "support/scripteddialogservice.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QScreen>
 #include <QFile>
 #include <QImage>
 #include <QPointer>
@@ -72,6 +79,8 @@ private slots:
     void secondBoardPressBringsTheOpenBoardForward();
     void companionMinimisesAndRestoresWithTheBackdrop();
     void editShowAndTheSelectorsQuestionMarkOpenTheEditor();
+    void fillTheScreenIsRememberedAcrossARestart();
+    void oneScreenOffersNoScreenChoiceNorPresenterView();
 
 private:
     void openShowAndStart();
@@ -81,6 +90,8 @@ private:
     ScriptedDialogService m_dialogs;
     RecordingProcessLauncher m_launcher;
     NoBrowser m_browsers;
+    std::unique_ptr<QTemporaryDir> m_settings;
+    std::unique_ptr<ProgramPreferences> m_preferences;
     std::unique_ptr<ProgramWindows> m_windows;
 };
 
@@ -99,7 +110,9 @@ void TestProgramWindows::init()
     list.write(EncodeShowList(names));
     list.close();
     m_state = SharedState();
-    m_windows = std::make_unique<ProgramWindows>(m_state, m_dialogs, m_launcher, m_browsers);
+    m_settings = std::make_unique<QTemporaryDir>();
+    m_preferences = std::make_unique<ProgramPreferences>(m_settings->filePath("Voskhorn.conf"));
+    m_windows = std::make_unique<ProgramWindows>(m_state, m_dialogs, m_launcher, m_browsers, *m_preferences);
     m_windows->start();
     m_windows->openShowFile(m_show->filePath("show.shw"));
 }
@@ -204,6 +217,46 @@ void TestProgramWindows::editShowAndTheSelectorsQuestionMarkOpenTheEditor()
     QTRY_VERIFY(!m_windows->presentation().toolbar());
     QVERIFY(m_windows->shell().editor() && m_windows->shell().editor()->isVisible());
     QCOMPARE(m_windows->shell().editor()->slides().entries(), QStringList{"two.png"});
+}
+
+void TestProgramWindows::fillTheScreenIsRememberedAcrossARestart()
+{
+    // The offscreen platform's one screen is square: the width limits.
+    QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(800, 800));
+    auto *fill = m_windows->shell().mainWindow()->findChild<QAction *>(MainWindowNames::FillScreen);
+    QVERIFY(fill);
+    QVERIFY(fill->isCheckable());
+    QVERIFY(!fill->isChecked());
+    fill->trigger();
+    QVERIFY(fill->isChecked());
+
+    // A new run with the same settings file.
+    m_windows.reset();
+    m_preferences = std::make_unique<ProgramPreferences>(m_settings->filePath("Voskhorn.conf"));
+    m_windows = std::make_unique<ProgramWindows>(m_state, m_dialogs, m_launcher, m_browsers, *m_preferences);
+    m_windows->start();
+    m_windows->openShowFile(m_show->filePath("show.shw"));
+    fill = m_windows->shell().mainWindow()->findChild<QAction *>(MainWindowNames::FillScreen);
+    QVERIFY(fill->isChecked());
+    openShowAndStart();
+    QCOMPARE(m_windows->presentation().presentation()->pictureWindow().size(), QSize(800, 612));
+
+    // Off again: the designed size, remembered too.
+    m_windows->presentation().presentation()->leave();
+    fill->trigger();
+    QVERIFY(!ProgramPreferences(m_settings->filePath("Voskhorn.conf")).fillScreen());
+}
+
+void TestProgramWindows::oneScreenOffersNoScreenChoiceNorPresenterView()
+{
+    QCOMPARE(QGuiApplication::screens().size(), 1);
+    auto *slidesOn = m_windows->shell().mainWindow()->findChild<QMenu *>(MainWindowNames::SlidesOnMenu);
+    QVERIFY(slidesOn);
+    QVERIFY(!slidesOn->menuAction()->isVisible());
+    openShowAndStart();
+    QCOMPARE(m_windows->presentation().presentation()->pictureWindow().size(), QSize(640, 490));
+    QVERIFY(!m_windows->presentation().presenter());
+    QVERIFY(!visibleTopLevel("Presenter"));
 }
 
 QTEST_MAIN(TestProgramWindows)

@@ -1,0 +1,42 @@
+#include "platform/programpreferences.h"
+
+#include "platform/configfolder.h"
+
+namespace {
+
+const QString FillScreenKey = QStringLiteral("display/fillScreen");
+const QString SlideScreenKey = QStringLiteral("display/slideScreen");
+
+} // namespace
+
+QString ProgramPreferences::standardFile()
+{
+    return ConfigFolder::path() + QStringLiteral("Voskhorn.conf");
+}
+
+ProgramPreferences::ProgramPreferences(const QString &file)
+    : m_settings(file, QSettings::IniFormat)
+{
+}
+
+bool ProgramPreferences::fillScreen() const
+{
+    return m_settings.value(FillScreenKey, false).toBool();
+}
+
+void ProgramPreferences::setFillScreen(bool fill)
+{
+    m_settings.setValue(FillScreenKey, fill);
+    m_settings.sync();
+}
+
+QString ProgramPreferences::slideScreen() const
+{
+    return m_settings.value(SlideScreenKey).toString();
+}
+
+void ProgramPreferences::setSlideScreen(const QString &name)
+{
+    m_settings.setValue(SlideScreenKey, name);
+    m_settings.sync();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+// The program's own preferences, kept across runs in a settings file of
+// their own in the configuration folder; "vosk.ini" keeps only the home
+// directory, in its fixed format.
+class ProgramPreferences
+{
+public:
+    // The settings file in the per-user configuration folder.
+    static QString standardFile();
+
+    explicit ProgramPreferences(const QString &file = standardFile());
+
+    // Whether the slides take the largest size of their proportion that
+    // fits the screen, rather than their designed size.
+    bool fillScreen() const;
+    void setFillScreen(bool fill);
+
+    // The name of the screen the lecturer chose for the slides; "" until
+    // one was chosen.
+    QString slideScreen() const;
+    void setSlideScreen(const QString &name);
+
+private:
+    QSettings m_settings;
+};

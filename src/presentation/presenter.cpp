@@ -1,0 +1,244 @@
+#include "presentation/presenter.h"
+
+#include "controls/decodeservice.h"
+#include "controls/effectlabel.h"
+#include "controls/imageview.h"
+#include "controls/mousebuttonnumber.h"
+#include "controls/pictureloader.h"
+#include "platform/caseblindlookup.h"
+#include "platform/programfolder.h"
+#include "platform/timeofday.h"
+#include "platform/twips.h"
+#include "presentation/presentation.h"
+#include "presentation/presenternames.h"
+#include "presentation/slidearea.h"
+#include "presentation/textslide.h"
+#include "presentation/windowlook.h"
+#include "show/showlist.h"
+#include "show/slidekind.h"
+#include "state/sharedstate.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTime>
+
+#include <cmath>
+
+namespace {
+
+// The pictures are decoded to fit the slide's designed size; the labels
+// scale them to the room they have.
+const QSize PreviewBounds = Twips::toPixels(SlideArea::DesignedWidthTwips, SlideArea::DesignedHeightTwips);
+
+QString moviePlaceholderPath()
+{
+    return ProgramFolder::path() + QStringLiteral("AviMovieFIle.bmp");
+}
+
+} // namespace
+
+Presenter::Presenter(Presentation &presentation, SharedState &state, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , m_presentation(presentation)
+    , m_state(state)
+    , m_textSlideHost(std::make_unique<QWidget>())
+    , m_textSlideLabel(new EffectLabel(m_textSlideHost.get()))
+    , m_textSlideView(new ImageView(m_textSlideHost.get()))
+{
+    setObjectName(PresenterNames::Window);
+    setWindowTitle(QStringLiteral("Presenter"));
+    WindowLook::setBackground(*this, Qt::black);
+    setFocusPolicy(Qt::StrongFocus);
+    m_textSlideLabel->resize(PreviewBounds);
+    buildParts();
+    connect(&m_presentation, &Presentation::slidesChanged, this, [this] {
+        refreshSlides();
+        refreshTiming();
+        refreshAttachments();
+    });
+    connect(&m_presentation, &Presentation::ticked, this, &Presenter::refreshTiming);
+    connect(&m_presentation, &Presentation::stopped, this, &Presenter::hide);
+    connect(&m_presentation.decoder(), &DecodeService::decoded, this, &Presenter::takeDecoded);
+}
+
+Presenter::~Presenter()
+{
+    for (SlidePicture *picture : {&m_current, &m_next})
+        m_presentation.decoder().drop(picture->ticket);
+}
+
+QLabel *Presenter::addLabel(const char *name, int pointSize)
+{
+    auto *label = new QLabel(this);
+    label->setObjectName(name);
+    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    QFont font = label->font();
+    font.setPointSize(pointSize);
+    label->setFont(font);
+    return label;
+}
+
+void Presenter::buildParts()
+{
+    auto *grid = new QGridLayout(this);
+    m_current.label = addLabel(PresenterNames::CurrentSlide, 12);
+    m_next.label = addLabel(PresenterNames::NextSlide, 12);
+    for (QLabel *slide : {m_current.label, m_next.label}) {
+        slide->setAlignment(Qt::AlignCenter);
+        slide->setMinimumSize(160, 120);
+        slide->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    }
+    m_slideNumber = addLabel(PresenterNames::SlideNumber, 20);
+    m_secondsLeft = addLabel(PresenterNames::SecondsLeft, 20);
+    m_allotment = addLabel(PresenterNames::Allotment, 20);
+    m_timeOfDay = addLabel(PresenterNames::TimeOfDay, 20);
+
+    auto *figures = new QVBoxLayout;
+    for (QLabel *figure : {m_slideNumber, m_secondsLeft, m_allotment, m_timeOfDay})
+        figures->addWidget(figure);
+    auto *sounds = new QHBoxLayout;
+    const char *colours[] = {"white", "blue", "red", "yellow"};
+    for (int i = 0; i < 4; ++i) {
+        auto *button = new QPushButton(QString::number(i + 1), this);
+        button->setObjectName(PresenterNames::AudioButtonPrefix + QString::number(i + 1));
+        button->setToolTip(QStringLiteral("Audio %1 (%2)").arg(i + 1).arg(QLatin1String(colours[i])));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setMinimumSize(64, 48);
+        button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black; }"
+                                             "QPushButton:disabled { background: #303030; color: #606060; }")
+                                  .arg(QLatin1String(colours[i])));
+        connect(button, &QPushButton::clicked, this, [this, i] { m_presentation.requestAttachment(i + 1); });
+        sounds->addWidget(button);
+        m_attachments[std::size_t(i)] = button;
+    }
+    figures->addLayout(sounds);
+    figures->addStretch();
+
+    grid->addWidget(m_current.label, 0, 0, 2, 1);
+    grid->addWidget(m_next.label, 0, 1);
+    grid->addLayout(figures, 1, 1);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
+}
+
+void Presenter::showOn(QScreen *screen)
+{
+    if (screen) {
+        setScreen(screen);
+        setGeometry(screen->geometry());
+    }
+    show();
+}
+
+void Presenter::refreshSlides()
+{
+    const int count = m_state.SlideCount;
+    m_slideNumber->setText(QStringLiteral("Slide %1 of %2").arg(qMax(0, m_state.CurrentSlide) + 1).arg(count));
+    showSlide(m_current, count > 0 ? m_state.CurrentSlide : -1);
+    showSlide(m_next, m_presentation.comingSlide());
+}
+
+void Presenter::refreshTiming()
+{
+    const float secondsLeft = TimeOfDay::secondsUntil(m_state.LectureEnd, TimeOfDay::now());
+    m_secondsLeft->setText(QStringLiteral("%1 s of the hour left").arg(std::floor(secondsLeft)));
+    m_allotment->setText(QStringLiteral("%1 s per slide").arg(m_presentation.slideAllotment()));
+    m_timeOfDay->setText(QTime::fromMSecsSinceStartOfDay(int(TimeOfDay::now() * 1000)).toString(
+        QStringLiteral("HH:mm:ss")));
+}
+
+void Presenter::refreshAttachments()
+{
+    // The buttons play what the toolbar's play: the attachments of the last
+    // picture slide put on screen.
+    for (int i = 0; i < 4; ++i) {
+        const QString attachment = AttachmentName(m_state.CurrentSlidePath, i + 1);
+        const bool present =
+            !m_state.CurrentSlidePath.isEmpty() && !CaseBlindLookup::find(QString(), attachment).isEmpty();
+        m_attachments[std::size_t(i)]->setEnabled(present);
+    }
+}
+
+void Presenter::showSlide(SlidePicture &picture, int index)
+{
+    m_presentation.decoder().drop(picture.ticket);
+    picture.ticket = 0;
+    setPicture(picture, QImage());
+    const QString name = m_state.SlideNames.value(index);
+    if (index < 0)
+        return;
+    switch (SlideKindOf(name)) {
+    case SlideKind::Movie:
+        setPicture(picture, PictureLoader::load(moviePlaceholderPath()));
+        return;
+    case SlideKind::Text:
+        setPicture(picture, renderedTextSlide(name));
+        return;
+    case SlideKind::TargaPicture:
+    case SlideKind::Picture: {
+        const DecodeKind kind = SlideKindOf(name) == SlideKind::TargaPicture ? DecodeKind::Targa : DecodeKind::AsNamed;
+        picture.ticket =
+            m_presentation.decoder().request({CaseBlindLookup::path(m_state.ShowDir, name), PreviewBounds, kind});
+        return;
+    }
+    }
+}
+
+QImage Presenter::renderedTextSlide(const QString &slideName)
+{
+    return TextSlide::show(*m_textSlideLabel, *m_textSlideView, slideName, m_state.ShowDir);
+}
+
+void Presenter::takeDecoded(quint64 ticket, const DecodeKey &, const QImage &image)
+{
+    for (SlidePicture *picture : {&m_current, &m_next}) {
+        if (picture->ticket != 0 && picture->ticket == ticket) {
+            picture->ticket = 0;
+            setPicture(*picture, image);
+        }
+    }
+}
+
+void Presenter::setPicture(SlidePicture &picture, const QImage &image)
+{
+    picture.image = image;
+    fitPicture(picture);
+}
+
+void Presenter::fitPicture(SlidePicture &picture)
+{
+    if (picture.image.isNull()) {
+        picture.label->clear();
+        return;
+    }
+    picture.label->setPixmap(QPixmap::fromImage(
+        picture.image.scaled(picture.label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+void Presenter::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitPicture(m_current);
+    fitPicture(m_next);
+}
+
+void Presenter::keyPressEvent(QKeyEvent *event)
+{
+    if (m_presentation.takeSlideKey(event->key()))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void Presenter::mousePressEvent(QMouseEvent *event)
+{
+    // The buttons answer as they do on the slide.
+    const int button = MouseButtonNumber::of(event->button());
+    if (button == 1)
+        m_presentation.requestToolbarToggle();
+    else if (button == 2)
+        m_presentation.requestToolbarHideAndNext();
+}

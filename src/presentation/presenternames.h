@@ -1,0 +1,17 @@
+#pragma once
+
+// The object names of the presenter view and its parts: the view gives
+// them and its tests find the parts by them.
+namespace PresenterNames {
+
+inline constexpr char Window[] = "Presenter";
+inline constexpr char CurrentSlide[] = "currentSlide";
+inline constexpr char NextSlide[] = "nextSlide";
+inline constexpr char SlideNumber[] = "slideNumber";
+inline constexpr char SecondsLeft[] = "secondsLeft";
+inline constexpr char Allotment[] = "allotment";
+inline constexpr char TimeOfDay[] = "timeOfDay";
+// Sound attachments 1 to 4: "audio1" to "audio4".
+inline constexpr char AudioButtonPrefix[] = "audio";
+
+} // namespace PresenterNames

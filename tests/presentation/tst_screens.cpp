@@ -1,0 +1,216 @@
+#include "presentationfixture.h"
+
+#include "controls/decodeservice.h"
+#include "controls/imageview.h"
+#include "controls/videoview.h"
+#include "presentation/moviewindow.h"
+#include "presentation/moviewindownames.h"
+#include "presentation/picturewindow.h"
+#include "presentation/presenter.h"
+#include "presentation/presenternames.h"
+#include "presentation/toolbarnames.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+// The screens the offscreen platform is given, in this order; the first is
+// the primary one.
+const char ScreensJson[] = R"({"screens": [
+    {"name": "laptop", "x": 0, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96},
+    {"name": "projector", "x": 1280, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96},
+    {"name": "wall", "x": 3200, "y": 0, "width": 3840, "height": 2160, "logicalDpi": 96}]})";
+
+QScreen *screenNamed(const QString &name)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (QScreen *screen : screens) {
+        if (screen->name() == name)
+            return screen;
+    }
+    return nullptr;
+}
+
+QColor centreColour(const QLabel &label)
+{
+    const QImage shown = label.pixmap().toImage();
+    return shown.isNull() ? QColor() : shown.pixelColor(shown.rect().center());
+}
+
+} // namespace
+
+// The slides on the screen chosen for them, at their designed size or
+// filling it, and the presenter view on the lecturer's screen.
+class TestScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void slideSizes_data();
+    void slideSizes();
+    void presenterViewOnTheOtherScreen();
+    void presenterKeysAndAttachments();
+    void noPresenterViewWithoutItsScreen();
+
+private:
+    void startWithPresenter(PresentationFixture &show, const QStringList &names);
+};
+
+void TestScreens::initTestCase()
+{
+    QCOMPARE(QGuiApplication::screens().size(), 3);
+}
+
+void TestScreens::slideSizes_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("fill");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QSize>("decode");
+    QTest::addColumn<QSize>("movie");
+
+    // Designed size: 9600 x 7350 twips, the view a pixel wider each side.
+    QTest::newRow("off, 1920 x 1080") << "projector" << false << QSize(640, 490) << QSize(642, 492) << QSize(483, 434);
+    QTest::newRow("fill, 1280 x 800") << "laptop" << true << QSize(1044, 800) << QSize(1044, 800) << QSize(1044, 800);
+    QTest::newRow("fill, 1920 x 1080") << "projector" << true << QSize(1410, 1080) << QSize(1410, 1080)
+                                       << QSize(1410, 1080);
+    QTest::newRow("fill, 3840 x 2160") << "wall" << true << QSize(2821, 2160) << QSize(2821, 2160)
+                                       << QSize(2821, 2160);
+}
+
+void TestScreens::slideSizes()
+{
+    QFETCH(QString, screen);
+    QFETCH(bool, fill);
+    QFETCH(QSize, window);
+    QFETCH(QSize, decode);
+    QFETCH(QSize, movie);
+
+    QScreen *slides = screenNamed(screen);
+    QVERIFY(slides);
+    PresentationFixture show;
+    show.starter.setDisplay(fill, slides, nullptr);
+    show.start({show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green)});
+
+    PictureWindow &picture = show.presentation->pictureWindow();
+    QCOMPARE(picture.size(), window);
+    QCOMPARE(picture.geometry().center(), slides->geometry().center());
+    QCOMPARE(picture.view().size(), decode);
+    QCOMPARE(show.backdrop.geometry(), slides->geometry());
+    // The slide on screen and the one decoded ahead, both at the view's size.
+    DecodeService &decoder = show.presentation->decoder();
+    for (const QString name : {"a.png", "b.png"})
+        QTRY_COMPARE(decoder.state({show.state.ShowDir + name, decode}), DecodeService::State::Cached);
+    QCOMPARE(picture.view().picture().pixelColor(10, 10), QColor(Qt::red));
+    QCOMPARE(show.presentation->movieWindow().findChild<VideoView *>(MovieWindowNames::View)->size(), movie);
+}
+
+void TestScreens::startWithPresenter(PresentationFixture &show, const QStringList &names)
+{
+    show.starter.setDisplay(false, screenNamed("projector"), screenNamed("laptop"));
+    show.start(names);
+}
+
+void TestScreens::presenterViewOnTheOtherScreen()
+{
+    PresentationFixture show;
+    startWithPresenter(show, {show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green),
+                              show.addPicture("c.png", Qt::blue)});
+    const QRect projector = screenNamed("projector")->geometry();
+    const QRect laptop = screenNamed("laptop")->geometry();
+    QVERIFY(projector.contains(show.presentation->pictureWindow().geometry()));
+    QCOMPARE(show.backdrop.geometry(), projector);
+
+    Presenter *presenter = show.starter.presenter();
+    QVERIFY(presenter);
+    QVERIFY(presenter->isVisible());
+    QCOMPARE(presenter->objectName(), QString(PresenterNames::Window));
+    QCOMPARE(presenter->geometry(), laptop);
+    QVERIFY(laptop.contains(show.toolbar->geometry()));
+
+    auto *current = presenter->findChild<QLabel *>(PresenterNames::CurrentSlide);
+    auto *next = presenter->findChild<QLabel *>(PresenterNames::NextSlide);
+    auto *number = presenter->findChild<QLabel *>(PresenterNames::SlideNumber);
+    QTRY_COMPARE(centreColour(*current), QColor(Qt::red));
+    QTRY_COMPARE(centreColour(*next), QColor(Qt::green));
+    QCOMPARE(number->text(), QString("Slide 1 of 3"));
+    QCOMPARE(presenter->findChild<QLabel *>(PresenterNames::Allotment)->text(),
+             QString("%1 s per slide").arg(show.toolbar->findChild<QLabel *>(ToolbarNames::BudgetLabel)->text()));
+
+    show.presentation->next();
+    QTRY_COMPARE(centreColour(*current), QColor(Qt::green));
+    QTRY_COMPARE(centreColour(*next), QColor(Qt::blue));
+    QCOMPARE(number->text(), QString("Slide 2 of 3"));
+
+    // A jump asked for shows as the slide to come.
+    show.presentation->jump(1);
+    QTRY_COMPARE(centreColour(*next), QColor(Qt::red));
+}
+
+void TestScreens::presenterKeysAndAttachments()
+{
+    PresentationFixture show;
+    const QString first = show.addPicture("a.png", Qt::red);
+    show.writeFile(show.state.ShowDir + "a.png.1", "clip");
+    show.writeFile(show.state.ShowDir + "A.PNG.3", "clip");
+    startWithPresenter(show, {first, show.addPicture("b.png", Qt::green)});
+    Presenter *presenter = show.starter.presenter();
+    QVERIFY(presenter);
+
+    const QList<bool> expected{true, false, true, false};
+    for (int i = 0; i < 4; ++i) {
+        auto *button = presenter->findChild<QPushButton *>(PresenterNames::AudioButtonPrefix + QString::number(i + 1));
+        QVERIFY(button);
+        QCOMPARE(button->isEnabled(), expected.at(i));
+    }
+
+    QTest::keyClick(presenter, Qt::Key_Space);
+    QCOMPARE(show.state.CurrentSlide, std::int16_t(1));
+    QCOMPARE(show.presentation->pictureWindow().view().fileName(), show.state.ShowDir + "b.png");
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(!presenter->findChild<QPushButton *>(PresenterNames::AudioButtonPrefix + QString::number(i + 1))
+                     ->isEnabled());
+    QTest::keyClick(presenter, Qt::Key_Backspace);
+    QCOMPARE(show.state.CurrentSlide, std::int16_t(0));
+    // The presenter's mouse buttons answer as the slide's do.
+    QTest::mouseClick(presenter, Qt::RightButton);
+    QCOMPARE(show.state.CurrentSlide, std::int16_t(1));
+    QVERIFY(!show.toolbar->isVisible());
+    QTest::mouseClick(presenter, Qt::LeftButton);
+    QVERIFY(show.toolbar->isVisible());
+}
+
+void TestScreens::noPresenterViewWithoutItsScreen()
+{
+    PresentationFixture show;
+    show.starter.setDisplay(false, nullptr, nullptr);
+    show.start({show.addPicture("a.png", Qt::red)});
+    QVERIFY(!show.starter.presenter());
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        QVERIFY(window->objectName() != QLatin1String(PresenterNames::Window));
+}
+
+// The offscreen platform takes its screens from a file named with the
+// platform, before the application starts.
+int main(int argc, char *argv[])
+{
+    QTemporaryDir folder;
+    const QString config = folder.filePath("screens.json");
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly) || file.write(ScreensJson) < 0)
+        return 1;
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    QApplication app(argc, argv);
+    TestScreens test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_screens.moc"
