@@ -33,7 +33,9 @@ void TestSlideCache::prefetchedPictureIsTheDecodedOne()
     const QImage ahead = *cache.decoded(next, bounds);
     QCOMPARE(ahead, PictureLoader::loadToFit(next, bounds));
     // The next slide goes on screen without a decode of its own, and the
-    // view still knows the file it shows and the file's size.
+    // view still knows the file it shows and the file's size. The first
+    // slide's own transition ends first, so the one counted is the next's.
+    QTRY_VERIFY(!view.isTransitionRunning());
     QSignalSpy finished(&view, &ImageView::transitionFinished);
     show.presentation->next();
     QVERIFY(!view.isLoading());
