@@ -45,9 +45,10 @@ namespace {
 
 constexpr int ShowLength = 1001;
 constexpr int FirstMark = 1000;
-// The automatic show's steps run before the first reading. They take longer
-// than the half minute after which idle pool threads end, as the long run
-// at the end does, so both readings see the same threads.
+// The automatic show's steps run before the first reading. Read straight
+// after the changes, the first reading still counted the decoder threads
+// and the open file of the presentation's last sound, which a long
+// automatic show outlasts: both readings now follow a run of it.
 constexpr int WarmUpSteps = 300;
 // The shortest wait between two starts of the song player.
 constexpr int SongIntervalMs = 1000;
