@@ -9,8 +9,9 @@
 // slide changes and then 300 steps of the automatic show. The automatic
 // show's four panes, its full-window picture and their movie players are a
 // working set of about 17 MB that it takes on in its first steps and holds
-// from then on, whether it runs for 50 steps or 2000; without the warm-up
-// that one-off set would read as growth. Its slow creep after that, and any
+// from then on, whether it runs for 50 steps or 2000. A second automatic
+// show window, as at the end, has so far raised the peak by a further
+// 10 MB in short runs: still open. Its slow creep after that, and any
 // growth of the remaining 19000 changes, still counts in the last figure.
 //
 //   bench_soak [CHANGES [AUTOSHOW_STEPS]]   (default 20000 and 2000)
