@@ -11,16 +11,15 @@
 #include "presentation/moviewindownames.h"
 #include "state/sharedstate.h"
 
+#include "busythreads.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QTimer>
 
-#include <atomic>
 #include <cstdio>
-#include <thread>
-#include <vector>
 
 namespace {
 
@@ -75,29 +74,6 @@ private:
     int m_count = 0;
     qint64 m_longestGap = 0;
     QElapsedTimer m_clock;
-};
-
-class BusyThreads
-{
-public:
-    explicit BusyThreads(int count)
-    {
-        for (int index = 0; index < count; ++index)
-            m_threads.emplace_back([this] {
-                while (!m_stop.load(std::memory_order_relaxed)) {
-                }
-            });
-    }
-    ~BusyThreads()
-    {
-        m_stop = true;
-        for (std::thread &thread : m_threads)
-            thread.join();
-    }
-
-private:
-    std::atomic<bool> m_stop = false;
-    std::vector<std::thread> m_threads;
 };
 
 } // namespace

@@ -5,11 +5,21 @@
 // open file descriptors and the threads are read after the first 1000
 // changes and at the end: a leak shows as growth between the two.
 //
+// The first reading is taken after a warm-up of both parts: the first 1000
+// slide changes and then 300 steps of the automatic show. The automatic
+// show's four panes, its full-window picture and their movie players are a
+// working set of about 17 MB that it takes on in its first steps and holds
+// from then on, whether it runs for 50 steps or 2000. A second automatic
+// show window, as at the end, has so far raised the peak by a further
+// 10 MB in short runs: still open. Its slow creep after that, and any
+// growth of the remaining 19000 changes, still counts in the last figure.
+//
 //   bench_soak [CHANGES [AUTOSHOW_STEPS]]   (default 20000 and 2000)
 
 #include "autoshow/autoshowwindow.h"
 #include "controls/bevelbutton.h"
 #include "controls/transitionclock.h"
+#include "platform/qtprocesslauncher.h"
 #include "presentation/backdrop.h"
 #include "presentation/lecturetiming.h"
 #include "presentation/presentation.h"
@@ -36,6 +46,13 @@ namespace {
 
 constexpr int ShowLength = 1001;
 constexpr int FirstMark = 1000;
+// The automatic show's steps run before the first reading. Read straight
+// after the changes, the first reading still counted the decoder threads
+// and the open file of the presentation's last sound, which a long
+// automatic show outlasts: both readings now follow a run of it.
+constexpr int WarmUpSteps = 300;
+// The shortest wait between two starts of the song player.
+constexpr int SongIntervalMs = 1000;
 
 // Every transition has ended by its next frame.
 class InstantClock : public TransitionClock
@@ -64,6 +81,16 @@ QString statusField(const QByteArray &field)
             return QString::fromLatin1(line.mid(field.size() + 1)).simplified().section(QLatin1Char(' '), 0, 0);
     }
     return {};
+}
+
+Figures measure();
+
+// A progress line: the peak so far and the memory in use now.
+void report(const char *what, int count)
+{
+    std::printf("%s: %d peak: %.1f MB rss now: %.1f MB\n", what, count, measure().peakMb,
+                statusField("VmRSS").toDouble() / 1024.0);
+    std::fflush(stdout);
 }
 
 Figures measure()
@@ -108,7 +135,7 @@ QStringList makeMedia(const QString &folder)
     }
     for (int index = 0; index < 3; ++index) {
         const QString name = QStringLiteral("movie%1.avi").arg(index);
-        ffmpeg({"-f", "lavfi", "-i", QStringLiteral("testsrc=duration=0.3:size=160x120:rate=10"), "-c:v",
+        ffmpeg({"-f", "lavfi", "-i", QStringLiteral("testsrc=duration=0.08:size=160x120:rate=25"), "-c:v",
                 "mjpeg", "-pix_fmt", "yuvj420p", QDir(folder).filePath(name)});
         names << name;
     }
@@ -161,7 +188,7 @@ private:
     bool m_forward = true;
 };
 
-void runAutoShow(const QString &folder, const QStringList &media, int steps)
+void writeAutoShowLists(const QString &folder, const QStringList &media)
 {
     QStringList full, video, image;
     for (const QString &name : media) {
@@ -174,9 +201,16 @@ void runAutoShow(const QString &folder, const QStringList &media, int steps)
     writeFile(QDir(folder).filePath("Video"), EncodeShowList(video));
     writeFile(QDir(folder).filePath("Image"), EncodeShowList(image));
     writeFile(QDir(folder).filePath("Songs"), EncodeShowList({"sound.wav"}));
-    NoPrograms launcher;
+}
+
+// The movies are clips of two frames and the transitions end at once, so
+// the steps follow each other as fast as the pictures load and the movies
+// play; the songs are played by the program's own song player.
+void runAutoShow(const QString &folder, int steps)
+{
+    QtProcessLauncher launcher;
     InstantClock clock;
-    AutoShowWindow window(folder + QDir::separator(), folder + QDir::separator(), launcher, QString());
+    AutoShowWindow window(folder + QDir::separator(), folder + QDir::separator(), launcher, SOAK_SONG_PLAYER);
     AutoShowWindow::Pacing pacing;
     pacing.fullPictureDwellMs = 0;
     pacing.brokenMovieHoldMs = 50;
@@ -184,10 +218,13 @@ void runAutoShow(const QString &folder, const QStringList &media, int steps)
     pacing.stuckMovieMs = 2000;
     window.setPacing(pacing);
     window.setTransitionClock(&clock);
+    window.setSongRetryInterval(SongIntervalMs);
     int shown = 0;
     QEventLoop loop;
     QObject::connect(&window, &AutoShowWindow::placeShown, &loop, [&] {
-        if (++shown >= steps)
+        if (++shown % 500 == 0)
+            report("automatic show steps", shown);
+        if (shown >= steps)
             loop.quit();
     });
     window.show();
@@ -198,8 +235,9 @@ void runAutoShow(const QString &folder, const QStringList &media, int steps)
     settle();
 }
 
-// The presentation stays open while the automatic show runs after it, so
-// both readings are taken with the same windows and players alive.
+// The presentation stays open while the automatic show runs beside it, so
+// both readings are taken with the same windows and players alive, each
+// right after an automatic show has run and closed.
 Figures soak(const QString &folder, const QStringList &media, int changes, int autoShowSteps, Figures &first)
 {
     QStringList names;
@@ -213,6 +251,7 @@ Figures soak(const QString &folder, const QStringList &media, int changes, int a
     state.HomeDir = state.ShowDir;
     state.ShowFile = state.ShowDir + QStringLiteral("show");
     writeFile(state.ShowFile, EncodeShowList(names));
+    writeAutoShowLists(folder, media);
     LectureTiming::startLectureHour(state);
     SilentDialogs dialogs;
     NoPrograms launcher;
@@ -230,15 +269,16 @@ Figures soak(const QString &folder, const QStringList &media, int changes, int a
             sound->click();
         settle();
         if (change == FirstMark) {
+            runAutoShow(folder, WarmUpSteps);
             quieten();
             first = measure();
         }
         if (change % 2000 == 0)
-            std::printf("changes: %d peak: %.1f MB\n", change, measure().peakMb), std::fflush(stdout);
+            report("changes", change);
     }
     std::printf("presentation done: %d changes\n", changes);
     std::fflush(stdout);
-    runAutoShow(folder, media, autoShowSteps);
+    runAutoShow(folder, autoShowSteps);
     quieten();
     const Figures last = measure();
     presentation.leave();
