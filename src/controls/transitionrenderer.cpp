@@ -1,13 +1,14 @@
 #include "controls/transitionrenderer.h"
 
 #include "controls/effecttable.h"
+#include "controls/pixelmix.h"
+#include "controls/rowbands.h"
 
 #include <QPainter>
 #include <QRegion>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
 #ifdef __SSE2__
@@ -92,56 +93,26 @@ void zoom(QPainter &p, const QImage &from, const QImage &to, int variant, qreal 
         p.drawImage(target, front);
 }
 
-// Mixes two pictures, `weight` (0..256) parts of b to 256 - weight of a.
-void mixRow(const QRgb *a, const QRgb *b, QRgb *out, int count, int weight)
+// The picture a mosaic frame shows, shrunk to one pixel per block, and the
+// block size: blocks grow on the old picture, then shrink on the new one.
+// Made once per frame, however many bands draw it.
+QImage mosaicBlocks(const QImage &from, const QImage &to, qreal t, int &block)
 {
-    int x = 0;
-#ifdef __SSE2__
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i wb = _mm_set1_epi16(short(weight));
-    const __m128i wa = _mm_set1_epi16(short(256 - weight));
-    for (; x + 4 <= count; x += 4) {
-        const __m128i pa = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a + x));
-        const __m128i pb = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + x));
-        const __m128i low = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(pa, zero), wa),
-                                                         _mm_mullo_epi16(_mm_unpacklo_epi8(pb, zero), wb)), 8);
-        const __m128i high = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(pa, zero), wa),
-                                                          _mm_mullo_epi16(_mm_unpackhi_epi8(pb, zero), wb)), 8);
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x), _mm_packus_epi16(low, high));
-    }
-#endif
-    for (; x < count; ++x) {
-        const auto mix = [&](int shift) {
-            return ((((a[x] >> shift) & 0xFF) * (256 - weight) + ((b[x] >> shift) & 0xFF) * weight) >> 8) << shift;
-        };
-        out[x] = 0xFF000000u | mix(16) | mix(8) | mix(0);
-    }
-}
-
-void mixImages(const QImage &a, const QImage &b, QImage &out, qreal towardsB)
-{
-    const int weight = std::clamp(qRound(towardsB * 256), 0, 256);
-    for (int y = 0; y < out.height(); ++y)
-        mixRow(reinterpret_cast<const QRgb *>(a.constScanLine(y)), reinterpret_cast<const QRgb *>(b.constScanLine(y)),
-               reinterpret_cast<QRgb *>(out.scanLine(y)), out.width(), weight);
-}
-
-void mosaic(QPainter &p, const QImage &from, const QImage &to, qreal t)
-{
-    // Blocks grow on the old picture, then shrink on the new one.
     const int largest = std::max(8, std::max(to.width(), to.height()) / 24);
     const bool firstHalf = t < 0.5;
     const qreal strength = firstHalf ? t * 2 : 2 - t * 2;
-    const int block = std::max(1, qRound(1 + (largest - 1) * strength));
+    block = std::max(1, qRound(1 + (largest - 1) * strength));
     const QImage &source = firstHalf ? from : to;
-    if (block == 1) {
-        p.drawImage(0, 0, source);
-        return;
-    }
+    if (block == 1)
+        return source;
     const QSize coarse((source.width() + block - 1) / block, (source.height() + block - 1) / block);
-    const QImage small = source.scaled(coarse, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return source.scaled(coarse, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+void mosaic(QPainter &p, const QImage &blocks, int block)
+{
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.drawImage(QRect(QPoint(0, 0), coarse * block), small);
+    p.drawImage(QRect(QPoint(0, 0), blocks.size() * block), blocks);
 }
 
 void stretch(QPainter &p, const QImage &from, const QImage &to, int variant, qreal e)
@@ -216,7 +187,10 @@ void comb(QPainter &p, const QImage &from, const QImage &to, int variant, qreal 
 }
 
 // Copies the new picture's pixels whose reveal value lies in [low, high)
-// into the frame, sixteen at a time where the processor allows.
+// into the frame, sixteen at a time where the processor allows. Every group
+// is written, changed or not: in a scattered reveal such as a dissolve a
+// quarter of the groups change at random, and a branch to skip the rest
+// guesses wrong so often that it costs several times the writes it saves.
 void revealRow(const std::uint8_t *values, const QRgb *to, QRgb *out, int count, int low, int high)
 {
     int x = 0;
@@ -228,8 +202,6 @@ void revealRow(const std::uint8_t *values, const QRgb *to, QRgb *out, int count,
             const __m128i raw = _mm_loadu_si128(reinterpret_cast<const __m128i *>(values + x));
             const __m128i offset = _mm_sub_epi8(raw, base);
             const __m128i inside = _mm_cmpeq_epi8(_mm_min_epu8(offset, last), offset);
-            if (_mm_movemask_epi8(inside) == 0)
-                continue;
             const __m128i low16 = _mm_unpacklo_epi8(inside, inside);
             const __m128i high16 = _mm_unpackhi_epi8(inside, inside);
             const __m128i masks[4] = {_mm_unpacklo_epi16(low16, low16), _mm_unpackhi_epi16(low16, low16),
@@ -314,18 +286,22 @@ void TransitionRenderer::revealUpTo(int level)
     if (level <= m_level)
         return;
     const int width = m_frame.width();
-    for (int y = 0; y < m_frame.height(); ++y) {
-        const std::uint8_t *values = m_map->row(y);
-        const auto *to = reinterpret_cast<const QRgb *>(m_to.constScanLine(y));
-        auto *out = reinterpret_cast<QRgb *>(m_frame.scanLine(y));
-        for (int tile = 0; tile < m_map->tilesPerRow(); ++tile) {
-            if (!m_map->tileChanges(y, tile, m_level, level))
-                continue;
-            const int begin = tile * RevealMap::kTileWidth;
-            const int count = std::min(RevealMap::kTileWidth, width - begin);
-            revealRow(values + begin, to + begin, out + begin, count, m_level, level);
+    uchar *frameBits = m_frame.bits();
+    const qsizetype frameStride = m_frame.bytesPerLine();
+    RowBands::run(width, m_frame.height(), [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const std::uint8_t *values = m_map->row(y);
+            const auto *to = reinterpret_cast<const QRgb *>(m_to.constScanLine(y));
+            auto *out = reinterpret_cast<QRgb *>(frameBits + y * frameStride);
+            for (int tile = 0; tile < m_map->tilesPerRow(); ++tile) {
+                if (!m_map->tileChanges(y, tile, m_level, level))
+                    continue;
+                const int first = tile * RevealMap::kTileWidth;
+                const int count = std::min(RevealMap::kTileWidth, width - first);
+                revealRow(values + first, to + first, out + first, count, m_level, level);
+            }
         }
-    }
+    });
     m_level = level;
 }
 
@@ -337,11 +313,30 @@ void TransitionRenderer::paintMotion(qreal progress)
         fade(progress);
         return;
     }
-    QPainter p(&m_frame);
+    int block = 1;
+    const QImage blocks = m_effect->family == F::Mosaic ? mosaicBlocks(m_from, m_to, progress, block) : QImage();
+    const int width = m_frame.width();
+    uchar *frameBits = m_frame.bits();
+    const qsizetype frameStride = m_frame.bytesPerLine();
+    // Each band paints the whole scene shifted up by its first row; the
+    // painter clips it to the band.
+    RowBands::run(width, m_frame.height(), [&](int begin, int end) {
+        QImage band(frameBits + begin * frameStride, width, end - begin, frameStride, QImage::Format_RGB32);
+        QPainter p(&band);
+        p.translate(0, -begin);
+        if (m_effect->family == F::Mosaic)
+            mosaic(p, blocks, block);
+        else
+            paintMoving(p, progress);
+    });
+}
+
+void TransitionRenderer::paintMoving(QPainter &p, qreal progress) const
+{
     // Beyond full HD a filtered scale of the whole picture no longer fits a
     // frame's time on two cores; in motion, at that density, unfiltered
     // sampling cannot be told apart.
-    p.setRenderHint(QPainter::SmoothPixmapTransform, qint64(m_frame.width()) * m_frame.height() <= kSmoothMotionPixels);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, qint64(m_to.width()) * m_to.height() <= kSmoothMotionPixels);
     const qreal e = easeInOut(progress);
     const int variant = m_effect->variant;
     switch (m_effect->family) {
@@ -349,7 +344,6 @@ void TransitionRenderer::paintMotion(qreal progress)
     case F::Uncover: uncover(p, m_from, m_to, variant, e); break;
     case F::Push: push(p, m_from, m_to, variant, e); break;
     case F::Zoom: zoom(p, m_from, m_to, variant, e); break;
-    case F::Mosaic: mosaic(p, m_from, m_to, progress); break;
     case F::Stretch: stretch(p, m_from, m_to, variant, e); break;
     case F::Squeeze: squeeze(p, m_from, m_to, variant, e); break;
     case F::Split: split(p, m_from, m_to, variant, e); break;
@@ -360,20 +354,29 @@ void TransitionRenderer::paintMotion(qreal progress)
 
 void TransitionRenderer::fade(qreal progress)
 {
+    const int width = m_frame.width();
+    uchar *frameBits = m_frame.bits();
+    const qsizetype frameStride = m_frame.bytesPerLine();
+    const auto rowOf = [](const QImage &image, int y) { return reinterpret_cast<const QRgb *>(image.constScanLine(y)); };
+    const auto outRow = [&](int y) { return reinterpret_cast<QRgb *>(frameBits + y * frameStride); };
     if (m_effect->variant == 0) {
-        mixImages(m_from, m_to, m_frame, progress);
+        const int weight = PixelMix::weightOf(progress);
+        RowBands::run(width, m_frame.height(), [&](int begin, int end) {
+            for (int y = begin; y < end; ++y)
+                PixelMix::mixRow(rowOf(m_from, y), rowOf(m_to, y), outRow(y), width, weight);
+        });
         return;
     }
     // Through a plain colour: the old picture goes into it, the new one
     // comes out of it.
-    if (m_plain.isNull()) {
-        m_plain = QImage(m_to.size(), QImage::Format_RGB32);
-        m_plain.fill(m_effect->variant == 1 ? Qt::black : Qt::white);
-    }
-    if (progress < 0.5)
-        mixImages(m_from, m_plain, m_frame, progress * 2);
-    else
-        mixImages(m_plain, m_to, m_frame, progress * 2 - 1);
+    const QRgb plain = m_effect->variant == 1 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+    const bool goingIn = progress < 0.5;
+    const QImage &picture = goingIn ? m_from : m_to;
+    const int colourWeight = goingIn ? PixelMix::weightOf(progress * 2) : PixelMix::kFull - PixelMix::weightOf(progress * 2 - 1);
+    RowBands::run(width, m_frame.height(), [&](int begin, int end) {
+        for (int y = begin; y < end; ++y)
+            PixelMix::mixRowWithColour(rowOf(picture, y), plain, outRow(y), width, colourWeight);
+    });
 }
 
 QImage TransitionRenderer::frameAt(const QImage &from, const QImage &to, int effectNumber, qreal progress)

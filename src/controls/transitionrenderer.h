@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+class QPainter;
+
 #include <memory>
 
 // Draws the frames of one transition between two pictures of the same
@@ -37,13 +39,13 @@ public:
 private:
     void revealUpTo(int level);
     void paintMotion(qreal progress);
+    void paintMoving(QPainter &p, qreal progress) const;
     void fade(qreal progress);
     void restartFromOld();
 
     QImage m_from;
     QImage m_to;
     QImage m_frame;
-    QImage m_plain; // the colour a fade passes through
     const TransitionEffect *m_effect = nullptr;
     std::shared_ptr<const RevealMap> m_map;
     int m_level = 0;

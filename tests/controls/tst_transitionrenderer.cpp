@@ -45,6 +45,8 @@ private slots:
     void lastsWithinBoundsAndFiveIsTheSlowerPace_data() { addEveryNumber(); }
     void lastsWithinBoundsAndFiveIsTheSlowerPace();
     void oldPictureOfAnotherSizeSitsTopLeftOnBlack();
+    void largeFramesDrawnInBandsAreWhole_data();
+    void largeFramesDrawnInBandsAreWhole();
 };
 
 void TestTransitionRenderer::tableHoldsExactlyTheTransitionNumbers()
@@ -109,6 +111,29 @@ void TestTransitionRenderer::oldPictureOfAnotherSizeSitsTopLeftOnBlack()
     QCOMPARE(first.size(), kSize);
     QCOMPARE(first.pixel(10, 10), small.pixel(10, 10));
     QCOMPARE(first.pixel(60, 50), qRgb(0, 0, 0));
+}
+
+void TestTransitionRenderer::largeFramesDrawnInBandsAreWhole_data()
+{
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<QRgb>("halfway");
+    QTest::addRow("fade through black") << 47 << qRgb(0, 0, 0);
+    QTest::addRow("fade through white") << 49 << qRgb(255, 255, 255);
+}
+
+// Beyond full HD a frame is drawn in bands of rows on several threads; a
+// fade through a plain colour shows that colour alone at half-way, so a band
+// left out or drawn twice shows as a stray pixel.
+void TestTransitionRenderer::largeFramesDrawnInBandsAreWhole()
+{
+    QFETCH(int, effect);
+    QFETCH(QRgb, halfway);
+    const QSize size(2561, 1443);
+    QImage plain(size, QImage::Format_RGB32);
+    plain.fill(halfway);
+    TransitionRenderer renderer(gradient(size, true), gradient(size, false), effect);
+    QCOMPARE(renderer.render(0.5), plain);
+    QVERIFY(renderer.render(0.25) != plain);
 }
 
 QTEST_MAIN(TestTransitionRenderer)
