@@ -3,9 +3,10 @@
 #include "controls/pictureloader.h"
 
 #include <QFileInfo>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QtConcurrent/qtconcurrenttask.h>
 
 #include <algorithm>
+#include <utility>
 
 DecodeService::FileStamp DecodeService::FileStamp::of(const QString &path)
 {
@@ -34,7 +35,7 @@ DecodeService::~DecodeService()
     m_pool.waitForDone();
 }
 
-quint64 DecodeService::request(const DecodeKey &key)
+quint64 DecodeService::request(const DecodeKey &key, Urgency urgency)
 {
     const quint64 ticket = ++m_lastTicket;
     m_tickets.insert(ticket, key);
@@ -45,7 +46,9 @@ quint64 DecodeService::request(const DecodeKey &key)
     }
     Job *job = runningJob(key);
     if (!job)
-        job = &startJob(key);
+        job = &startJob(key, urgency);
+    else if (urgency == Urgency::Shown && job->urgency == Urgency::Ahead)
+        job = &hurry(*job);
     job->tickets << ticket;
     return ticket;
 }
@@ -132,17 +135,38 @@ DecodeService::Job *DecodeService::runningJob(const DecodeKey &key) const
     return nullptr;
 }
 
-DecodeService::Job &DecodeService::startJob(const DecodeKey &key)
+DecodeService::Job &DecodeService::startJob(const DecodeKey &key, Urgency urgency)
 {
     auto job = std::make_unique<Job>();
     job->key = key;
+    job->urgency = urgency;
     job->phase = std::make_shared<std::atomic<int>>(Queued);
     job->watcher = new QFutureWatcher<Outcome>(this);
     Job *started = job.get();
     connect(job->watcher, &QFutureWatcherBase::finished, this, [this, started] { finishJob(started); });
-    job->watcher->setFuture(QtConcurrent::run(&m_pool, &DecodeService::decodeOnWorker, key, job->phase));
+    // The pool runs the higher priority first, and the same priority in the
+    // order asked.
+    const int priority = urgency == Urgency::Shown ? 1 : 0;
+    job->watcher->setFuture(QtConcurrent::task(&DecodeService::decodeOnWorker)
+                                .withArguments(key, job->phase)
+                                .onThreadPool(m_pool)
+                                .withPriority(priority)
+                                .spawn());
     m_jobs.push_back(std::move(job));
     return *started;
+}
+
+// A decode readied ahead that is now to be shown: while still queued it is
+// skipped, and a shown one takes its tickets. One already running just goes
+// on.
+DecodeService::Job &DecodeService::hurry(Job &job)
+{
+    int queued = Queued;
+    if (!job.phase->compare_exchange_strong(queued, Abandoned))
+        return job;
+    Job &hurried = startJob(job.key, Urgency::Shown);
+    hurried.tickets = std::exchange(job.tickets, {});
+    return hurried;
 }
 
 std::unique_ptr<DecodeService::Job> DecodeService::takeJob(const Job *job)

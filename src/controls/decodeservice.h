@@ -18,7 +18,9 @@
 // threads of its own, for every view that shows pictures and everything
 // that decodes ahead for one.
 //
-// Each request gets a ticket. Its picture comes back through decoded(), on
+// Each request gets a ticket. Pictures a view waits to show are decoded
+// before those readied ahead of need; a queued decode asked for again to be
+// shown moves up to the shown ones. Its picture comes back through decoded(), on
 // the UI thread and never inside request(), once per ticket; a ticket that
 // was dropped or waited for never comes back. Requests for the same key
 // share one decode. A decode nobody wants any longer is skipped when it has
@@ -34,6 +36,9 @@ class DecodeService : public QObject
 
 public:
     enum class State { Absent, Decoding, Cached };
+    // How soon the picture is wanted: a view waits to show it, or it is
+    // readied ahead of need.
+    enum class Urgency { Shown, Ahead };
 
     // The shown slide, its neighbours and a few behind at full HD, or a
     // strip of thumbnails many times over.
@@ -45,7 +50,7 @@ public:
     ~DecodeService() override;
 
     // Asks for the picture; the ticket identifies it in decoded().
-    quint64 request(const DecodeKey &key);
+    quint64 request(const DecodeKey &key, Urgency urgency = Urgency::Shown);
     // The picture is no longer wanted: decoded() never comes for the ticket.
     void drop(quint64 ticket);
     // The picture of a ticket still to come back, waiting for its decode;
@@ -87,6 +92,7 @@ private:
     struct Job
     {
         DecodeKey key;
+        Urgency urgency = Urgency::Shown;
         std::shared_ptr<std::atomic<int>> phase;
         QFutureWatcher<Outcome> *watcher = nullptr;
         QList<quint64> tickets;
@@ -95,7 +101,8 @@ private:
     static Outcome decodeOnWorker(const DecodeKey &key, const std::shared_ptr<std::atomic<int>> &phase);
     const QImage *cached(const DecodeKey &key);
     Job *runningJob(const DecodeKey &key) const;
-    Job &startJob(const DecodeKey &key);
+    Job &startJob(const DecodeKey &key, Urgency urgency);
+    Job &hurry(Job &job);
     std::unique_ptr<Job> takeJob(const Job *job);
     void finishJob(Job *job);
     void deliverServed(quint64 ticket);

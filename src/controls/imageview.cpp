@@ -105,11 +105,18 @@ QSize ImageView::frameSize() const
     return QSize(qRound(width() * ratio), qRound(height() * ratio));
 }
 
+// The bounds a decode for the view fits.
+QSize ImageView::decodeSize() const
+{
+    return frameSize().expandedTo(QSize(1, 1));
+}
+
 void ImageView::startLoad(bool quiet)
 {
     m_pendingQuiet = quiet;
     m_pendingAsTarga = pictureKind() == PictureKind::Targa;
-    const DecodeKey key{m_fileName, frameSize().expandedTo(QSize(1, 1)),
+    m_pendingSize = decodeSize();
+    const DecodeKey key{m_fileName, m_pendingSize,
                         m_pendingAsTarga ? DecodeKind::Targa : DecodeKind::AsNamed};
     const bool moves = !quiet && TransitionTiming::durationMs(m_pendingEffect, m_pendingSpeed) > 0;
     m_pending.start(key, moves ? std::optional<int>(m_pendingEffect) : std::nullopt);
@@ -330,8 +337,10 @@ void ImageView::resizeEvent(QResizeEvent *)
     completeTransition();
     m_lastPainted = QImage();
     settle(composeFrame(m_full.isNull() ? m_shown : m_full));
+    // A decode already asked at the new size keeps its place in the queue.
     if (m_pending.isPending()) {
-        startLoad(m_pendingQuiet);
+        if (m_pendingSize != decodeSize())
+            startLoad(m_pendingQuiet);
         return;
     }
     // A decode made for a smaller view is decoded again at the new size.

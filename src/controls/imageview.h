@@ -175,6 +175,7 @@ protected:
 private:
     void takeFileName(const QString &path);
     QSize frameSize() const;
+    QSize decodeSize() const;
     void startLoad(bool quiet);
     void applyLoaded(const QImage &decoded, std::shared_ptr<const RevealMap> revealMap);
     void beginShowing(const QImage &decoded, int effect, int speed,
@@ -210,6 +211,7 @@ private:
     int m_pendingSpeed = 5;
     bool m_pendingQuiet = false;
     bool m_pendingAsTarga = false;
+    QSize m_pendingSize;
     PendingPicture m_pending;
 
     std::unique_ptr<TransitionRenderer> m_renderer;

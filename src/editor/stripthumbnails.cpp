@@ -38,7 +38,7 @@ void StripThumbnails::prepareAround(int position, int views, int count)
     }
     for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
         if (!m_tickets.contains(it.key())) {
-            m_tickets.insert(it.key(), m_decoder.request(it.value()));
+            m_tickets.insert(it.key(), m_decoder.request(it.value(), DecodeService::Urgency::Ahead));
             m_keys.insert(it.key(), it.value());
         }
     }

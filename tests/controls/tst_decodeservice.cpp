@@ -1,4 +1,5 @@
 #include "controls/decodeservice.h"
+#include "support/testfiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -25,17 +26,10 @@ QString writePicture(const QTemporaryDir &folder, const QString &name, const QSi
     return image.save(path) ? path : QString();
 }
 
-// A photograph-sized picture with noise in it, so its decode takes a while.
 QString writeLargePhoto(const QTemporaryDir &folder, const QString &name)
 {
-    QImage image(3000, 2000, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            row[x] = qRgb((x * 7 + y * 13) % 256, (x * y) % 256, (x ^ y) % 256);
-    }
     const QString path = folder.filePath(name);
-    return image.save(path, "JPG", 95) ? path : QString();
+    return TestFiles::writeLargePhoto(path) ? path : QString();
 }
 
 struct Delivery
@@ -64,6 +58,15 @@ struct Deliveries
         }
         return nullptr;
     }
+    // Where the key's picture came in the order delivered; -1 for never.
+    qsizetype placeOf(const DecodeKey &key) const
+    {
+        for (qsizetype n = 0; n < all.size(); ++n) {
+            if (all.at(n).key == key)
+                return n;
+        }
+        return -1;
+    }
     QList<Delivery> all;
 };
 
@@ -84,6 +87,8 @@ private slots:
     void waitedRequestIsServedOnce();
     void resultsArriveOnTheUiThread();
     void destructionWithDecodesRunningIsClean();
+    void shownDecodesGoBeforeThoseAhead_data();
+    void shownDecodesGoBeforeThoseAhead();
 };
 
 void TestDecodeService::decodesToFitTheRequestedSize_data()
@@ -280,6 +285,39 @@ void TestDecodeService::destructionWithDecodesRunningIsClean()
     service.reset();
     QCoreApplication::processEvents();
     QCOMPARE(decoded.count(), 0);
+}
+
+void TestDecodeService::shownDecodesGoBeforeThoseAhead_data()
+{
+    QTest::addColumn<QSize>("shown");
+    QTest::addRow("new picture") << QSize(130, 130);
+    QTest::addRow("one queued ahead") << QSize(120, 120);
+}
+
+// Both workers are busy with full decodes while three pictures are queued
+// ahead; the picture asked to be shown after them still comes before the
+// second of them.
+void TestDecodeService::shownDecodesGoBeforeThoseAhead()
+{
+    QFETCH(QSize, shown);
+    QTemporaryDir folder;
+    const QString photo = writeLargePhoto(folder, "photo.jpg");
+    DecodeService service;
+    Deliveries deliveries(service);
+    service.request({photo, QSize()});
+    service.request({photo, QSize(2999, 2999)});
+    const QList<DecodeKey> ahead{{photo, QSize(100, 100)}, {photo, QSize(110, 110)}, {photo, QSize(120, 120)}};
+    QList<quint64> aheadTickets;
+    for (const DecodeKey &key : ahead)
+        aheadTickets << service.request(key, DecodeService::Urgency::Ahead);
+    const DecodeKey shownKey{photo, shown};
+    const quint64 shownTicket = service.request(shownKey);
+
+    QTRY_VERIFY(deliveries.has(shownTicket));
+    for (quint64 ticket : std::as_const(aheadTickets))
+        QTRY_VERIFY(deliveries.has(ticket));
+    QVERIFY(deliveries.placeOf(shownKey) < deliveries.placeOf(ahead.at(1)));
+    QCOMPARE(deliveries.forTicket(shownTicket)->image.size(), QSize(shown.width(), shown.width() * 2 / 3));
 }
 
 QTEST_MAIN(TestDecodeService)

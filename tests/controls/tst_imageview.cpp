@@ -1,9 +1,11 @@
+#include "controls/decodeservice.h"
 #include "controls/effecttable.h"
 #include "controls/imageview.h"
 #include "controls/manualtransitionclock.h"
 #include "controls/pictureloader.h"
 #include "controls/transitiontiming.h"
 #include "support/effectnumbers.h"
+#include "support/testfiles.h"
 
 #include <QEnterEvent>
 #include <QFile>
@@ -93,6 +95,7 @@ private slots:
     void unreadableFileLeavesTheViewEmpty();
     void fitsThePictureCentredWithItsAspect();
     void growingViewDecodesAgainAtTheNewSize();
+    void viewShownLateKeepsItsPlaceInTheDecodeQueue();
     void transitionRunsFromOldToNewAndReportsOnce_data();
     void transitionRunsFromOldToNewAndReportsOnce();
     void newFileDuringATransitionCompletesIt();
@@ -181,6 +184,35 @@ void TestImageView::growingViewDecodesAgainAtTheNewSize()
     // A sharper copy of the same picture is no new picture: nothing reported.
     QCoreApplication::processEvents();
     QCOMPARE(stepped.finished->count(), 1);
+}
+
+// A view given its file while hidden learns its size only when shown: its
+// decode, asked at that size already, must not go to the back of a queue
+// that filled meanwhile.
+void TestImageView::viewShownLateKeepsItsPlaceInTheDecodeQueue()
+{
+    QTemporaryDir folder;
+    const QString photo = folder.filePath("photo.jpg");
+    QVERIFY(TestFiles::writeLargePhoto(photo));
+    DecodeService service;
+    QList<QSize> order;
+    connect(&service, &DecodeService::decoded, this,
+            [&order](quint64, const DecodeKey &key, const QImage &) { order << key.size; });
+    service.request({photo, QSize()});
+    service.request({photo, QSize(2999, 2999)});
+    ImageView view;
+    view.setDecodeService(service);
+    view.resize(kViewSize);
+    view.setFileName(photo);
+    const QList<QSize> others{{100, 100}, {110, 110}, {120, 120}};
+    for (const QSize &size : others)
+        service.request({photo, size});
+    view.show();
+
+    QTRY_VERIFY(!view.isLoading());
+    QTRY_COMPARE(order.size(), 6);
+    QVERIFY(order.contains(kViewSize));
+    QVERIFY(order.indexOf(kViewSize) < order.indexOf(others.last()));
 }
 
 void TestImageView::transitionRunsFromOldToNewAndReportsOnce_data()

@@ -1,6 +1,7 @@
 #include "support/testfiles.h"
 
 #include <QFile>
+#include <QImage>
 
 bool TestFiles::write(const QString &path, const QByteArray &bytes)
 {
@@ -12,4 +13,15 @@ QByteArray TestFiles::read(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+bool TestFiles::writeLargePhoto(const QString &path)
+{
+    QImage image(3000, 2000, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            row[x] = qRgb((x * 7 + y * 13) % 256, (x * y) % 256, (x ^ y) % 256);
+    }
+    return image.save(path, "JPG", 95);
 }

@@ -11,4 +11,7 @@ public:
     static bool write(const QString &path, const QByteArray &bytes);
     // The whole file, or "<missing>" when it cannot be read.
     static QByteArray read(const QString &path);
+    // A photograph-sized JPEG with noise in it, so its decode takes a
+    // while; false when it could not be written.
+    static bool writeLargePhoto(const QString &path);
 };
