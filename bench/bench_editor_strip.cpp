@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -58,11 +59,13 @@ QList<ImageView *> stripOf(Moose &editor)
     return views;
 }
 
-// Until every view holding a file shows its decode.
+// Until every view holding a file shows its decode. The wait sleeps until
+// the next event (a finished decode, a timer) instead of polling, so the UI
+// thread leaves both cores to the decode workers as the program itself does.
 double msUntilDrawn(const QList<ImageView *> &views, QElapsedTimer &clock)
 {
     while (std::any_of(views.cbegin(), views.cend(), [](ImageView *view) { return view->isLoading(); }))
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return clock.nsecsElapsed() / 1e6;
 }
 
@@ -127,10 +130,9 @@ int main(int argc, char **argv)
 
     // Steps wait for the pages prepared ahead as a lecturer's pause would.
     const auto settle = [] {
-        QElapsedTimer pause;
-        pause.start();
-        while (pause.elapsed() < 300)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QEventLoop pause;
+        QTimer::singleShot(300, &pause, &QEventLoop::quit);
+        pause.exec();
     };
     std::vector<double> steps;
     for (int n = 1; n <= kSteps; ++n) {
