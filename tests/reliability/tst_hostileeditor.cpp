@@ -7,6 +7,7 @@
 #include "reliability/hostileshow.h"
 #include "show/showlist.h"
 #include "state/sharedstate.h"
+#include "support/namedcontrol.h"
 #include "support/scripteddialogservice.h"
 #include "support/testfiles.h"
 
@@ -44,13 +45,7 @@ private slots:
 
 private:
     void openEditor();
-    template<typename T> T *control(const char *name) const
-    {
-        T *found = m_editor->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
+    template<typename T> T *control(const char *name) const { return namedControl<T>(*m_editor, name); }
     // The strip scrolled by HScroll1's own steps from the start to its
     // maximum; false when a step did not land where it should.
     bool scrollEndToEnd(QAbstractSlider::SliderAction step);
@@ -64,6 +59,7 @@ private:
     bool outsideUntouched(const std::map<QString, QByteArray> &before) const;
 
     Movies m_movies;
+    // The folder holding the show folder "show/" and what lies beside it.
     std::unique_ptr<QTemporaryDir> m_folder;
     SharedState m_state;
     ScriptedDialogService m_dialogs;
