@@ -45,6 +45,7 @@ void EditorSlides::load(const QStringList &lines)
     m_entries.clear();
     for (const QString &line : lines)
         m_entries << line.trimmed();
+    m_beyondLimit = m_entries.mid(kMaximumSlides);
     if (m_entries.size() > kMaximumSlides)
         m_entries.resize(kMaximumSlides);
     m_position = 0;

@@ -14,8 +14,10 @@
 // their steps in the editor's order; the window follows through the signals,
 // each raised at the step that changes what it shows.
 //
-// Positions are signed 16-bit as the show list's are, so a show holds at
-// most 32767 slides.
+// Positions are signed 16-bit as the show list's are, so the editor shows at
+// most 32767 slides. The lines of a longer list past them are kept aside
+// unchanged by any edit and written back after the slides by a save, so
+// opening and saving such a list loses none of it.
 class EditorSlides : public QObject
 {
     Q_OBJECT
@@ -32,7 +34,12 @@ public:
     // name box "Slides:", ShowChanged 0 and nothing to undo.
     void load(const QStringList &lines);
 
+    // The slides the strip shows and the edits change.
     const QStringList &entries() const { return m_entries; }
+    // The lines of the list past the most slides the editor shows.
+    const QStringList &linesBeyondLimit() const { return m_beyondLimit; }
+    // What a save writes: the slides, then the lines past them.
+    QStringList listToSave() const { return m_entries + m_beyondLimit; }
     int count() const { return m_entries.size(); }
     // The entry at the list position; empty past either end.
     QString entryAt(int position) const;
@@ -104,6 +111,7 @@ private:
     int numberValue() const { return m_number.toInt(); }
 
     QStringList m_entries;
+    QStringList m_beyondLimit;
     std::int16_t m_position = 0;
     QString m_number;
     QString m_name;

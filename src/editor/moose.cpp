@@ -362,6 +362,7 @@ void Moose::load()
 
     const QStringList lines = ReadShowList(m_state.ShowFile);
     m_slides.load(lines);
+    tellOfLinesBeyondLimit(lines.size());
     m_files->setPattern(kPicturePattern);
     m_folders->setPath(CurrentFolder::path());
     m_files->setFolder(m_folders->path());
@@ -375,6 +376,20 @@ void Moose::load()
         refreshStrip();
     setStripVisible(false);
     m_stripTimer.start(kStripTickMs);
+}
+
+void Moose::tellOfLinesBeyondLimit(int lineCount)
+{
+    if (m_slides.linesBeyondLimit().isEmpty())
+        return;
+    m_dialogs.message(this,
+                      QStringLiteral("The show list \"%1\" names %2 slides, more than the %3 the editor can "
+                                     "show. The strip shows the first %3; the others stay at the end of the "
+                                     "list when it is saved.")
+                          .arg(m_state.ShowFile)
+                          .arg(lineCount)
+                          .arg(EditorSlides::kMaximumSlides),
+                      QStringLiteral("Slide Sorter"), DialogService::Icon::Information);
 }
 
 void Moose::activate()

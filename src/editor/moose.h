@@ -102,6 +102,9 @@ private:
                             const QRect &twips);
     QLabel *makeLabel(const char *name, const QString &text, const QColor &colour, const QRect &twips);
 
+    // A list longer than the editor can show: the lecturer is told once
+    // at load that its last lines are kept but not shown.
+    void tellOfLinesBeyondLimit(int lineCount);
     bool handleKey(QKeyEvent *event);
     void switchAudioMode(bool audio);
     void nameBoxChanged(const QString &text);
