@@ -732,13 +732,13 @@ void Moose::refreshStrip()
     m_thumbnails->prepareAround(m_slides.position(), EditorSlides::kStripViews, m_slides.count());
 }
 
-// Picture and movie files dropped from a file manager are appended in the
-// order dropped, as picks from the file list are.
+// Picture, movie and text slide files dropped from a file manager are
+// appended in the order dropped, as picks from the file list are.
 void Moose::dragEnterEvent(QDragEnterEvent *event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
     const bool any = std::any_of(urls.cbegin(), urls.cend(), [](const QUrl &url) {
-        return url.isLocalFile() && FolderListing::matches(QFileInfo(url.toLocalFile()).fileName(), kPicturePattern);
+        return url.isLocalFile() && FolderListing::matches(QFileInfo(url.toLocalFile()).fileName(), kDropPattern);
     });
     if (any)
         event->acceptProposedAction();
@@ -749,7 +749,7 @@ void Moose::dropEvent(QDropEvent *event)
     const QList<QUrl> urls = event->mimeData()->urls();
     for (const QUrl &url : urls) {
         const QFileInfo file(url.toLocalFile());
-        if (url.isLocalFile() && file.isFile() && FolderListing::matches(file.fileName(), kPicturePattern))
+        if (url.isLocalFile() && file.isFile() && FolderListing::matches(file.fileName(), kDropPattern))
             appendFile(withSeparator(file.absolutePath()), file.fileName());
     }
     event->acceptProposedAction();

@@ -61,6 +61,9 @@ public:
     static inline const QString kPicturePattern =
         QStringLiteral("*.wpg;*.wmf;*.jif;*.rle;*.bmp;*.png;*.jpg;*.pcx;*.tif;*.tga;*.avi");
     static inline const QString kAudioPattern = QStringLiteral("*.wav");
+    // What may be dropped on the window: the browser's files and text
+    // slides, which the browser does not list.
+    static inline const QString kDropPattern = kPicturePattern + QStringLiteral(";*.txt");
     static constexpr int kStripTickMs = 10;
 
     // backdrop: the black window behind the program ("Form4"); may be null.

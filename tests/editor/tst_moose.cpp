@@ -516,8 +516,10 @@ void TestMoose::droppedFilesAreAppendedInOrder()
     QApplication::sendEvent(m_editor.get(), &drop);
     waitForCopies();
 
-    QCOMPARE(m_editor->slides().entries(), (QStringList{"s1.png", "b.png", "pick.png"}));
+    // A text slide, which the browser does not list, comes in by a drop.
+    QCOMPARE(m_editor->slides().entries(), (QStringList{"s1.png", "b.png", "notes.txt", "pick.png"}));
     QVERIFY(QFile::exists(m_show->filePath("b.png")));
+    QVERIFY(QFile::exists(m_show->filePath("notes.txt")));
 }
 
 void TestMoose::undoAndRedoTheListChanges()
