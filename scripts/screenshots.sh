@@ -69,12 +69,16 @@ main_window() {
         if [ "$WIDTH" -lt 1024 ]; then echo "$((WIDTH * HEIGHT)) $window"; fi
     done | sort -n | tail -n 1 | cut -d' ' -f2
 }
-for _ in $(seq 100); do
-    main=$(main_window)
-    [ -n "$main" ] && break
-    sleep 0.1
-done
-[ -n "$main" ] || { echo "the main window did not appear" >&2; exit 1; }
+wait_for_main_window() {
+    main=""
+    for _ in $(seq 100); do
+        main=$(main_window)
+        [ -n "$main" ] && break
+        sleep 0.1
+    done
+    [ -n "$main" ] || { echo "the main window did not appear" >&2; exit 1; }
+}
+wait_for_main_window
 sleep 1
 shoot "$main" main-window
 
@@ -118,13 +122,7 @@ kill "$program_pid"
 wait "$program_pid" 2>/dev/null || true
 "$program" "$show" >>"$scratch/program.log" 2>&1 &
 program_pid=$!
-main=""
-for _ in $(seq 100); do
-    main=$(main_window)
-    [ -n "$main" ] && break
-    sleep 0.1
-done
-[ -n "$main" ] || { echo "the main window did not appear" >&2; exit 1; }
+wait_for_main_window
 sleep 1
 # The editor hides the main window: it is then the largest window left.
 xdotool mousemove --window "$main" 110 214 click 1
