@@ -111,7 +111,8 @@ int main(int argc, char **argv)
     state.ShowDir = show.path() + QLatin1Char('/');
     state.ShowFile = list.fileName();
     SilentDialogs dialogs;
-    Moose editor(state, dialogs, nullptr);
+    NoPrograms programs;
+    Moose editor(state, dialogs, programs, nullptr);
     const QList<ImageView *> views = stripOf(editor);
 
     std::vector<double> floors;

@@ -2,7 +2,8 @@
 # Starts the built program under a private X server on the sample show and
 # saves pictures of its windows into docs/screenshots/ (or the folder given):
 # the main window, a slide arriving with its transition under the toolbar,
-# the lecture clock, the breath sounds board and the automatic show.
+# the lecture clock, the breath sounds board, the show editor and the
+# automatic show.
 #   scripts/screenshots.sh [build folder] [output folder]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -68,12 +69,16 @@ main_window() {
         if [ "$WIDTH" -lt 1024 ]; then echo "$((WIDTH * HEIGHT)) $window"; fi
     done | sort -n | tail -n 1 | cut -d' ' -f2
 }
-for _ in $(seq 100); do
-    main=$(main_window)
-    [ -n "$main" ] && break
-    sleep 0.1
-done
-[ -n "$main" ] || { echo "the main window did not appear" >&2; exit 1; }
+wait_for_main_window() {
+    main=""
+    for _ in $(seq 100); do
+        main=$(main_window)
+        [ -n "$main" ] && break
+        sleep 0.1
+    done
+    [ -n "$main" ] || { echo "the main window did not appear" >&2; exit 1; }
+}
+wait_for_main_window
 sleep 1
 shoot "$main" main-window
 
@@ -109,6 +114,23 @@ xdotool mousemove --window "$toolbar" 206 13 click 1
 board=$(new_window "$before")
 sleep 1
 shoot "$board" breath-sounds
+
+# The show editor on the sample show, in a program of its own: Edit Show,
+# the bottom left of the four buttons, then a click on the third thumbnail
+# puts its slide in the preview.
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+"$program" "$show" >>"$scratch/program.log" 2>&1 &
+program_pid=$!
+wait_for_main_window
+sleep 1
+# The editor hides the main window: it is then the largest window left.
+xdotool mousemove --window "$main" 110 214 click 1
+sleep 2
+editor=$(main_window)
+xdotool mousemove --window "$editor" 310 398 click 1
+sleep 1.5
+shoot "$editor" editor
 
 # The sample automatic show in a program of its own: its first full picture,
 # then the first movie and picture pair going round the quarters.

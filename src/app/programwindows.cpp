@@ -36,6 +36,9 @@ ProgramWindows::ProgramWindows(SharedState &state, DialogService &dialogs, Proce
     m_presentation->setSorterAvailable(true);
     connect(m_presentation.get(), &PresentationStarter::sorterRequested, m_shell.get(),
             &ShellController::showEditor);
+    connect(m_shell.get(), &ShellController::presentationRequested, this, &ProgramWindows::startPresentation);
+    connect(m_shell.get(), &ShellController::creditsRequested, m_presentation.get(),
+            &PresentationStarter::showCredits);
     connect(m_presentation.get(), &PresentationStarter::clockRequested, m_clock.get(),
             &ClockWindow::showClock);
     connect(m_presentation.get(), &PresentationStarter::breathSoundsRequested, this,

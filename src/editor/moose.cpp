@@ -9,9 +9,12 @@
 #include "controls/richtextlabel.h"
 #include "controls/shapebutton.h"
 #include "controls/soundplayer.h"
+#include "editor/creditsbutton.h"
 #include "editor/dialogcopyprogress.h"
+#include "editor/editorexits.h"
 #include "editor/filelistbox.h"
 #include "editor/moosenames.h"
+#include "editor/previewenlarger.h"
 #include "editor/slidecopier.h"
 #include "editor/stripthumbnails.h"
 #include "platform/currentfolder.h"
@@ -20,6 +23,7 @@
 #include "platform/programfolder.h"
 #include "platform/twips.h"
 #include "presentation/backdrop.h"
+#include "presentation/presentationoptions.h"
 #include "show/showlist.h"
 #include "show/slidekind.h"
 #include "state/sharedstate.h"
@@ -85,7 +89,8 @@ QString withSeparator(const QString &folder)
 
 } // namespace
 
-Moose::Moose(SharedState &state, DialogService &dialogs, Backdrop *backdrop, QWidget *parent)
+Moose::Moose(SharedState &state, DialogService &dialogs, ProcessLauncher &launcher, Backdrop *backdrop,
+             QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_state(state)
     , m_dialogs(dialogs)
@@ -95,6 +100,10 @@ Moose::Moose(SharedState &state, DialogService &dialogs, Backdrop *backdrop, QWi
     , m_copyProgress(std::make_unique<DialogCopyProgress>(this))
     , m_copier(std::make_unique<SlideCopier>(dialogs, *m_copyProgress, this))
     , m_thumbnails(std::make_unique<StripThumbnails>(*m_decoder, [this](int p) { return thumbnailPath(p); }))
+    , m_attachments(dialogs, this)
+    , m_handOver(dialogs, launcher, PresentationOptions::standard().paintProgram, this)
+    , m_exits(new EditorExits(state, dialogs, this, this))
+    , m_enlarger(new PreviewEnlarger(state, this))
 {
     setObjectName(MooseNames::Window);
     setWindowTitle(QStringLiteral("Slide Sorter"));
@@ -109,6 +118,8 @@ Moose::Moose(SharedState &state, DialogService &dialogs, Backdrop *backdrop, QWi
     buildButtons();
     buildStrip();
     connectSlides();
+    connectExits();
+    connectPreviews();
     connect(m_copier.get(), &SlideCopier::idle, this, &Moose::copiesFinished);
 
     m_stripTimer.setObjectName(MooseNames::StripTimer);
@@ -195,6 +206,8 @@ void Moose::buildBrowser()
     m_attach->setGeometry(Twips::toPixels(1995, 3240, 5145, 240));
     m_attach->setFont(fontOf(QStringLiteral("Small Fonts"), 6.75));
     m_attach->hide();
+    connect(m_attach, &QPushButton::clicked, this, &Moose::attachPickedSound);
+    connect(m_detach, &QPushButton::clicked, this, &Moose::deleteAttachments);
 
     m_sound = new SoundPlayer(this);
     m_sound->setObjectName(MooseNames::Sound);
@@ -243,11 +256,15 @@ void Moose::buildButtons()
     m_paint = makeButton(MooseNames::PaintButton, MooseNames::PaintCaption, QStringLiteral("MS Paint"),
                          {7320, 2640, 615, 525});
     m_paintCaption = findChild<QLabel *>(MooseNames::PaintCaption);
-    makeButton(MooseNames::EffectsButton, "Label10", QStringLiteral("Special Effx"), {8280, 2640, 615, 570});
+    connect(m_paint, &BevelButton::Click, this, &Moose::handOverToPaint);
+    BevelButton *effects =
+        makeButton(MooseNames::EffectsButton, "Label10", QStringLiteral("Special Effx"), {8280, 2640, 615, 570});
+    connect(effects, &BevelButton::Click, this, &Moose::handOverToEffectsEditor);
 
-    m_credits = new ShapeButton(this, 1);
+    m_credits = new ShapeButton(this, CreditsButton::Element);
     m_credits->setObjectName(MooseNames::CreditsButton);
     m_credits->setGeometry(Twips::toPixels(8400, 1920, 570, 495));
+    m_creditsButton = new CreditsButton(*m_credits, this);
     makeLabel("Label7", QStringLiteral("Credits"), Qt::white, {8190, 2430, 990, 225})
         ->setAlignment(Qt::AlignCenter);
 }
@@ -349,7 +366,6 @@ void Moose::load()
         m_backdrop->lower();
     }
     setPaintShown(false);
-    m_creditsButtonDown = false;
     m_preview->setEnabled(false);
     setAppendOffered(false);
     if (const QScreen *screen = this->screen()) {
@@ -357,8 +373,6 @@ void Moose::load()
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
     m_preview->hide();
-    m_credits->setShape(ShapeButton::Circle);
-    m_credits->setFaceColor(7);
 
     const QStringList lines = ReadShowList(m_state.ShowFile);
     m_slides.load(lines);
@@ -394,12 +408,95 @@ void Moose::tellOfLinesBeyondLimit(int lineCount)
 
 void Moose::activate()
 {
-    if (m_state.ReturnFromPreview != 1)
+    if (!m_enlarger->takeReturnFromPreview())
         return;
-    m_state.ReturnFromPreview = 0;
     setStripVisible(false);
     m_stripTimer.start(kStripTickMs);
     m_files->setFocus();
+}
+
+void Moose::connectExits()
+{
+    const auto button = [this](const char *name) { return findChild<BevelButton *>(QString::fromLatin1(name)); };
+    const auto entries = [this] { return m_slides.entries(); };
+    connect(button(MooseNames::SaveButton), &BevelButton::Click, this, [this, entries] {
+        throughExit([&](std::int16_t &changed) { return m_exits->SaveShow(entries(), changed); });
+    });
+    connect(button(MooseNames::ExitButton), &BevelButton::Click, this, [this, entries] {
+        throughExit([&](std::int16_t &changed) { return m_exits->Exit(entries(), changed); });
+    });
+    const auto startIn = [this, entries](int mode) {
+        throughExit([&](std::int16_t &changed) {
+            return m_exits->StartFromEditor(mode, m_number->text(), entries(), changed);
+        });
+    };
+    connect(button(MooseNames::PreviewButton), &BevelButton::Click, this, [startIn] { startIn(1); });
+    connect(button(MooseNames::SlideShowButton), &BevelButton::Click, this, [startIn] { startIn(0); });
+    connect(m_creditsButton, &CreditsButton::released, this, [this] { m_exits->LeaveForCredits(m_slides.entries()); });
+
+    // The way out is taken: the editor and its companion leave the screen
+    // before the next window comes.
+    const auto leaveFor = [this](auto exitSignal, auto nextSignal) {
+        connect(m_exits, exitSignal, this, [this, nextSignal] {
+            m_companion->hide();
+            close();
+            emit(this->*nextSignal)();
+        });
+    };
+    leaveFor(&EditorExits::mainWindowRequested, &Moose::mainWindowRequested);
+    leaveFor(&EditorExits::presentationRequested, &Moose::presentationRequested);
+    leaveFor(&EditorExits::creditsRequested, &Moose::creditsRequested);
+}
+
+void Moose::throughExit(const std::function<bool(std::int16_t &showChanged)> &exit)
+{
+    std::int16_t changed = m_slides.showChanged();
+    exit(changed);
+    if (changed == 0)
+        m_slides.clearShowChanged();
+}
+
+void Moose::connectPreviews()
+{
+    connect(this, &Moose::enlargedPreviewRequested, this, &Moose::openEnlargedPreview);
+    connect(m_enlarger, &PreviewEnlarger::editorHideRequested, this, &QWidget::hide);
+    connect(m_enlarger, &PreviewEnlarger::editorReturned, this, [this] {
+        show();
+        activateWindow();
+        activate();
+    });
+}
+
+void Moose::openEnlargedPreview()
+{
+    m_enlarger->OpenEnlargedPreview(m_preview->fileName(), moviePlaceholder(), m_state.PreviewMoviePath,
+                                    m_preview->picture());
+}
+
+void Moose::handOverToPaint()
+{
+    m_handOver.toPaintProgram(m_preview->picture(), m_preview->fileName());
+}
+
+void Moose::handOverToEffectsEditor()
+{
+    m_handOver.toEffectsEditor(m_preview->picture(), m_preview->fileName(), m_state.HomeDir);
+}
+
+// The sound that plays is stopped and both buttons go until the next pick
+// in audio mode, then the pick becomes the slide's next free attachment.
+void Moose::attachPickedSound()
+{
+    m_sound->setPlayCommand(SoundPlayer::StopAndClose);
+    m_attach->hide();
+    m_detach->hide();
+    m_attachments.AttachAudio(m_state.ShowDir, m_name->text(), sourceFolder(), m_state.PickedFile);
+}
+
+void Moose::deleteAttachments()
+{
+    m_sound->setPlayCommand(SoundPlayer::StopAndClose);
+    m_attachments.DeleteAttachments(m_state.ShowDir, m_name->text());
 }
 
 void Moose::changeEvent(QEvent *event)
@@ -650,13 +747,13 @@ void Moose::refreshStrip()
     m_thumbnails->prepareAround(m_slides.position(), EditorSlides::kStripViews, m_slides.count());
 }
 
-// Picture and movie files dropped from a file manager are appended in the
-// order dropped, as picks from the file list are.
+// Picture, movie and text slide files dropped from a file manager are
+// appended in the order dropped, as picks from the file list are.
 void Moose::dragEnterEvent(QDragEnterEvent *event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
     const bool any = std::any_of(urls.cbegin(), urls.cend(), [](const QUrl &url) {
-        return url.isLocalFile() && FolderListing::matches(QFileInfo(url.toLocalFile()).fileName(), kPicturePattern);
+        return url.isLocalFile() && FolderListing::matches(QFileInfo(url.toLocalFile()).fileName(), kDropPattern);
     });
     if (any)
         event->acceptProposedAction();
@@ -667,7 +764,7 @@ void Moose::dropEvent(QDropEvent *event)
     const QList<QUrl> urls = event->mimeData()->urls();
     for (const QUrl &url : urls) {
         const QFileInfo file(url.toLocalFile());
-        if (url.isLocalFile() && file.isFile() && FolderListing::matches(file.fileName(), kPicturePattern))
+        if (url.isLocalFile() && file.isFile() && FolderListing::matches(file.fileName(), kDropPattern))
             appendFile(withSeparator(file.absolutePath()), file.fileName());
     }
     event->acceptProposedAction();

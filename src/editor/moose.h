@@ -1,24 +1,32 @@
 #pragma once
 
+#include "editor/audioattachments.h"
 #include "editor/editorslides.h"
+#include "editor/previewhandover.h"
 
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 class Backdrop;
 class BevelButton;
 class CompanionWindow;
 class CopyProgress;
+class CreditsButton;
 class DecodeService;
 class DialogService;
 class DriveList;
+class EditorExits;
 class FileListBox;
 class FolderList;
 class ImageView;
+class PreviewEnlarger;
+class ProcessLauncher;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -38,6 +46,11 @@ class StripThumbnails;
 // thumbnail removes its slide. The list lives in memory (slides()) until a
 // save writes it. Each editor is made for one visit: load() reads ShowFile
 // afresh, and the way out deletes the window.
+//
+// The buttons on the right end an editing step through EditorExits; once a
+// way out is taken the editor hides itself and its companion and says where
+// the lecturer goes next, and whoever made it deletes it. A save that
+// failed keeps the editor open with its list.
 class Moose : public QWidget
 {
     Q_OBJECT
@@ -48,10 +61,15 @@ public:
     static inline const QString kPicturePattern =
         QStringLiteral("*.wpg;*.wmf;*.jif;*.rle;*.bmp;*.png;*.jpg;*.pcx;*.tif;*.tga;*.avi");
     static inline const QString kAudioPattern = QStringLiteral("*.wav");
+    // What may be dropped on the window: the browser's files and text
+    // slides, which the browser does not list.
+    static inline const QString kDropPattern = kPicturePattern + QStringLiteral(";*.txt");
     static constexpr int kStripTickMs = 10;
 
     // backdrop: the black window behind the program ("Form4"); may be null.
-    Moose(SharedState &state, DialogService &dialogs, Backdrop *backdrop, QWidget *parent = nullptr);
+    // launcher starts the paint program and the effects editor.
+    Moose(SharedState &state, DialogService &dialogs, ProcessLauncher &launcher, Backdrop *backdrop,
+          QWidget *parent = nullptr);
     ~Moose() override;
 
     // The load steps: companion and backdrop shown, the slide list read
@@ -59,6 +77,9 @@ public:
     void load();
     // The activation steps after a preview handed back the window.
     void activate();
+
+    EditorExits &exits() { return *m_exits; }
+    PreviewEnlarger &enlarger() { return *m_enlarger; }
 
     EditorSlides &slides() { return m_slides; }
     CompanionWindow &companion() { return *m_companion; }
@@ -84,6 +105,13 @@ signals:
     void enlargedPreviewRequested();
     // Every copy asked for is done and the list changes after them are made.
     void copiesFinished();
+    // A way out was taken; the editor has hidden itself and waits to be
+    // deleted. Exit leads to the main window, Preview and Slide Show to the
+    // presentation (started with the keyboard on its toolbar), Credits to
+    // the credits window.
+    void mainWindowRequested();
+    void presentationRequested();
+    void creditsRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -98,6 +126,16 @@ private:
     void buildButtons();
     void buildStrip();
     void connectSlides();
+    void connectExits();
+    void connectPreviews();
+    // Runs a way out with ShowChanged as the exits see it; the question
+    // clears it, a failed save leaves it set.
+    void throughExit(const std::function<bool(std::int16_t &showChanged)> &exit);
+    void attachPickedSound();
+    void deleteAttachments();
+    void openEnlargedPreview();
+    void handOverToPaint();
+    void handOverToEffectsEditor();
     BevelButton *makeButton(const char *name, const char *captionName, const QString &caption,
                             const QRect &twips);
     QLabel *makeLabel(const char *name, const QString &text, const QColor &colour, const QRect &twips);
@@ -128,7 +166,11 @@ private:
     std::unique_ptr<CopyProgress> m_copyProgress;
     std::unique_ptr<SlideCopier> m_copier;
     std::unique_ptr<StripThumbnails> m_thumbnails;
-    bool m_creditsButtonDown = false;
+    AudioAttachments m_attachments;
+    PreviewHandOver m_handOver;
+    EditorExits *m_exits = nullptr;
+    PreviewEnlarger *m_enlarger = nullptr;
+    CreditsButton *m_creditsButton = nullptr;
 
     DriveList *m_drives = nullptr;
     FolderList *m_folders = nullptr;

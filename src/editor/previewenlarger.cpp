@@ -4,6 +4,8 @@
 #include "presentation/moviewindow.h"
 #include "state/sharedstate.h"
 
+#include <utility>
+
 PreviewEnlarger::PreviewEnlarger(SharedState &state, QObject *parent)
     : QObject(parent)
     , m_state(state)
@@ -19,7 +21,7 @@ PreviewEnlarger::~PreviewEnlarger()
 void PreviewEnlarger::OpenEnlargedPreview(const QString &previewFile, const QString &placeholderPath,
                                           const QString &previewMoviePath, const QImage &picture)
 {
-    m_returnFromPreview = true;
+    m_state.ReturnFromPreview = 1;
     if (previewFile.isEmpty())
         return;
     if (previewFile == placeholderPath)
@@ -45,7 +47,7 @@ MovieWindow *PreviewEnlarger::movieWindow() const
 
 bool PreviewEnlarger::takeReturnFromPreview()
 {
-    return std::exchange(m_returnFromPreview, false);
+    return std::exchange(m_state.ReturnFromPreview, std::int16_t(0)) == 1;
 }
 
 void PreviewEnlarger::playMovie(const QString &moviePath)

@@ -28,8 +28,9 @@ public:
     void OpenEnlargedPreview(const QString &previewFile, const QString &placeholderPath,
                              const QString &previewMoviePath, const QImage &picture);
 
-    // ReturnFromPreview: true once after an enlargement was asked for; the
-    // editor's activation consumes it.
+    // True once after an enlargement was asked for: reads and clears the
+    // shared ReturnFromPreview, which nothing else writes, so the editor's
+    // activation consumes it here.
     bool takeReturnFromPreview();
 
     EnlargedPreview *enlargedPreview() const;
@@ -46,7 +47,6 @@ private:
     void enlargePicture(const QImage &picture);
 
     SharedState &m_state;
-    bool m_returnFromPreview = false;
     QPointer<EnlargedPreview> m_enlarged;
     QPointer<MovieWindow> m_movie;
 };

@@ -51,6 +51,9 @@ public:
     // The presenter view, while a presentation runs with one.
     Presenter *presenter() const { return m_presenter.get(); }
     CreditsWindow *credits() const;
+    // Shows the credits window, as leaving a presentation does; when the
+    // credits are over, mainWindowRequested.
+    void showCredits();
 
 signals:
     // The credits are over: the main window comes back.
@@ -64,7 +67,6 @@ private:
     void connectPresentation();
     void openPresenterView();
     void retire();
-    void showCredits();
 
     SharedState &m_state;
     DialogService &m_dialogs;

@@ -91,15 +91,24 @@ void ShellController::showMainWindow()
 }
 
 // Every visit makes the editor anew, so its load reads the show list as it
-// is on disk now; an editor left open from before goes first.
+// is on disk now; an editor left open from before goes first. Every way
+// out closes it, which deletes it.
 void ShellController::showEditor()
 {
     delete m_editor;
-    m_editor = new Moose(m_state, m_dialogs, m_backdrop);
+    m_editor = new Moose(m_state, m_dialogs, m_launcher, m_backdrop);
     m_editor->setAttribute(Qt::WA_DeleteOnClose);
+    connectEditor();
     m_editor->load();
     m_editor->show();
     m_editor->activateWindow();
+}
+
+void ShellController::connectEditor()
+{
+    connect(m_editor, &Moose::mainWindowRequested, this, &ShellController::showMainWindow);
+    connect(m_editor, &Moose::presentationRequested, this, [this] { emit presentationRequested(true); });
+    connect(m_editor, &Moose::creditsRequested, this, &ShellController::creditsRequested);
 }
 
 void ShellController::openShowFile(const QString &path)

@@ -19,7 +19,8 @@ class SharedState;
 
 // Puts the main window, its companion window and the commands they ask for
 // (help, effects editor, the show editor, ending the program) together. Starting a
-// presentation is left to whoever connects presentationRequested.
+// presentation and showing the credits are left to whoever connects
+// presentationRequested and creditsRequested.
 class ShellController : public QObject
 {
     Q_OBJECT
@@ -52,8 +53,16 @@ public:
     // The automatic show while it runs, else null.
     AutoShowWindow *autoShowWindow() const;
 
+signals:
+    // The editor's Preview or Slide Show: the presentation starts with the
+    // keyboard on its toolbar.
+    void presentationRequested(bool focusToolbar);
+    // The editor's Credits button: the credits, then the main window.
+    void creditsRequested();
+
 private:
     void connectMainWindow();
+    void connectEditor();
     void startAutomaticShow();
     PdfImportCommand &pdfImport();
 

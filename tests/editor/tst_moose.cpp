@@ -1,12 +1,18 @@
 #include "controls/bevelbutton.h"
 #include "controls/imageview.h"
+#include "controls/shapebutton.h"
+#include "editor/enlargedpreview.h"
+#include "editor/previewenlarger.h"
 #include "controls/soundplayer.h"
 #include "editor/moose.h"
 #include "editor/moosenames.h"
 #include "platform/currentfolder.h"
 #include "presentation/backdrop.h"
+#include "controls/companionwindow.h"
 #include "show/showlist.h"
+#include "state/filesystemfunctions.h"
 #include "state/sharedstate.h"
+#include "support/recordingprocesslauncher.h"
 #include "support/scripteddialogservice.h"
 #include "support/silentwave.h"
 #include "support/testfiles.h"
@@ -18,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -74,6 +81,11 @@ private slots:
     void fileListMatchesPatternsCaseBlind();
     void droppedFilesAreAppendedInOrder();
     void undoAndRedoTheListChanges();
+    void addAndDelWorkOnTheSlideInTheNameBox();
+    void waysOut_data();
+    void waysOut();
+    void enlargedPreviewHandsTheEditorBack();
+    void specialEffxGetsThePreviewsFile();
 
 private:
     void openShow(const QStringList &names);
@@ -93,6 +105,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_media;
     SharedState m_state;
     ScriptedDialogService m_dialogs;
+    RecordingProcessLauncher m_launcher;
     std::unique_ptr<Backdrop> m_backdrop;
     std::unique_ptr<Moose> m_editor;
 };
@@ -123,7 +136,7 @@ void TestMoose::openShow(const QStringList &names)
             QVERIFY(writePicture(m_show->filePath(name)));
     }
     QVERIFY(TestFiles::write(m_state.ShowFile, EncodeShowList(names)));
-    m_editor = std::make_unique<Moose>(m_state, m_dialogs, m_backdrop.get());
+    m_editor = std::make_unique<Moose>(m_state, m_dialogs, m_launcher, m_backdrop.get());
     m_editor->load();
     m_editor->show();
 }
@@ -503,8 +516,10 @@ void TestMoose::droppedFilesAreAppendedInOrder()
     QApplication::sendEvent(m_editor.get(), &drop);
     waitForCopies();
 
-    QCOMPARE(m_editor->slides().entries(), (QStringList{"s1.png", "b.png", "pick.png"}));
+    // A text slide, which the browser does not list, comes in by a drop.
+    QCOMPARE(m_editor->slides().entries(), (QStringList{"s1.png", "b.png", "notes.txt", "pick.png"}));
     QVERIFY(QFile::exists(m_show->filePath("b.png")));
+    QVERIFY(QFile::exists(m_show->filePath("notes.txt")));
 }
 
 void TestMoose::undoAndRedoTheListChanges()
@@ -527,6 +542,134 @@ void TestMoose::undoAndRedoTheListChanges()
     QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(m_editor->slides().entries(), afterBoth);
     QCOMPARE(m_editor->slides().position(), 6);
+}
+
+// Add copies the picked sound for the slide named in the name box, with
+// the sound stopped and both buttons gone; Del removes that slide's
+// attachments only.
+void TestMoose::addAndDelWorkOnTheSlideInTheNameBox()
+{
+    QVERIFY(TestFiles::write(m_media->filePath("breath.wav"), SilentWave::bytes(2000)));
+    openShow(slideNames(2));
+    QVERIFY(TestFiles::write(m_show->filePath("s1.png.1"), "other slide's sound"));
+    QTest::mouseClick(control<ImageView>(MooseNames::StripViews[1]), Qt::LeftButton);
+    auto *audio = control<QCheckBox>(MooseNames::AudioBox);
+    auto *add = control<QPushButton>(MooseNames::AttachButton);
+    auto *del = control<QPushButton>(MooseNames::DetachButton);
+    QTest::mouseClick(audio, Qt::LeftButton);
+    pick(QStringLiteral("breath.wav"));
+    QTRY_VERIFY(m_editor->soundPlayer().isPlaying());
+
+    QTest::mouseClick(add, Qt::LeftButton);
+    QCOMPARE(TestFiles::read(m_show->filePath("s2.png.1")), SilentWave::bytes(2000));
+    QCOMPARE(m_dialogs.shown.constLast().text, QStringLiteral("Audio 1 (white)"));
+    QVERIFY(!m_editor->soundPlayer().isPlaying());
+    QVERIFY(!add->isVisible());
+    QVERIFY(!del->isVisible());
+
+    QTest::mouseClick(audio, Qt::LeftButton);
+    QTest::mouseClick(audio, Qt::LeftButton);
+    QVERIFY(del->isVisible());
+    QTest::mouseClick(del, Qt::LeftButton);
+    QVERIFY(!QFile::exists(m_show->filePath("s2.png.1")));
+    QVERIFY(QFile::exists(m_show->filePath("s1.png.1")));
+    QCOMPARE(m_dialogs.shown.constLast().text, QStringLiteral("Any Attached Audio Deleted on this Slide"));
+}
+
+void TestMoose::waysOut_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<bool>("tidied");
+    QTest::addColumn<int>("changedAfter");
+
+    QTest::newRow("Save Show, Yes") << MooseNames::SaveButton << true << "" << false << 0;
+    // The tidy goes by the list on disk: the appended file is not in it.
+    // The list still counts as changed, so leaving asks again.
+    QTest::newRow("Save Show, No") << MooseNames::SaveButton << false << "" << true << 1;
+    QTest::newRow("Exit, Yes") << MooseNames::ExitButton << true << "main window" << false << 0;
+    QTest::newRow("Exit, No") << MooseNames::ExitButton << false << "main window" << true << 0;
+    QTest::newRow("Slide Show, Yes") << MooseNames::SlideShowButton << true << "presentation" << false << 0;
+    QTest::newRow("Preview, No") << MooseNames::PreviewButton << false << "presentation" << false << 0;
+    QTest::newRow("Credits, Yes") << MooseNames::CreditsButton << true << "credits" << false << 1;
+    QTest::newRow("Credits, No") << MooseNames::CreditsButton << false << "credits" << false << 1;
+}
+
+// Each button asks to save the changed list, saves on Yes, tidies where it
+// should, and a way out hides the editor and its companion and names the
+// next window; Save Show leaves the editor open.
+void TestMoose::waysOut()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, answer);
+    QFETCH(QString, next);
+    QFETCH(bool, tidied);
+    QFETCH(int, changedAfter);
+    openShow(slideNames(2));
+    appendPick(QStringLiteral("pick.png"));
+    // The append made slide 3 current: the start buttons first offer to
+    // start there, answered No.
+    const bool starts = next == QLatin1String("presentation");
+    if (starts)
+        m_dialogs.questionAnswers << false;
+    QSignalSpy mainWindow(m_editor.get(), &Moose::mainWindowRequested);
+    QSignalSpy presentation(m_editor.get(), &Moose::presentationRequested);
+    QSignalSpy credits(m_editor.get(), &Moose::creditsRequested);
+    m_dialogs.questionAnswers << answer;
+
+    if (button == QLatin1String(MooseNames::CreditsButton)) {
+        auto *shape = control<ShapeButton>(MooseNames::CreditsButton);
+        QTest::mousePress(shape, Qt::LeftButton, {}, shape->rect().center());
+        QTest::mouseRelease(shape, Qt::LeftButton, {}, shape->rect().center());
+    } else {
+        QTest::mouseClick(control<BevelButton>(button.toLatin1().constData()), Qt::LeftButton);
+    }
+
+    QCOMPARE(m_dialogs.shown.size(), starts ? 2 : 1);
+    QCOMPARE(m_dialogs.shown.constLast().text, QStringLiteral("Backup & Save the Present Show?"));
+    const QStringList listed = ReadShowList(m_state.ShowFile);
+    QCOMPARE(listed, answer ? slideNames(2) << "pick.png" : slideNames(2));
+    QCOMPARE(QFile::exists(m_show->filePath("Back/pick.png")), tidied);
+    QCOMPARE(mainWindow.count(), int(next == QLatin1String("main window")));
+    QCOMPARE(presentation.count(), int(next == QLatin1String("presentation")));
+    QCOMPARE(credits.count(), int(next == QLatin1String("credits")));
+    QCOMPARE(m_editor->isVisible(), next.isEmpty());
+    QCOMPARE(m_editor->companion().isVisible(), next.isEmpty());
+    QCOMPARE(m_editor->slides().showChanged(), std::int16_t(changedAfter));
+}
+
+// s opens the picture at its own size with the editor hidden; space there
+// brings the editor back with the strip hidden until the next tick.
+void TestMoose::enlargedPreviewHandsTheEditorBack()
+{
+    openShow(slideNames(2));
+    QTRY_VERIFY(control<ImageView>(MooseNames::StripViews[0])->isVisible());
+    pick(QStringLiteral("pick.png"));
+    QTest::keyClicks(control<QListWidget>(MooseNames::Files), QStringLiteral("s"));
+    QPointer<EnlargedPreview> enlarged = m_editor->enlarger().enlargedPreview();
+    QVERIFY(enlarged && enlarged->isVisible());
+    QCOMPARE(enlarged->size(), QSize(32, 24));
+    QVERIFY(!m_editor->isVisible());
+
+    QTest::keyClick(enlarged, Qt::Key_Space);
+    QVERIFY(m_editor->isVisible());
+    QVERIFY(!control<ImageView>(MooseNames::StripViews[0])->isVisible());
+    QCOMPARE(m_editor->focusWidget(), control<QListWidget>(MooseNames::Files));
+    QCOMPARE(m_state.ReturnFromPreview, std::int16_t(0));
+    QTRY_VERIFY(control<ImageView>(MooseNames::StripViews[0])->isVisible());
+    QTRY_VERIFY(!enlarged);
+}
+
+void TestMoose::specialEffxGetsThePreviewsFile()
+{
+    m_state.HomeDir = m_media->path() + QDir::separator();
+    QVERIFY(TestFiles::write(m_state.HomeDir + "ArtZelk.exe", "x"));
+    openShow(slideNames(1));
+    pick(QStringLiteral("pick.png"));
+    QTest::mouseClick(control<BevelButton>(MooseNames::EffectsButton), Qt::LeftButton);
+    QCOMPARE(m_launcher.started.size(), 1);
+    QCOMPARE(m_launcher.started.first().arguments, QStringList{ShortPath(m_media->filePath("pick.png"))});
 }
 
 QTEST_MAIN(TestMoose)
