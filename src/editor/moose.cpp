@@ -418,7 +418,8 @@ void Moose::activate()
 void Moose::connectExits()
 {
     const auto button = [this](const char *name) { return findChild<BevelButton *>(QString::fromLatin1(name)); };
-    const auto entries = [this] { return m_slides.entries(); };
+    // Lines beyond what the strip can hold are saved back with the rest.
+    const auto entries = [this] { return m_slides.listToSave(); };
     connect(button(MooseNames::SaveButton), &BevelButton::Click, this, [this, entries] {
         throughExit([&](std::int16_t &changed) { return m_exits->SaveShow(entries(), changed); });
     });
@@ -432,7 +433,7 @@ void Moose::connectExits()
     };
     connect(button(MooseNames::PreviewButton), &BevelButton::Click, this, [startIn] { startIn(1); });
     connect(button(MooseNames::SlideShowButton), &BevelButton::Click, this, [startIn] { startIn(0); });
-    connect(m_creditsButton, &CreditsButton::released, this, [this] { m_exits->LeaveForCredits(m_slides.entries()); });
+    connect(m_creditsButton, &CreditsButton::released, this, [this] { m_exits->LeaveForCredits(m_slides.listToSave()); });
 
     // The way out is taken: the editor and its companion leave the screen
     // before the next window comes.

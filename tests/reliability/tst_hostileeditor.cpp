@@ -1,5 +1,5 @@
+#include "controls/bevelbutton.h"
 #include "controls/imageview.h"
-#include "editor/editorexits.h"
 #include "editor/moose.h"
 #include "editor/moosenames.h"
 #include "platform/currentfolder.h"
@@ -8,6 +8,7 @@
 #include "show/showlist.h"
 #include "state/sharedstate.h"
 #include "support/namedcontrol.h"
+#include "support/recordingprocesslauncher.h"
 #include "support/scripteddialogservice.h"
 #include "support/testfiles.h"
 
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_folder;
     SharedState m_state;
     ScriptedDialogService m_dialogs;
+    RecordingProcessLauncher m_launcher;
     std::unique_ptr<Backdrop> m_backdrop;
     std::unique_ptr<Moose> m_editor;
 };
@@ -96,7 +98,7 @@ void TestHostileEditor::cleanup()
 
 void TestHostileEditor::openEditor()
 {
-    m_editor = std::make_unique<Moose>(m_state, m_dialogs, m_backdrop.get());
+    m_editor = std::make_unique<Moose>(m_state, m_dialogs, m_launcher, m_backdrop.get());
     m_editor->load();
     m_editor->show();
     for (const char *name : MooseNames::StripViews)
@@ -122,12 +124,14 @@ bool TestHostileEditor::scrollEndToEnd(QAbstractSlider::SliderAction step)
            && control<QLineEdit>(MooseNames::NameBox)->text() == m_editor->slides().entryAt(last);
 }
 
+// Save Show pressed and its question answered: true when the question was
+// asked and nothing went wrong to tell.
 bool TestHostileEditor::saveShow(bool yes)
 {
     m_dialogs.questionAnswers.enqueue(yes);
-    EditorExits exits(m_state, m_dialogs, m_editor.get());
-    std::int16_t showChanged = m_editor->slides().showChanged();
-    return exits.SaveShow(m_editor->slides().listToSave(), showChanged);
+    const qsizetype shownBefore = m_dialogs.shown.size();
+    QTest::mouseClick(control<BevelButton>(MooseNames::SaveButton), Qt::LeftButton);
+    return m_dialogs.questionAnswers.isEmpty() && m_dialogs.shown.size() == shownBefore + 1;
 }
 
 QString TestHostileEditor::shownAs(ImageView *view) const
