@@ -1,5 +1,6 @@
 #include "controls/transitionrenderer.h"
 
+#include "controls/bandcanvas.h"
 #include "controls/effecttable.h"
 #include "controls/pixelmix.h"
 #include "controls/rowbands.h"
@@ -8,6 +9,7 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -40,40 +42,40 @@ QImage asFrameFormat(const QImage &image)
     return image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
 }
 
-// Draws the picture in place everywhere except inside `covered`, which the
-// caller paints over anyway; saves a full-frame copy per frame.
-void drawOutside(QPainter &painter, const QImage &image, const QRect &covered)
-{
-    const QRegion visible = QRegion(image.rect()).subtracted(QRegion(covered));
-    for (const QRect &part : visible)
-        painter.drawImage(part.topLeft(), image, part);
-}
-
 QPoint scaledStep(const QPoint &unit, const QSize &size, qreal amount)
 {
     return QPoint(qRound(unit.x() * size.width() * amount), qRound(unit.y() * size.height() * amount));
 }
 
-void slideIn(QPainter &p, const QImage &from, const QImage &to, int variant, qreal e)
+// How a motion effect draws a frame: the picture's size, how far it has
+// come (eased) and whether scaled pictures are filtered.
+struct Motion
 {
-    const QPoint offset = scaledStep(kFromSide[variant & 7], to.size(), 1 - e);
-    drawOutside(p, from, QRect(offset, to.size()));
-    p.drawImage(offset, to);
+    QSize size;
+    qreal e;
+    bool smooth;
+};
+
+void slideIn(BandCanvas &c, const QImage &from, const QImage &to, int variant, const Motion &m)
+{
+    const QPoint offset = scaledStep(kFromSide[variant & 7], m.size, 1 - m.e);
+    c.copyOutside(from, QRect(offset, m.size));
+    c.copy(to, offset);
 }
 
-void uncover(QPainter &p, const QImage &from, const QImage &to, int variant, qreal e)
+void uncover(BandCanvas &c, const QImage &from, const QImage &to, int variant, const Motion &m)
 {
-    const QPoint offset = scaledStep(kTowards[variant & 7], to.size(), e);
-    drawOutside(p, to, QRect(offset, from.size()));
-    p.drawImage(offset, from);
+    const QPoint offset = scaledStep(kTowards[variant & 7], m.size, m.e);
+    c.copyOutside(to, QRect(offset, m.size));
+    c.copy(from, offset);
 }
 
-void push(QPainter &p, const QImage &from, const QImage &to, int variant, qreal e)
+void push(BandCanvas &c, const QImage &from, const QImage &to, int variant, const Motion &m)
 {
     const QPoint direction = kTowards[variant & 3];
-    const QPoint offset = scaledStep(direction, to.size(), e);
-    p.drawImage(offset, from);
-    p.drawImage(offset - scaledStep(direction, to.size(), 1), to);
+    const QPoint offset = scaledStep(direction, m.size, m.e);
+    c.copy(from, offset);
+    c.copy(to, offset - scaledStep(direction, m.size, 1));
 }
 
 QRect centredRect(const QSize &full, qreal scale)
@@ -82,15 +84,14 @@ QRect centredRect(const QSize &full, qreal scale)
     return QRect(QPoint((full.width() - size.width()) / 2, (full.height() - size.height()) / 2), size);
 }
 
-void zoom(QPainter &p, const QImage &from, const QImage &to, int variant, qreal e)
+void zoom(BandCanvas &c, const QImage &from, const QImage &to, int variant, const Motion &m)
 {
     const bool grow = variant == 0;
     const QImage &back = grow ? from : to;
     const QImage &front = grow ? to : from;
-    const QRect target = centredRect(to.size(), grow ? e : 1 - e);
-    drawOutside(p, back, target);
-    if (!target.isEmpty())
-        p.drawImage(target, front);
+    const QRect target = centredRect(m.size, grow ? m.e : 1 - m.e);
+    c.copyOutside(back, target);
+    c.scale(front, target, m.smooth);
 }
 
 // The picture a mosaic frame shows, shrunk to one pixel per block, and the
@@ -109,81 +110,93 @@ QImage mosaicBlocks(const QImage &from, const QImage &to, qreal t, int &block)
     return source.scaled(coarse, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-void mosaic(QPainter &p, const QImage &blocks, int block)
+void mosaic(BandCanvas &c, const QImage &blocks, int block)
 {
-    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.drawImage(QRect(QPoint(0, 0), blocks.size() * block), blocks);
+    c.scale(blocks, QRect(QPoint(0, 0), blocks.size() * block), false);
 }
 
-void stretch(QPainter &p, const QImage &from, const QImage &to, int variant, qreal e)
+void stretch(BandCanvas &c, const QImage &from, const QImage &to, int variant, const Motion &m)
 {
-    const QRect target = variant == 0 ? QRect(0, 0, qRound(to.width() * e), to.height())
-                                      : QRect(0, 0, to.width(), qRound(to.height() * e));
-    drawOutside(p, from, target);
-    if (!target.isEmpty())
-        p.drawImage(target, to);
+    const QRect target = variant == 0 ? QRect(0, 0, qRound(m.size.width() * m.e), m.size.height())
+                                      : QRect(0, 0, m.size.width(), qRound(m.size.height() * m.e));
+    c.copyOutside(from, target);
+    c.scale(to, target, m.smooth);
 }
 
-void squeeze(QPainter &p, const QImage &from, const QImage &to, int variant, qreal e)
+void squeeze(BandCanvas &c, const QImage &from, const QImage &to, int variant, const Motion &m)
 {
-    const QSize size = to.size();
     QRect newPart;
     QRect oldPart;
     if (variant == 0) {
-        const int split = qRound(size.width() * e);
-        newPart = QRect(0, 0, split, size.height());
-        oldPart = QRect(split, 0, size.width() - split, size.height());
+        const int split = qRound(m.size.width() * m.e);
+        newPart = QRect(0, 0, split, m.size.height());
+        oldPart = QRect(split, 0, m.size.width() - split, m.size.height());
     } else {
-        const int split = qRound(size.height() * e);
-        newPart = QRect(0, 0, size.width(), split);
-        oldPart = QRect(0, split, size.width(), size.height() - split);
+        const int split = qRound(m.size.height() * m.e);
+        newPart = QRect(0, 0, m.size.width(), split);
+        oldPart = QRect(0, split, m.size.width(), m.size.height() - split);
     }
-    if (!newPart.isEmpty())
-        p.drawImage(newPart, to);
+    c.scale(to, newPart, m.smooth);
     // The old picture only shrinks away; sampling it without filtering
     // keeps the frame within budget and cannot be told apart in motion.
-    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (!oldPart.isEmpty())
-        p.drawImage(oldPart, from);
+    c.scale(from, oldPart, false);
 }
 
-void split(QPainter &p, const QImage &from, const QImage &to, int variant, qreal e)
+void split(BandCanvas &c, const QImage &from, const QImage &to, int variant, const Motion &m)
 {
     // Opening: the old picture parts in two over the new one. Closing: the
     // new picture's halves meet over the old one.
     const bool opening = variant < 2;
     const bool sideways = variant % 2 == 0;
     const QImage &moving = opening ? from : to;
-    const QSize size = to.size();
-    const qreal apart = opening ? e : 1 - e;
+    const QSize size = m.size;
+    const qreal apart = opening ? m.e : 1 - m.e;
     const QRect first = sideways ? QRect(0, 0, size.width() / 2, size.height())
                                  : QRect(0, 0, size.width(), size.height() / 2);
     const QRect second = sideways ? QRect(first.width(), 0, size.width() - first.width(), size.height())
                                   : QRect(0, first.height(), size.width(), size.height() - first.height());
     const QPoint shift = sideways ? QPoint(qRound(size.width() / 2.0 * apart), 0)
                                   : QPoint(0, qRound(size.height() / 2.0 * apart));
-    p.drawImage(0, 0, opening ? to : from);
-    p.drawImage(first.topLeft() - shift, moving, first);
-    p.drawImage(second.topLeft() + shift, moving, second);
+    c.copyOutside(opening ? to : from, QRegion(first.translated(-shift)).united(second.translated(shift)));
+    c.copy(moving, first, first.topLeft() - shift);
+    c.copy(moving, second, second.topLeft() + shift);
 }
 
-void comb(QPainter &p, const QImage &from, const QImage &to, int variant, qreal e)
+struct Tooth
 {
-    constexpr int kTeeth = 16;
+    QRect band;
+    QPoint offset;
+};
+
+// A comb's sixteen teeth: bands of the new picture sliding in from
+// alternate sides.
+std::array<Tooth, 16> combTeeth(int variant, const Motion &m)
+{
+    std::array<Tooth, 16> teeth;
     const bool horizontal = variant == 0;
-    const QSize size = to.size();
-    const int length = horizontal ? size.height() : size.width();
-    p.drawImage(0, 0, from);
-    for (int tooth = 0; tooth < kTeeth; ++tooth) {
-        const int begin = length * tooth / kTeeth;
-        const int end = length * (tooth + 1) / kTeeth;
+    const int length = horizontal ? m.size.height() : m.size.width();
+    const int count = int(teeth.size());
+    for (int tooth = 0; tooth < count; ++tooth) {
+        const int begin = length * tooth / count;
+        const int end = length * (tooth + 1) / count;
         const int sign = tooth % 2 == 0 ? -1 : 1;
-        const QRect band = horizontal ? QRect(0, begin, size.width(), end - begin)
-                                      : QRect(begin, 0, end - begin, size.height());
-        const QPoint offset = horizontal ? QPoint(qRound(sign * size.width() * (1 - e)), 0)
-                                         : QPoint(0, qRound(sign * size.height() * (1 - e)));
-        p.drawImage(band.topLeft() + offset, to, band);
+        teeth[std::size_t(tooth)] = {horizontal ? QRect(0, begin, m.size.width(), end - begin)
+                                                : QRect(begin, 0, end - begin, m.size.height()),
+                                     horizontal ? QPoint(qRound(sign * m.size.width() * (1 - m.e)), 0)
+                                                : QPoint(0, qRound(sign * m.size.height() * (1 - m.e)))};
     }
+    return teeth;
+}
+
+void comb(BandCanvas &c, const QImage &from, const QImage &to, int variant, const Motion &m)
+{
+    const std::array<Tooth, 16> teeth = combTeeth(variant, m);
+    QRegion landed;
+    for (const Tooth &tooth : teeth)
+        landed += tooth.band.translated(tooth.offset);
+    c.copyOutside(from, landed);
+    for (const Tooth &tooth : teeth)
+        c.copy(to, tooth.band, tooth.band.topLeft() + tooth.offset);
 }
 
 // Copies the new picture's pixels whose reveal value lies in [low, high)
@@ -318,36 +331,31 @@ void TransitionRenderer::paintMotion(qreal progress)
     const int width = m_frame.width();
     uchar *frameBits = m_frame.bits();
     const qsizetype frameStride = m_frame.bytesPerLine();
-    // Each band paints the whole scene shifted up by its first row; the
-    // painter clips it to the band.
     RowBands::run(width, m_frame.height(), [&](int begin, int end) {
-        QImage band(frameBits + begin * frameStride, width, end - begin, frameStride, QImage::Format_RGB32);
-        QPainter p(&band);
-        p.translate(0, -begin);
+        BandCanvas canvas(frameBits, frameStride, m_frame.size(), begin, end);
         if (m_effect->family == F::Mosaic)
-            mosaic(p, blocks, block);
+            mosaic(canvas, blocks, block);
         else
-            paintMoving(p, progress);
+            paintMoving(canvas, progress);
     });
 }
 
-void TransitionRenderer::paintMoving(QPainter &p, qreal progress) const
+void TransitionRenderer::paintMoving(BandCanvas &canvas, qreal progress) const
 {
     // Beyond full HD a filtered scale of the whole picture no longer fits a
     // frame's time on two cores; in motion, at that density, unfiltered
     // sampling cannot be told apart.
-    p.setRenderHint(QPainter::SmoothPixmapTransform, qint64(m_to.width()) * m_to.height() <= kSmoothMotionPixels);
-    const qreal e = easeInOut(progress);
+    const Motion motion{m_to.size(), easeInOut(progress), qint64(m_to.width()) * m_to.height() <= kSmoothMotionPixels};
     const int variant = m_effect->variant;
     switch (m_effect->family) {
-    case F::SlideIn: slideIn(p, m_from, m_to, variant, e); break;
-    case F::Uncover: uncover(p, m_from, m_to, variant, e); break;
-    case F::Push: push(p, m_from, m_to, variant, e); break;
-    case F::Zoom: zoom(p, m_from, m_to, variant, e); break;
-    case F::Stretch: stretch(p, m_from, m_to, variant, e); break;
-    case F::Squeeze: squeeze(p, m_from, m_to, variant, e); break;
-    case F::Split: split(p, m_from, m_to, variant, e); break;
-    case F::Comb: comb(p, m_from, m_to, variant, e); break;
+    case F::SlideIn: slideIn(canvas, m_from, m_to, variant, motion); break;
+    case F::Uncover: uncover(canvas, m_from, m_to, variant, motion); break;
+    case F::Push: push(canvas, m_from, m_to, variant, motion); break;
+    case F::Zoom: zoom(canvas, m_from, m_to, variant, motion); break;
+    case F::Stretch: stretch(canvas, m_from, m_to, variant, motion); break;
+    case F::Squeeze: squeeze(canvas, m_from, m_to, variant, motion); break;
+    case F::Split: split(canvas, m_from, m_to, variant, motion); break;
+    case F::Comb: comb(canvas, m_from, m_to, variant, motion); break;
     default: break;
     }
 }

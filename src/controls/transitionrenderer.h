@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-class QPainter;
+class BandCanvas;
 
 #include <memory>
 
@@ -39,7 +39,7 @@ public:
 private:
     void revealUpTo(int level);
     void paintMotion(qreal progress);
-    void paintMoving(QPainter &p, qreal progress) const;
+    void paintMoving(BandCanvas &canvas, qreal progress) const;
     void fade(qreal progress);
     void restartFromOld();
 
