@@ -36,6 +36,23 @@ void onPlayerThread(VideoView &view, Call call)
                               Qt::QueuedConnection);
 }
 
+// A small view with spies on what it reports.
+struct WatchedView {
+    WatchedView() { view.resize(160, 120); }
+    VideoView view;
+    QSignalSpy notified{&view, &VideoView::notification};
+    QSignalSpy finished{&view, &VideoView::playingFinished};
+    QSignalSpy failed{&view, &VideoView::playbackFailed};
+};
+
+// Plays the MJPEG movie and waits for its first frame.
+bool playsUpToTheFirstFrame(VideoView &view, const QSignalSpy &notified)
+{
+    view.setFileName(mediaDir + "mjpeg.avi");
+    view.setPlayCommand(VideoView::Play);
+    return QTest::qWaitFor([&] { return notified.count() == 1; }, playTimeout);
+}
+
 void raiseStreamError(QMediaPlayer &player)
 {
     emit player.errorOccurred(QMediaPlayer::ResourceError, QStringLiteral("Internal data stream error."));
@@ -232,15 +249,10 @@ void TestVideoView::windowTornDownWhileTheMoviePlays()
 // gives way to black and ends as if it had reached its end.
 void TestVideoView::errorAfterTheFirstFrameEndsThePlay()
 {
-    VideoView view;
-    view.resize(160, 120);
+    WatchedView watched;
+    auto &[view, notified, finished, failed] = watched;
     view.setTransitionDuration(0);
-    QSignalSpy notified(&view, &VideoView::notification);
-    QSignalSpy finished(&view, &VideoView::playingFinished);
-    QSignalSpy failed(&view, &VideoView::playbackFailed);
-    view.setFileName(mediaDir + "mjpeg.avi");
-    view.setPlayCommand(VideoView::Play);
-    QTRY_COMPARE_WITH_TIMEOUT(notified.count(), 1, playTimeout);
+    QVERIFY(playsUpToTheFirstFrame(view, notified));
     QVERIFY(brightness(view.grab().toImage()) > 40);
 
     onPlayerThread(view, raiseStreamError);
@@ -279,13 +291,9 @@ void TestVideoView::busyInterfaceAtTheFirstFrameDoesNotStopTheMovie()
 // and must not fail the new one.
 void TestVideoView::lateErrorOfAnEarlierMovieIsDropped()
 {
-    VideoView view;
-    view.resize(160, 120);
-    QSignalSpy notified(&view, &VideoView::notification);
-    QSignalSpy failed(&view, &VideoView::playbackFailed);
-    view.setFileName(mediaDir + "mjpeg.avi");
-    view.setPlayCommand(VideoView::Play);
-    QTRY_COMPARE_WITH_TIMEOUT(notified.count(), 1, playTimeout);
+    WatchedView watched;
+    auto &[view, notified, finished, failed] = watched;
+    QVERIFY(playsUpToTheFirstFrame(view, notified));
 
     onPlayerThread(view, raiseStreamError);
     view.setPlayCommand(VideoView::Play);
@@ -299,14 +307,10 @@ void TestVideoView::lateErrorOfAnEarlierMovieIsDropped()
 // when its start time runs out, and the next one plays on a fresh player.
 void TestVideoView::hungPlayerIsLeftBehind()
 {
-    VideoView view;
-    view.resize(160, 120);
+    WatchedView watched;
+    auto &[view, notified, finished, failed] = watched;
     view.setStartTimeout(1500);
-    QSignalSpy notified(&view, &VideoView::notification);
-    QSignalSpy failed(&view, &VideoView::playbackFailed);
-    view.setFileName(mediaDir + "mjpeg.avi");
-    view.setPlayCommand(VideoView::Play);
-    QTRY_COMPARE_WITH_TIMEOUT(notified.count(), 1, playTimeout);
+    QVERIFY(playsUpToTheFirstFrame(view, notified));
 
     QPointer<MoviePlayerHost> hungPlayer = view.findChild<MoviePlayerHost *>();
     auto hang = std::make_shared<QSemaphore>();
