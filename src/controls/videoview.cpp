@@ -2,28 +2,26 @@
 
 #include "controls/effecttable.h"
 #include "controls/mousebuttonnumber.h"
+#include "controls/movieplayerhost.h"
 #include "controls/transitionrenderer.h"
 #include "controls/videoframefeed.h"
 
-#include <QAudioOutput>
 #include <QFileInfo>
-#include <QMediaPlayer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
-#include <QUrl>
 #include <QVariantAnimation>
 
 #include <utility>
 
 VideoView::VideoView(QWidget *parent)
     : QWidget(parent)
-    , m_feed(std::make_unique<VideoFrameFeed>())
-    , m_sound(new QAudioOutput(this))
     , m_transition(new QVariantAnimation(this))
     , m_startWatch(new QTimer(this))
 {
     m_startWatch->setSingleShot(true);
+    // Never early: when it runs out, a play still unanswered means a hung player.
+    m_startWatch->setTimerType(Qt::PreciseTimer);
     connect(m_startWatch, &QTimer::timeout, this, &VideoView::fail);
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_transition->setStartValue(0.0);
@@ -33,32 +31,31 @@ VideoView::VideoView(QWidget *parent)
         m_renderer.reset();
         update();
     });
-    connect(m_feed.get(), &VideoFrameFeed::pictureReady, this, &VideoView::takeFrame);
-    updateScaling();
     createPlayer();
 }
 
 void VideoView::createPlayer()
 {
-    m_player = new QMediaPlayer(this);
-    m_player->setVideoSink(m_feed->sink());
-    m_player->setAudioOutput(m_sound);
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia && m_state != PlayState::Idle)
+    m_player = new MoviePlayerHost(this);
+    connect(&m_player->frames(), &VideoFrameFeed::pictureReady, this, &VideoView::takeFrame);
+    connect(m_player, &MoviePlayerHost::movieSwitched, this, &VideoView::acceptNewMovie);
+    connect(m_player, &MoviePlayerHost::reachedEnd, this, [this] {
+        if (m_state != PlayState::Idle)
             endPlay();
     });
-    connect(m_player, &QMediaPlayer::errorOccurred, this, &VideoView::fail);
+    connect(m_player, &MoviePlayerHost::failed, this, &VideoView::fail);
+    updateScaling();
 }
 
-// The decoder may still send late errors about a movie that failed; a fresh
-// player keeps them away from the next one.
-void VideoView::replacePlayer()
+// A player that has not answered a command for the whole start time is
+// stuck inside the multimedia backend; waiting for it would freeze the
+// lecture, so it is left behind and a fresh one takes over.
+void VideoView::replaceHungPlayer()
 {
+    m_player->frames().disconnect(this);
     m_player->disconnect(this);
-    m_player->stop();
-    m_player->setVideoSink(nullptr);
-    m_player->setAudioOutput(nullptr);
-    m_player->deleteLater();
+    m_player->abandon();
+    delete m_player;
     createPlayer();
 }
 
@@ -66,10 +63,9 @@ void VideoView::replacePlayer()
 // torn down, so both go before the view's own members.
 VideoView::~VideoView()
 {
-    m_feed->disconnect(this);
     m_startWatch->stop();
+    m_player->frames().disconnect(this);
     m_player->disconnect(this);
-    m_player->stop();
     delete m_player;
 }
 
@@ -116,38 +112,45 @@ void VideoView::setDisplayMode(int mode)
 void VideoView::updateScaling()
 {
     if (m_displayMode == NaturalSize)
-        m_feed->setScaling(QSize(), Qt::KeepAspectRatio);
+        m_player->frames().setScaling(QSize(), Qt::KeepAspectRatio);
     else
-        m_feed->setScaling(size(), m_displayMode == Stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
+        m_player->frames().setScaling(size(), m_displayMode == Stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
 }
 
 bool VideoView::isPlaying() const
 {
-    return m_player->playbackState() == QMediaPlayer::PlayingState;
+    return m_player->isPlaying();
 }
 
 // The source is given to the player only when the file is there, so a
 // missing movie leaves the view black without a detour through the decoder.
 void VideoView::play()
 {
-    m_player->stop();
+    if (m_player->hasStalledFor(m_startTimeout))
+        replaceHungPlayer();
     m_transition->stop();
-    m_feed->clear();
+    m_player->frames().clear();
     m_frame = QImage();
     m_blackedOut = false;
     update();
-    m_state = PlayState::Starting;
+    m_state = PlayState::Loading;
     const QFileInfo file(m_fileName);
     if (!file.isFile() || !file.isReadable()) {
         fail();
         return;
     }
-    // Given anew each time: replaying from a source that has just reached its
-    // end sometimes leaves the decoder running without ever finishing.
-    m_player->setSource(QUrl());
-    m_player->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+    m_player->play(file.absoluteFilePath());
     m_startWatch->start(m_startTimeout);
-    m_player->play();
+}
+
+// The player let go of the previous movie: the frames that come from now on
+// are the new one's.
+void VideoView::acceptNewMovie()
+{
+    if (m_state != PlayState::Loading)
+        return;
+    m_player->frames().clear();
+    m_state = PlayState::Starting;
 }
 
 void VideoView::stop()
@@ -164,9 +167,8 @@ void VideoView::close()
 {
     m_state = PlayState::Idle;
     m_startWatch->stop();
-    m_player->stop();
-    m_player->setSource(QUrl());
-    m_feed->clear();
+    m_player->close();
+    m_player->frames().clear();
     m_transition->stop();
     m_renderer.reset();
     m_frame = QImage();
@@ -176,8 +178,8 @@ void VideoView::close()
 
 void VideoView::takeFrame()
 {
-    const QImage image = m_feed->takePicture();
-    if (m_state == PlayState::Idle || m_blackedOut || image.isNull())
+    const QImage image = m_player->frames().takePicture();
+    if (m_state == PlayState::Idle || m_state == PlayState::Loading || m_blackedOut || image.isNull())
         return;
     const QImage previous = imageOnScreen();
     m_frame = image;
@@ -192,18 +194,22 @@ void VideoView::takeFrame()
 
 // A movie that fails before its first frame is reported once and leaves
 // the view black; one that breaks off later ends there, like a movie that
-// reached its end, so it never stands frozen on screen.
+// reached its end, so it never stands frozen on screen. The next movie gets
+// a fresh player, which keeps late errors of this one away from it.
 void VideoView::fail()
 {
     const PlayState state = std::exchange(m_state, PlayState::Idle);
     if (state == PlayState::Idle)
         return;
     m_startWatch->stop();
-    replacePlayer();
-    if (state == PlayState::Starting)
-        emit playbackFailed();
+    if (m_player->hasStalledFor(m_startTimeout))
+        replaceHungPlayer();
     else
+        m_player->renew();
+    if (state == PlayState::Playing)
         endPlay();
+    else
+        emit playbackFailed();
 }
 
 void VideoView::endPlay()

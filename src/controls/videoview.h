@@ -6,12 +6,10 @@
 
 #include <memory>
 
-class QAudioOutput;
-class QMediaPlayer;
+class MoviePlayerHost;
 class QTimer;
 class QVariantAnimation;
 class TransitionRenderer;
-class VideoFrameFeed;
 
 // Plays a movie, with its sound, inside its own rectangle.
 //
@@ -33,7 +31,9 @@ class VideoFrameFeed;
 // black. A movie that breaks off after its first frame ends there, as if it
 // had reached its end. mouseButton() carries 1 for the left and 2 for the
 // right button. Frames are decoded, converted and scaled away from the
-// user-interface thread; the view only paints finished pictures.
+// user-interface thread; the view only paints finished pictures. The player
+// itself runs on a thread of its own: a player that hangs there fails its
+// movie when the start time runs out, and a fresh one takes the next.
 class VideoView : public QWidget
 {
     Q_OBJECT
@@ -108,21 +108,22 @@ private:
     void stop();
     void close();
     void takeFrame();
+    void acceptNewMovie();
     void fail();
     void endPlay();
     void createPlayer();
-    void replacePlayer();
+    void replaceHungPlayer();
     void updateScaling();
     void startTransition(const QImage &from, bool toBlack, int effectNumber);
     int entryEffectNumber() const;
     QImage imageOnScreen() const;
     QRect frameRect(const QSize &frameSize) const;
 
-    enum class PlayState { Idle, Starting, Playing };
+    // Loading: the player has yet to let go of the previous movie, whose
+    // last frames may still come.
+    enum class PlayState { Idle, Loading, Starting, Playing };
 
-    std::unique_ptr<VideoFrameFeed> m_feed;
-    QMediaPlayer *m_player = nullptr;
-    QAudioOutput *m_sound;
+    MoviePlayerHost *m_player = nullptr;
     QVariantAnimation *m_transition;
     QTimer *m_startWatch;
     QString m_fileName;

@@ -1,6 +1,10 @@
+#include "controls/movieplayerhost.h"
+#include "controls/movieplayerworker.h"
 #include "controls/videoview.h"
 
 #include <QMediaPlayer>
+#include <QPointer>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -20,6 +24,38 @@ int brightness(const QImage &image)
         for (int x = 0; x < small.width(); ++x)
             sum += qGray(small.pixel(x, y));
     return int(sum / (small.width() * small.height()));
+}
+
+// Runs `call` on the thread of the view's player, as the player's own
+// reports run there.
+template <typename Call>
+void onPlayerThread(VideoView &view, Call call)
+{
+    MoviePlayerWorker *worker = view.findChild<MoviePlayerHost *>()->worker();
+    QMetaObject::invokeMethod(worker, [worker, call] { call(*worker->findChild<QMediaPlayer *>()); },
+                              Qt::QueuedConnection);
+}
+
+// A small view with spies on what it reports.
+struct WatchedView {
+    WatchedView() { view.resize(160, 120); }
+    VideoView view;
+    QSignalSpy notified{&view, &VideoView::notification};
+    QSignalSpy finished{&view, &VideoView::playingFinished};
+    QSignalSpy failed{&view, &VideoView::playbackFailed};
+};
+
+// Plays the MJPEG movie and waits for its first frame.
+bool playsUpToTheFirstFrame(VideoView &view, const QSignalSpy &notified)
+{
+    view.setFileName(mediaDir + "mjpeg.avi");
+    view.setPlayCommand(VideoView::Play);
+    return QTest::qWaitFor([&] { return notified.count() == 1; }, playTimeout);
+}
+
+void raiseStreamError(QMediaPlayer &player)
+{
+    emit player.errorOccurred(QMediaPlayer::ResourceError, QStringLiteral("Internal data stream error."));
 }
 }
 
@@ -41,6 +77,8 @@ private slots:
     void windowTornDownWhileTheMoviePlays();
     void errorAfterTheFirstFrameEndsThePlay();
     void busyInterfaceAtTheFirstFrameDoesNotStopTheMovie();
+    void lateErrorOfAnEarlierMovieIsDropped();
+    void hungPlayerIsLeftBehind();
 };
 
 void TestVideoView::eachCodecShowsItsFirstFrame_data()
@@ -211,21 +249,14 @@ void TestVideoView::windowTornDownWhileTheMoviePlays()
 // gives way to black and ends as if it had reached its end.
 void TestVideoView::errorAfterTheFirstFrameEndsThePlay()
 {
-    VideoView view;
-    view.resize(160, 120);
+    WatchedView watched;
+    auto &[view, notified, finished, failed] = watched;
     view.setTransitionDuration(0);
-    QSignalSpy notified(&view, &VideoView::notification);
-    QSignalSpy finished(&view, &VideoView::playingFinished);
-    QSignalSpy failed(&view, &VideoView::playbackFailed);
-    view.setFileName(mediaDir + "mjpeg.avi");
-    view.setPlayCommand(VideoView::Play);
-    QTRY_COMPARE_WITH_TIMEOUT(notified.count(), 1, playTimeout);
+    QVERIFY(playsUpToTheFirstFrame(view, notified));
     QVERIFY(brightness(view.grab().toImage()) > 40);
 
-    auto *player = view.findChild<QMediaPlayer *>();
-    QVERIFY(player);
-    emit player->errorOccurred(QMediaPlayer::ResourceError, QStringLiteral("Internal data stream error."));
-    QCOMPARE(finished.count(), 1);
+    onPlayerThread(view, raiseStreamError);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, playTimeout);
     QCOMPARE(failed.count(), 0);
     QVERIFY(!view.isPlaying());
     QCOMPARE(brightness(view.grab().toImage()), 0);
@@ -253,6 +284,46 @@ void TestVideoView::busyInterfaceAtTheFirstFrameDoesNotStopTheMovie()
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, playTimeout);
     QVERIFY(!firstFrame.isNull());
     QVERIFY(view.currentFrame() != firstFrame);
+}
+
+// The player reports an error about the movie it played while the view has
+// already asked for the next one: the report belongs to the earlier movie
+// and must not fail the new one.
+void TestVideoView::lateErrorOfAnEarlierMovieIsDropped()
+{
+    WatchedView watched;
+    auto &[view, notified, finished, failed] = watched;
+    QVERIFY(playsUpToTheFirstFrame(view, notified));
+
+    onPlayerThread(view, raiseStreamError);
+    view.setPlayCommand(VideoView::Play);
+    QTRY_COMPARE_WITH_TIMEOUT(notified.count(), 2, playTimeout);
+    QCOMPARE(failed.count(), 0);
+    QVERIFY(view.isPlaying());
+}
+
+// The player's thread stops answering, as when the multimedia backend
+// deadlocks while starting a movie. The interface goes on: the movie fails
+// when its start time runs out, and the next one plays on a fresh player.
+void TestVideoView::hungPlayerIsLeftBehind()
+{
+    WatchedView watched;
+    auto &[view, notified, finished, failed] = watched;
+    view.setStartTimeout(1500);
+    QVERIFY(playsUpToTheFirstFrame(view, notified));
+
+    QPointer<MoviePlayerHost> hungPlayer = view.findChild<MoviePlayerHost *>();
+    auto hang = std::make_shared<QSemaphore>();
+    onPlayerThread(view, [hang](QMediaPlayer &) { hang->acquire(); });
+    view.setPlayCommand(VideoView::Play);
+    QVERIFY(!view.isPlaying());
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, playTimeout);
+    QVERIFY(hungPlayer.isNull());
+
+    view.setPlayCommand(VideoView::Play);
+    QTRY_COMPARE_WITH_TIMEOUT(notified.count(), 2, playTimeout);
+    QVERIFY(view.isPlaying());
+    hang->release();
 }
 
 QTEST_MAIN(TestVideoView)
