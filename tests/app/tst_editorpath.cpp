@@ -16,6 +16,7 @@
 #include "shell/shellcontroller.h"
 #include "show/showlist.h"
 #include "state/sharedstate.h"
+#include "support/editordriver.h"
 #include "support/recordingprocesslauncher.h"
 #include "support/scripteddialogservice.h"
 #include "support/silentwave.h"
@@ -25,17 +26,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QDropEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 
 namespace {
 
@@ -133,11 +131,7 @@ void TestEditorPath::openEditorOnNewShow()
 
 void TestEditorPath::pick(const QString &name)
 {
-    auto *files = control<QListWidget>(editor(), MooseNames::Files);
-    const QList<QListWidgetItem *> found = files->findItems(name, Qt::MatchExactly);
-    QCOMPARE(found.size(), 1);
-    files->setCurrentItem(found.first());
-    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found.first()).center());
+    QVERIFY(EditorDriver::pick(*editor(), name));
 }
 
 void TestEditorPath::waitForCopies()
@@ -154,12 +148,7 @@ void TestEditorPath::appendPick(const QString &name)
 
 void TestEditorPath::dropOnEditor(const QString &name)
 {
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(m_media->filePath(name))});
-    QDragEnterEvent enter(QPoint(50, 400), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(editor(), &enter);
-    QDropEvent drop(QPointF(50, 400), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(editor(), &drop);
+    EditorDriver::drop(*editor(), {m_media->filePath(name)});
     waitForCopies();
 }
 

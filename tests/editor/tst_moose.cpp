@@ -12,6 +12,7 @@
 #include "show/showlist.h"
 #include "state/filesystemfunctions.h"
 #include "state/sharedstate.h"
+#include "support/editordriver.h"
 #include "support/recordingprocesslauncher.h"
 #include "support/scripteddialogservice.h"
 #include "support/silentwave.h"
@@ -23,14 +24,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 
 #include <memory>
 
@@ -143,11 +142,7 @@ void TestMoose::openShow(const QStringList &names)
 
 void TestMoose::pick(const QString &name)
 {
-    auto *files = control<QListWidget>(MooseNames::Files);
-    const QList<QListWidgetItem *> found = files->findItems(name, Qt::MatchExactly);
-    QCOMPARE(found.size(), 1);
-    files->setCurrentItem(found.first());
-    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found.first()).center());
+    QVERIFY(EditorDriver::pick(*m_editor, name));
 }
 
 void TestMoose::waitForCopies()
@@ -506,14 +501,8 @@ void TestMoose::droppedFilesAreAppendedInOrder()
     QVERIFY(writePicture(m_media->filePath("b.png")));
     QVERIFY(TestFiles::write(m_media->filePath("notes.txt"), "x"));
     openShow(slideNames(1));
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(m_media->filePath("b.png")), QUrl::fromLocalFile(m_media->filePath("notes.txt")),
-                  QUrl::fromLocalFile(m_media->filePath("pick.png"))});
-    QDragEnterEvent enter(QPoint(50, 400), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(m_editor.get(), &enter);
-    QVERIFY(enter.isAccepted());
-    QDropEvent drop(QPointF(50, 400), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(m_editor.get(), &drop);
+    QVERIFY(EditorDriver::drop(*m_editor, {m_media->filePath("b.png"), m_media->filePath("notes.txt"),
+                                           m_media->filePath("pick.png")}));
     waitForCopies();
 
     // A text slide, which the browser does not list, comes in by a drop.
