@@ -2,6 +2,7 @@
 
 #include "platform/caseblindlookup.h"
 #include "platform/dialogservice.h"
+#include "show/listtext.h"
 #include "state/filesystemfunctions.h"
 #include "state/sharedstate.h"
 
@@ -58,7 +59,7 @@ bool Begin::writeIniWhenMissing(const QString &iniPath, const QString &homeLine)
     QFile file(iniPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return false;
-    const QByteArray line = homeLine.toLocal8Bit() + "\r\n";
+    const QByteArray line = homeLine.toUtf8() + "\r\n";
     const bool written = file.write(line) == line.size();
     file.close();
     return written && file.error() == QFileDevice::NoError;
@@ -76,7 +77,7 @@ QString Begin::readFirstLine(const QString &iniPath, bool *ok)
     qsizetype end = 0;
     while (end < content.size() && content.at(end) != '\r' && content.at(end) != '\n')
         ++end;
-    return QString::fromLocal8Bit(content.left(end));
+    return DecodeListLine(QByteArrayView(content).first(end));
 }
 
 void Begin::tellOnce(const QString &iniPath, const QString &fallbackHome)

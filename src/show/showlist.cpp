@@ -1,6 +1,7 @@
 #include "show/showlist.h"
 
 #include "platform/fileaccess.h"
+#include "show/listtext.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,10 +21,10 @@ QStringList splitShowListLines(const QByteArray &content)
     while (start < content.size()) {
         qsizetype end = content.indexOf('\r', start);
         if (end < 0) {
-            lines << QString::fromLocal8Bit(content.mid(start));
+            lines << DecodeListLine(QByteArrayView(content).sliced(start));
             break;
         }
-        lines << QString::fromLocal8Bit(content.mid(start, end - start));
+        lines << DecodeListLine(QByteArrayView(content).sliced(start, end - start));
         start = end + 1;
         if (start < content.size() && content.at(start) == '\n')
             ++start;
@@ -104,7 +105,7 @@ QByteArray EncodeShowList(const QStringList &names)
 {
     QByteArray bytes;
     for (const QString &name : names)
-        bytes += name.toLocal8Bit() + "\r\n";
+        bytes += name.toUtf8() + "\r\n";
     return bytes;
 }
 

@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // The show list file: one slide name per line in presentation order, 8-bit
-// text in the locale's encoding, every line ended by CR LF. A reader ends a
+// text (read as DecodeListLine reads it, written as UTF-8), every line ended
+// by CR LF. A reader ends a
 // line at a CR (a following LF belongs to the line end); an LF alone does
 // not end a line.
 

@@ -185,6 +185,9 @@ QList<ListShape> listShapes(int mostSlides)
         // The byte order mark is read as the mark it is, not as part of the
         // first name.
         {"UTF-8 byte order mark", "\xef\xbb\xbf" "a.png\r\nb.png\r\n", 2, 0},
+        // A name in the Western Windows code page reads as the letters it
+        // holds.
+        {"Windows code page name", "a.png\r\nb\xe9.png\r\n", 2, 0},
         {"200 000-character line", QByteArray(200000, 'n') + ".png\r\na.png\r\n", 2, 0},
         // More lines than a show may have: the lecturer is told once.
         {"32 770 lines", many, mostSlides, 1},

@@ -250,13 +250,15 @@ void TestHostileEditor::listsOfAnyShapeScrolledAndSavedBack_data()
     QTest::addColumn<QByteArray>("saved");
 
     // The editor trims each line and ends every line with CR LF, and the
-    // byte order mark, read as the mark it is, is not written back; lists
-    // already in that form are saved back as they were.
+    // byte order mark, read as the mark it is, is not written back; a name in
+    // the Windows code page is written back in UTF-8; lists already in that
+    // form are saved back as they were.
     const QHash<QByteArray, QByteArray> rewritten{
         {"CR only", "a.png\r\nb.png\r\nc.png\r\n"},
         {"LF only", "a.png\nb.png\nc.png\r\n"},
         {"mixed line ends", "a.png\r\nb.png\r\nc.png\nd.png\r\n"},
         {"UTF-8 byte order mark", "a.png\r\nb.png\r\n"},
+        {"Windows code page name", "a.png\r\nb\xc3\xa9.png\r\n"},
     };
     for (const ListShape &shape : listShapes(EditorSlides::kMaximumSlides))
         QTest::newRow(shape.row) << shape.list << shape.slides << shape.notices

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 class TestShowList : public QObject
 {
     Q_OBJECT
@@ -35,6 +37,7 @@ private slots:
     void failedSaveLeavesTheOldListInPlace();
     void saveWithoutABackupStillWritesTheList();
     void namesOutsideAsciiRoundTrip();
+    void codePageListFindsItsFilesAndSavesThemWhole();
     void saveKeepsWhoMayReadTheList_data();
     void saveKeepsWhoMayReadTheList();
     void saveKeepsTheListsGroup();
@@ -71,6 +74,17 @@ void TestShowList::readsLinesEndedByCarriageReturn_data()
         << QByteArray("\r\n a.jpg \r\n\r\nb.avi\r\n") << QStringList{"", " a.jpg ", "", "b.avi"};
     QTest::newRow("empty file") << QByteArray() << QStringList{};
     QTest::newRow("marker is just a name") << QByteArray("AutoShow\r\n") << QStringList{"AutoShow"};
+    QTest::newRow("byte order mark is not part of the first name")
+        << QByteArray("\xef\xbb\xbf" "a.jpg\r\n") << QStringList{"a.jpg"};
+    QTest::newRow("utf-8 names")
+        << QByteArray("caf\xc3\xa9.jpg\r\n\xd0\x9b.png\r\n") << QStringList{u"caf\u00e9.jpg"_s, u"\u041b.png"_s};
+    QTest::newRow("western code page names")
+        << QByteArray("caf\xe9.jpg\r\n\x80 \x93q\x94 \xdf.png\r\n")
+        << QStringList{u"caf\u00e9.jpg"_s, u"\u20ac \u201cq\u201d \u00df.png"_s};
+    QTest::newRow("each line read in its own encoding")
+        << QByteArray("caf\xc3\xa9.jpg\r\ncaf\xe9.jpg\r\n") << QStringList{u"caf\u00e9.jpg"_s, u"caf\u00e9.jpg"_s};
+    QTest::newRow("unassigned code page bytes kept")
+        << QByteArray("\x81\x8d\x8f\x90\x9d.jpg") << QStringList{u"\u0081\u008d\u008f\u0090\u009d.jpg"_s};
 }
 
 void TestShowList::readsLinesEndedByCarriageReturn()
@@ -234,6 +248,21 @@ void TestShowList::namesOutsideAsciiRoundTrip()
     QCOMPARE(read, names);
     for (const QString &name : read)
         QVERIFY2(QFile::exists(showDir() + name), qPrintable(name));
+}
+
+// A list written in the Western Windows code page names the files a copy of
+// its show carries here under UTF-8 names, and a save writes those names
+// whole instead of replacement characters.
+void TestShowList::codePageListFindsItsFilesAndSavesThemWhole()
+{
+    const QString name = u"Kn\u00f6chel \u2013 \u00e9t\u00e9.jpg"_s;
+    QVERIFY(TestFiles::write(path(name), "x"));
+    QVERIFY(TestFiles::write(path("show.shw"), "Kn\xf6" "chel \x96 \xe9t\xe9.jpg\r\n"));
+    const QStringList read = ReadShowList(path("show.shw"));
+    QCOMPARE(read, QStringList{name});
+    QVERIFY(QFile::exists(showDir() + read.first()));
+    QVERIFY(WriteShowList(showDir(), path("show.shw"), read).saved);
+    QCOMPARE(TestFiles::read(path("show.shw")), name.toUtf8() + "\r\n");
 }
 
 void TestShowList::saveKeepsWhoMayReadTheList_data()
