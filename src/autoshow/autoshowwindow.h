@@ -7,7 +7,9 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
+class DecodeService;
 class ImageView;
 class ProcessLauncher;
 class SongPlayer;
@@ -103,6 +105,10 @@ private:
 
     QString m_showDir;
     Pacing m_pacing;
+    // One decoder for all five picture views, so a picture shown in several
+    // quarters is decoded and kept once, and the window runs one pair of
+    // decode threads rather than a pair for every view.
+    std::unique_ptr<DecodeService> m_decoder;
     ImageView *m_fullView = nullptr;
     std::array<Pair, Places - 1> m_pairs{};
     SongPlayer *m_songs;
