@@ -66,6 +66,8 @@ public:
     // Where the cycle stands: 0 the full picture, 1 to 4 the pairs in turn.
     int place() const { return m_place; }
     const EffectPool &effectPool() const { return m_effects; }
+    // The decoder every picture view of the window reads through.
+    DecodeService &decoder() { return *m_decoder; }
 
 signals:
     // The views of a place of the cycle are on screen (0 the full picture,
