@@ -1,24 +1,24 @@
-// A long run of the real presentation, offscreen: a 1001-slide show of
-// pictures, Targa pictures, text slides and movies, with a sound played now
-// and then, walked forward and back for many slide changes without
-// transitions; then the automatic show for many steps. The peak memory, the
-// open file descriptors and the threads are read after the first 1000
-// changes and at the end: a leak shows as growth between the two.
+// A long run of the real program's shows, offscreen, in the order a
+// lecturer meets them: a lecture on a 1001-slide show of pictures, Targa
+// pictures, text slides and movies, with a sound played now and then, walked
+// forward and back without transitions; then the automatic show for many
+// steps; then the lecture once more. The peak memory, the open file
+// descriptors and the threads are read after the first 1000 changes of the
+// first lecture and after the first 1000 of the last one, so both readings
+// see the same windows, players and threads alive, and a leak of any part
+// shows as growth between the two.
 //
-// The first reading is taken after a warm-up of both parts: the first 1000
-// slide changes and then 300 steps of the automatic show. The automatic
-// show's four panes, its full-window picture and their movie players are a
-// working set of about 17 MB that it takes on in its first steps and holds
-// from then on, whether it runs for 50 steps or 2000. A second automatic
-// show window, as at the end, has so far raised the peak by a further
-// 10 MB in short runs: still open. Its slow creep after that, and any
-// growth of the remaining 19000 changes, still counts in the last figure.
+// As in the program, a lecture is closed before the automatic show opens and
+// the automatic show before the next lecture; the process sets its memory
+// allocator up as the program does at start-up.
 //
-//   bench_soak [CHANGES [AUTOSHOW_STEPS]]   (default 20000 and 2000)
+//   bench_soak [CHANGES [AUTOSHOW_STEPS]]   (default 20000 and 2000; the last
+//                                            lecture takes 1000 of the changes)
 
 #include "autoshow/autoshowwindow.h"
 #include "controls/bevelbutton.h"
 #include "controls/transitionclock.h"
+#include "platform/memorypolicy.h"
 #include "platform/qtprocesslauncher.h"
 #include "presentation/backdrop.h"
 #include "presentation/lecturetiming.h"
@@ -34,23 +34,22 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
 
 constexpr int ShowLength = 1001;
-constexpr int FirstMark = 1000;
-// The automatic show's steps run before the first reading. Read straight
-// after the changes, the first reading still counted the decoder threads
-// and the open file of the presentation's last sound, which a long
-// automatic show outlasts: both readings now follow a run of it.
-constexpr int WarmUpSteps = 300;
+// The changes of a lecture before its reading.
+constexpr int ReadingMark = 1000;
 // The shortest wait between two starts of the song player.
 constexpr int SongIntervalMs = 1000;
 
@@ -231,27 +230,31 @@ void runAutoShow(const QString &folder, int steps)
     window.load();
     if (shown < steps)
         loop.exec();
-    window.close();
+    // The lecturer leaves the show.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &escape);
     settle();
 }
 
-// The presentation stays open while the automatic show runs beside it, so
-// both readings are taken with the same windows and players alive, each
-// right after an automatic show has run and closed.
-Figures soak(const QString &folder, const QStringList &media, int changes, int autoShowSteps, Figures &first)
+void prepareShow(const QString &folder, const QStringList &media, SharedState &state)
 {
     QStringList names;
     for (int slide = 0; slide < ShowLength; ++slide)
         names << media.at(slide % media.size());
     for (const QString &name : media)
         QFile::copy(QDir(folder).filePath("sound.wav"), QDir(folder).filePath(AttachmentName(name, 1)));
-
-    SharedState state;
     state.ShowDir = folder + QDir::separator();
     state.HomeDir = state.ShowDir;
     state.ShowFile = state.ShowDir + QStringLiteral("show");
     writeFile(state.ShowFile, EncodeShowList(names));
     writeAutoShowLists(folder, media);
+}
+
+// One lecture from its start to its end, with its toolbar; afterChange runs
+// after every slide change. The presentation is gone when this returns, as
+// when the lecturer leaves it.
+void lecture(SharedState &state, int changes, const std::function<void(int)> &afterChange)
+{
     LectureTiming::startLectureHour(state);
     SilentDialogs dialogs;
     NoPrograms launcher;
@@ -268,27 +271,47 @@ Figures soak(const QString &folder, const QStringList &media, int changes, int a
         if (change % 25 == 0 && sound)
             sound->click();
         settle();
-        if (change == FirstMark) {
-            runAutoShow(folder, WarmUpSteps);
+        afterChange(change);
+    }
+    presentation.leave();
+    settle();
+}
+
+// Reads the figures once the lecture has made its first changes.
+std::function<void(int)> readAt(int mark, Figures &figures)
+{
+    return [mark, &figures](int change) {
+        if (change == mark) {
             quieten();
-            first = measure();
+            figures = measure();
         }
+    };
+}
+
+void soak(const QString &folder, const QStringList &media, int changes, int autoShowSteps, Figures &first,
+          Figures &last)
+{
+    SharedState state;
+    prepareShow(folder, media, state);
+    const int lastLectureChanges = std::min(ReadingMark, changes / 2);
+    const int firstLectureChanges = changes - lastLectureChanges;
+    const auto readFirst = readAt(std::min(ReadingMark, firstLectureChanges), first);
+    lecture(state, firstLectureChanges, [&](int change) {
+        readFirst(change);
         if (change % 2000 == 0)
             report("changes", change);
-    }
-    std::printf("presentation done: %d changes\n", changes);
+    });
+    std::printf("first lecture done: %d changes\n", firstLectureChanges);
     std::fflush(stdout);
     runAutoShow(folder, autoShowSteps);
-    quieten();
-    const Figures last = measure();
-    presentation.leave();
-    return last;
+    lecture(state, lastLectureChanges, readAt(lastLectureChanges, last));
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    MemoryPolicy::returnLargeBlocks();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const int changes = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
@@ -297,7 +320,8 @@ int main(int argc, char *argv[])
     const QStringList media = makeMedia(folder.path());
 
     Figures first;
-    const Figures last = soak(folder.path(), media, changes, autoShowSteps, first);
+    Figures last;
+    soak(folder.path(), media, changes, autoShowSteps, first, last);
     std::printf("soak changes: %d rss first: %.1f MB rss last: %.1f MB fds: %d -> %d threads: %d -> %d\n", changes,
                 first.peakMb, last.peakMb, first.fds, last.fds, first.threads, last.threads);
     return 0;

@@ -1,6 +1,7 @@
 #include "app/programwindows.h"
 #include "platform/currentfolder.h"
 #include "platform/giodefaulthandler.h"
+#include "platform/memorypolicy.h"
 #include "platform/programpreferences.h"
 #include "platform/qtdialogservice.h"
 #include "platform/qtprocesslauncher.h"
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    MemoryPolicy::returnLargeBlocks();
     QApplication app(argc, argv);
     nameTheApplication();
     const CommandLine commandLine(QApplication::arguments());

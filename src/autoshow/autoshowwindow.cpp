@@ -1,6 +1,7 @@
 #include "autoshow/autoshowwindow.h"
 
 #include "autoshow/songplayer.h"
+#include "controls/decodeservice.h"
 #include "controls/imageview.h"
 #include "controls/videoview.h"
 #include "platform/screenplacement.h"
@@ -12,12 +13,17 @@ namespace {
 constexpr int WindowWidthTwips = 9645;
 constexpr int WindowHeightTwips = 6660;
 constexpr int MovieWatchMs = 500;
+// The show goes through its lists in order and comes back to a picture only
+// when a list starts over: the cache keeps a short list's pictures (a few
+// dozen at pane size) without growing with a long one.
+constexpr qint64 PictureCacheBytes = 16 * 1024 * 1024;
 } // namespace
 
 AutoShowWindow::AutoShowWindow(const QString &showDir, const QString &homeDir, ProcessLauncher &launcher,
                                const QString &ownSongPlayer, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
     , m_showDir(showDir)
+    , m_decoder(std::make_unique<DecodeService>())
     , m_songs(new SongPlayer(launcher, homeDir, ownSongPlayer, this))
     , m_fullNames(showDir + QStringLiteral("Full"))
     , m_videoNames(showDir + QStringLiteral("Video"))
@@ -31,6 +37,7 @@ AutoShowWindow::AutoShowWindow(const QString &showDir, const QString &homeDir, P
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(Twips::toPixels(WindowWidthTwips, WindowHeightTwips));
+    m_decoder->setCacheLimit(PictureCacheBytes);
     buildViews();
     setPacing(Pacing());
 
@@ -41,7 +48,13 @@ AutoShowWindow::AutoShowWindow(const QString &showDir, const QString &homeDir, P
     connect(m_songs, &SongPlayer::playingFinished, this, &AutoShowWindow::songFinished);
 }
 
-AutoShowWindow::~AutoShowWindow() = default;
+// The picture views decode through the window's decoder: they go first.
+AutoShowWindow::~AutoShowWindow()
+{
+    delete m_fullView;
+    for (const Pair &pair : m_pairs)
+        delete pair.picture;
+}
 
 // The movie panes go clockwise from the top left; each pair's picture sits
 // in the quarter opposite its movie.
@@ -61,6 +74,9 @@ void AutoShowWindow::buildViews()
                 {bottomRightMovie, topLeftPicture},
                 {bottomLeftMovie, topRightPicture}}};
 
+    m_fullView->setDecodeService(*m_decoder);
+    for (const Pair &pair : m_pairs)
+        pair.picture->setDecodeService(*m_decoder);
     connect(m_fullView, &ImageView::transitionFinished, this, &AutoShowWindow::fullPictureFinished);
     for (const Pair &pair : m_pairs) {
         VideoView *movie = pair.movie;

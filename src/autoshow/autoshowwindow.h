@@ -7,7 +7,9 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
+class DecodeService;
 class ImageView;
 class ProcessLauncher;
 class SongPlayer;
@@ -64,6 +66,8 @@ public:
     // Where the cycle stands: 0 the full picture, 1 to 4 the pairs in turn.
     int place() const { return m_place; }
     const EffectPool &effectPool() const { return m_effects; }
+    // The decoder every picture view of the window reads through.
+    DecodeService &decoder() { return *m_decoder; }
 
 signals:
     // The views of a place of the cycle are on screen (0 the full picture,
@@ -103,6 +107,10 @@ private:
 
     QString m_showDir;
     Pacing m_pacing;
+    // One decoder for all five picture views, so a picture shown in several
+    // quarters is decoded and kept once, and the window runs one pair of
+    // decode threads rather than a pair for every view.
+    std::unique_ptr<DecodeService> m_decoder;
     ImageView *m_fullView = nullptr;
     std::array<Pair, Places - 1> m_pairs{};
     SongPlayer *m_songs;

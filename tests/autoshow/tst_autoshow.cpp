@@ -1,6 +1,7 @@
 #include "autoshow/autoshowwindow.h"
 #include "autoshow/effectpool.h"
 #include "autoshow/listqueue.h"
+#include "controls/decodeservice.h"
 #include "controls/imageview.h"
 #include "controls/videoview.h"
 #include "platform/defaulthandler.h"
@@ -75,6 +76,7 @@ private slots:
     void loadShowsTheFirstFullPictureAndStartsTheFirstSong();
     void firstPairTakesTheNextTwoEffectNumbers();
     void cycleGoesRoundTheQuartersAndLoops();
+    void pictureViewsShareTheWindowsDecoder();
     void songsFileWithNoLinesStartsThePlayerOnceWithTheShowFolder();
     void lecturersSongPlayerIsUsedOnlyWhenItCanRun_data();
     void lecturersSongPlayerIsUsedOnlyWhenItCanRun();
@@ -287,6 +289,32 @@ void TestAutoShow::cycleGoesRoundTheQuartersAndLoops()
         QCOMPARE(view<QWidget>(name)->geometry(),
                  Twips::toPixels(twips.x(), twips.y(), twips.width(), twips.height()));
     }
+}
+
+// A picture shown in every quarter is decoded and kept once, beside the
+// full picture, in the one decoder of the window.
+void TestAutoShow::pictureViewsShareTheWindowsDecoder()
+{
+    QImage photo(800, 600, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    QVERIFY(photo.save(showDir() + "full.png") && photo.save(showDir() + "p.png"));
+    writeList("Full", {"full.png"});
+    writeList("Video", {"m1.avi", "m2.avi", "m3.avi", "m4.avi"});
+    writeList("Image", {"p.png"});
+    AutoShowWindow &window = makeWindow(m_launcher);
+    window.load();
+    QTRY_COMPARE(window.place(), 1);
+    for (int next : {2, 3, 4, 0})
+        endMovieAndWaitFor(next);
+
+    DecodeService &decoder = window.decoder();
+    for (const QString &quarter : {"FXImage1", "FXImage2", "FXImage3", "FXImage4"}) {
+        QTRY_VERIFY(!view<ImageView>(quarter)->isLoading());
+        QCOMPARE(decoder.state({showDir() + "p.png", view<ImageView>(quarter)->size()}),
+                 DecodeService::State::Cached);
+    }
+    QCOMPARE(decoder.state({showDir() + "full.png", view<ImageView>("FXImage5")->size()}),
+             DecodeService::State::Cached);
 }
 
 void TestAutoShow::songsFileWithNoLinesStartsThePlayerOnceWithTheShowFolder()
