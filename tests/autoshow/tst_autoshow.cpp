@@ -308,7 +308,7 @@ void TestAutoShow::pictureViewsShareTheWindowsDecoder()
         endMovieAndWaitFor(next);
 
     DecodeService &decoder = window.decoder();
-    for (const QString &quarter : {"FXImage1", "FXImage2", "FXImage3", "FXImage4"}) {
+    for (const char *quarter : {"FXImage1", "FXImage2", "FXImage3", "FXImage4"}) {
         QTRY_VERIFY(!view<ImageView>(quarter)->isLoading());
         QCOMPARE(decoder.state({showDir() + "p.png", view<ImageView>(quarter)->size()}),
                  DecodeService::State::Cached);
