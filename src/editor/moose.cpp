@@ -95,7 +95,7 @@ Moose::Moose(SharedState &state, DialogService &dialogs, ProcessLauncher &launch
     , m_state(state)
     , m_dialogs(dialogs)
     , m_backdrop(backdrop)
-    , m_decoder(std::make_unique<DecodeService>())
+    , m_decoder(std::make_unique<DecodeService>(EditorSlides::kStripViews))
     , m_companion(std::make_unique<CompanionWindow>(QString::fromLatin1(MooseNames::Companion)))
     , m_copyProgress(std::make_unique<DialogCopyProgress>(this))
     , m_copier(std::make_unique<SlideCopier>(dialogs, *m_copyProgress, this))
