@@ -14,11 +14,16 @@ DecodeService::FileStamp DecodeService::FileStamp::of(const QString &path)
     return {info.lastModified(), info.exists() ? info.size() : -1};
 }
 
-DecodeService::DecodeService(QObject *parent)
+DecodeService::DecodeService(int shownWorkers, Decode decode, QObject *parent)
     : QObject(parent)
+    , m_decode(decode ? std::move(decode)
+                      : [](const DecodeKey &key) {
+                            return PictureLoader::loadToFit(key.path, key.size, key.kind == DecodeKind::Targa);
+                        })
     , m_cache(kDefaultCacheBytes)
 {
-    m_pool.setMaxThreadCount(kWorkers);
+    m_shownPool.setMaxThreadCount(std::max(1, shownWorkers));
+    m_aheadPool.setMaxThreadCount(kWorkers);
 }
 
 DecodeService::~DecodeService()
@@ -30,9 +35,12 @@ DecodeService::~DecodeService()
         int queued = Queued;
         job->phase->compare_exchange_strong(queued, Abandoned);
     }
-    for (const std::unique_ptr<Job> &job : m_jobs)
-        job->watcher->waitForFinished();
-    m_pool.waitForDone();
+    for (const std::unique_ptr<Job> &job : m_jobs) {
+        if (job->spawned)
+            job->watcher->waitForFinished();
+    }
+    m_shownPool.waitForDone();
+    m_aheadPool.waitForDone();
 }
 
 quint64 DecodeService::request(const DecodeKey &key, Urgency urgency)
@@ -67,12 +75,17 @@ void DecodeService::drop(quint64 ticket)
     if (!job)
         return;
     job->tickets.removeOne(ticket);
+    if (!job->tickets.isEmpty())
+        return;
     // A decode nobody waits for any more is skipped unless it already runs;
-    // its watcher stays until the worker has let go of it.
-    if (job->tickets.isEmpty()) {
-        int queued = Queued;
-        job->phase->compare_exchange_strong(queued, Abandoned);
-    }
+    // its watcher stays until the worker has let go of it. One held back
+    // never reaches a worker at all.
+    int queued = Queued;
+    if (!job->phase->compare_exchange_strong(queued, Abandoned))
+        return;
+    if (!job->spawned)
+        discard(*job);
+    releaseHeldJobs();
 }
 
 QImage DecodeService::wait(quint64 ticket)
@@ -88,6 +101,9 @@ QImage DecodeService::wait(quint64 ticket)
     m_tickets.erase(found);
     if (!job)
         return {};
+    // A decode held back is waited for now: it goes to a worker at once.
+    if (!job->spawned)
+        job = &hurry(*job);
     job->tickets.removeOne(ticket);
     job->watcher->waitForFinished();
     const QImage image = job->watcher->result().image;
@@ -102,7 +118,7 @@ DecodeService::State DecodeService::state(const DecodeKey &key)
     return runningJob(key) ? State::Decoding : State::Absent;
 }
 
-DecodeService::Outcome DecodeService::decodeOnWorker(const DecodeKey &key,
+DecodeService::Outcome DecodeService::decodeOnWorker(const Decode &decode, const DecodeKey &key,
                                                       const std::shared_ptr<std::atomic<int>> &phase)
 {
     int queued = Queued;
@@ -111,7 +127,7 @@ DecodeService::Outcome DecodeService::decodeOnWorker(const DecodeKey &key,
     // The stamp is taken first, so a file changed while it is read never
     // passes for the decoded one.
     const FileStamp stamp = FileStamp::of(key.path);
-    return {false, PictureLoader::loadToFit(key.path, key.size, key.kind == DecodeKind::Targa), stamp};
+    return {false, decode(key), stamp};
 }
 
 // The cached picture when the file is still the one decoded.
@@ -144,16 +160,41 @@ DecodeService::Job &DecodeService::startJob(const DecodeKey &key, Urgency urgenc
     job->watcher = new QFutureWatcher<Outcome>(this);
     Job *started = job.get();
     connect(job->watcher, &QFutureWatcherBase::finished, this, [this, started] { finishJob(started); });
-    // The pool runs the higher priority first, and the same priority in the
-    // order asked.
-    const int priority = urgency == Urgency::Shown ? 1 : 0;
-    job->watcher->setFuture(QtConcurrent::task(&DecodeService::decodeOnWorker)
-                                .withArguments(key, job->phase)
-                                .onThreadPool(m_pool)
-                                .withPriority(priority)
-                                .spawn());
     m_jobs.push_back(std::move(job));
+    if (urgency == Urgency::Shown || !shownInFlight())
+        spawn(*started);
     return *started;
+}
+
+void DecodeService::spawn(Job &job)
+{
+    job.spawned = true;
+    QThreadPool &pool = job.urgency == Urgency::Shown ? m_shownPool : m_aheadPool;
+    job.watcher->setFuture(QtConcurrent::task(&DecodeService::decodeOnWorker)
+                               .withArguments(m_decode, job.key, job.phase)
+                               .onThreadPool(pool)
+                               .spawn());
+}
+
+// A shown decode that is queued or running; one skipped before it started
+// no longer counts.
+bool DecodeService::shownInFlight() const
+{
+    return std::any_of(m_jobs.cbegin(), m_jobs.cend(), [](const std::unique_ptr<Job> &job) {
+        return job->urgency == Urgency::Shown && job->phase->load() != Abandoned;
+    });
+}
+
+// The decodes readied ahead go to their workers, in the order asked, once
+// no shown decode is left to take the cores from.
+void DecodeService::releaseHeldJobs()
+{
+    if (shownInFlight())
+        return;
+    for (const std::unique_ptr<Job> &job : m_jobs) {
+        if (!job->spawned)
+            spawn(*job);
+    }
 }
 
 // A decode readied ahead that is now to be shown: while still queued it is
@@ -166,7 +207,17 @@ DecodeService::Job &DecodeService::hurry(Job &job)
         return job;
     Job &hurried = startJob(job.key, Urgency::Shown);
     hurried.tickets = std::exchange(job.tickets, {});
+    if (!job.spawned)
+        discard(job);
     return hurried;
+}
+
+// A job that never reached a worker leaves at once.
+void DecodeService::discard(Job &job)
+{
+    const std::unique_ptr<Job> held = takeJob(&job);
+    if (held)
+        held->watcher->deleteLater();
 }
 
 std::unique_ptr<DecodeService::Job> DecodeService::takeJob(const Job *job)
@@ -190,13 +241,18 @@ void DecodeService::finishJob(Job *job)
     done->watcher->disconnect(this);
     done->watcher->deleteLater();
     const Outcome outcome = done->watcher->result();
-    if (outcome.skipped)
-        return;
+    if (!outcome.skipped)
+        deliver(*done, outcome);
+    releaseHeldJobs();
+}
+
+void DecodeService::deliver(const Job &job, const Outcome &outcome)
+{
     if (!outcome.image.isNull())
-        m_cache.insert(done->key, new Cached{outcome.image, outcome.stamp}, outcome.image.sizeInBytes());
-    for (const quint64 ticket : std::as_const(done->tickets)) {
+        m_cache.insert(job.key, new Cached{outcome.image, outcome.stamp}, outcome.image.sizeInBytes());
+    for (const quint64 ticket : std::as_const(job.tickets)) {
         if (m_tickets.remove(ticket))
-            emit decoded(ticket, done->key, outcome.image);
+            emit decoded(ticket, job.key, outcome.image);
     }
 }
 

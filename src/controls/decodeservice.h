@@ -11,16 +11,21 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
-// Decodes pictures at the size they are shown, on a small pool of worker
-// threads of its own, for every view that shows pictures and everything
-// that decodes ahead for one.
+// Decodes pictures at the size they are shown, on worker threads of its
+// own, for every view that shows pictures and everything that decodes ahead
+// for one.
 //
-// Each request gets a ticket. Pictures a view waits to show are decoded
-// before those readied ahead of need; a queued decode asked for again to be
-// shown moves up to the shown ones. Its picture comes back through decoded(), on
+// Each request gets a ticket. Pictures views wait to show are decoded side
+// by side, as many at once as the service was made for: a strip of views
+// that all wait shows all its pictures after the same share of the cores
+// instead of some of them a whole decode later. Decodes readied ahead of
+// need go two at a time and wait until no shown decode is queued or
+// running, so they never take the cores from one; a queued decode asked for
+// again to be shown moves up to the shown ones. Its picture comes back through decoded(), on
 // the UI thread and never inside request(), once per ticket; a ticket that
 // was dropped or waited for never comes back. Requests for the same key
 // share one decode. A decode nobody wants any longer is skipped when it has
@@ -43,9 +48,16 @@ public:
     // The shown slide, its neighbours and a few behind at full HD, or a
     // strip of thumbnails many times over.
     static constexpr qint64 kDefaultCacheBytes = 64 * 1024 * 1024;
+    // Decodes readied ahead that run at once: one for each core of the
+    // machines the program is made for.
     static constexpr int kWorkers = 2;
+    // Reads the picture of the key; runs on the worker threads.
+    using Decode = std::function<QImage(const DecodeKey &key)>;
 
-    explicit DecodeService(QObject *parent = nullptr);
+    // shownWorkers: how many shown decodes run side by side, typically the
+    // number of views that wait at once. decode: how pictures are read,
+    // PictureLoader by default.
+    explicit DecodeService(int shownWorkers = kWorkers, Decode decode = {}, QObject *parent = nullptr);
     // Waits for the decodes still running; none of them is reported.
     ~DecodeService() override;
 
@@ -96,18 +108,29 @@ private:
         std::shared_ptr<std::atomic<int>> phase;
         QFutureWatcher<Outcome> *watcher = nullptr;
         QList<quint64> tickets;
+        // Handed to a pool; a decode readied ahead is held back while
+        // shown ones are in flight.
+        bool spawned = false;
     };
 
-    static Outcome decodeOnWorker(const DecodeKey &key, const std::shared_ptr<std::atomic<int>> &phase);
+    static Outcome decodeOnWorker(const Decode &decode, const DecodeKey &key,
+                                  const std::shared_ptr<std::atomic<int>> &phase);
     const QImage *cached(const DecodeKey &key);
     Job *runningJob(const DecodeKey &key) const;
     Job &startJob(const DecodeKey &key, Urgency urgency);
+    void spawn(Job &job);
+    bool shownInFlight() const;
+    void releaseHeldJobs();
     Job &hurry(Job &job);
+    void discard(Job &job);
     std::unique_ptr<Job> takeJob(const Job *job);
     void finishJob(Job *job);
+    void deliver(const Job &job, const Outcome &outcome);
     void deliverServed(quint64 ticket);
 
-    QThreadPool m_pool;
+    Decode m_decode;
+    QThreadPool m_shownPool;
+    QThreadPool m_aheadPool;
     QCache<DecodeKey, Cached> m_cache;
     std::vector<std::unique_ptr<Job>> m_jobs;
     // Tickets still to come back, and those served from the cache that wait

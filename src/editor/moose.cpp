@@ -95,7 +95,7 @@ Moose::Moose(SharedState &state, DialogService &dialogs, ProcessLauncher &launch
     , m_state(state)
     , m_dialogs(dialogs)
     , m_backdrop(backdrop)
-    , m_decoder(std::make_unique<DecodeService>())
+    , m_decoder(std::make_unique<DecodeService>(EditorSlides::kStripViews))
     , m_companion(std::make_unique<CompanionWindow>(QString::fromLatin1(MooseNames::Companion)))
     , m_copyProgress(std::make_unique<DialogCopyProgress>(this))
     , m_copier(std::make_unique<SlideCopier>(dialogs, *m_copyProgress, this))
@@ -376,6 +376,11 @@ void Moose::load()
 
     const QStringList lines = ReadShowList(m_state.ShowFile);
     m_slides.load(lines);
+    const bool fillsStrip = !lines.isEmpty() && !lines.constLast().trimmed().isEmpty();
+    // The thumbnails are the slowest part of opening: they decode while the
+    // rest of the window gets ready, and the views join them when filled.
+    if (fillsStrip)
+        m_thumbnails->startShown(m_slides.position(), EditorSlides::kStripViews, m_slides.count());
     tellOfLinesBeyondLimit(lines.size());
     m_files->setPattern(kPicturePattern);
     m_folders->setPath(CurrentFolder::path());
@@ -386,7 +391,7 @@ void Moose::load()
         m_name->setText(m_slides.name());
     }
     showRange();
-    if (!lines.isEmpty() && !lines.constLast().trimmed().isEmpty())
+    if (fillsStrip)
         refreshStrip();
     setStripVisible(false);
     m_stripTimer.start(kStripTickMs);

@@ -3,11 +3,15 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QMutex>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QWaitCondition>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -70,6 +74,55 @@ struct Deliveries
     QList<Delivery> all;
 };
 
+// A decode that stands in for the loader: it notes when each picture starts
+// and ends, keeps the decodes marked to wait at the gate until the test
+// opens it, and counts how many run at once. The gate must open before the
+// service goes, as the service waits for its running decodes.
+struct GatedDecodes
+{
+    DecodeService::Decode decode()
+    {
+        return [this](const DecodeKey &key) {
+            note(QStringLiteral("start ") + key.path);
+            const int now = ++running;
+            int most = mostAtOnce.load();
+            while (now > most && !mostAtOnce.compare_exchange_weak(most, now)) {
+            }
+            if (key.path.startsWith(QLatin1String("gated"))) {
+                QMutexLocker lock(&mutex);
+                while (!open)
+                    opened.wait(&mutex);
+            }
+            --running;
+            note(QStringLiteral("end ") + key.path);
+            return QImage(key.size, QImage::Format_RGB32);
+        };
+    }
+    void openGate()
+    {
+        QMutexLocker lock(&mutex);
+        open = true;
+        opened.wakeAll();
+    }
+    void note(const QString &event)
+    {
+        QMutexLocker lock(&mutex);
+        events << event;
+    }
+    qsizetype placeOf(const QString &event)
+    {
+        QMutexLocker lock(&mutex);
+        return events.indexOf(event);
+    }
+
+    QMutex mutex;
+    QWaitCondition opened;
+    bool open = false;
+    QStringList events;
+    std::atomic<int> running{0};
+    std::atomic<int> mostAtOnce{0};
+};
+
 } // namespace
 
 class TestDecodeService : public QObject
@@ -89,6 +142,9 @@ private slots:
     void destructionWithDecodesRunningIsClean();
     void shownDecodesGoBeforeThoseAhead_data();
     void shownDecodesGoBeforeThoseAhead();
+    void shownDecodesRunSideBySide_data();
+    void shownDecodesRunSideBySide();
+    void aheadDecodesWaitForTheShownOnes();
 };
 
 void TestDecodeService::decodesToFitTheRequestedSize_data()
@@ -318,6 +374,54 @@ void TestDecodeService::shownDecodesGoBeforeThoseAhead()
         QTRY_VERIFY(deliveries.has(ticket));
     QVERIFY(deliveries.placeOf(shownKey) < deliveries.placeOf(ahead.at(1)));
     QCOMPARE(deliveries.forTicket(shownTicket)->image.size(), QSize(shown.width(), shown.width() * 2 / 3));
+}
+
+void TestDecodeService::shownDecodesRunSideBySide_data()
+{
+    QTest::addColumn<int>("workers");
+    QTest::addColumn<int>("requests");
+    QTest::addRow("a strip of five") << 5 << 5;
+    QTest::addRow("more pictures than workers") << 3 << 5;
+}
+
+// Every shown decode the service has a worker for runs at once, and never
+// more than that.
+void TestDecodeService::shownDecodesRunSideBySide()
+{
+    QFETCH(int, workers);
+    QFETCH(int, requests);
+    GatedDecodes decodes;
+    DecodeService service(workers, decodes.decode());
+    const auto failed = qScopeGuard([&decodes] { decodes.openGate(); });
+    Deliveries deliveries(service);
+    for (int n = 0; n < requests; ++n)
+        service.request({QStringLiteral("gated%1").arg(n), QSize(10, 10)});
+
+    QTRY_COMPARE(decodes.running.load(), workers);
+    decodes.openGate();
+    QTRY_COMPARE(deliveries.all.size(), requests);
+    QCOMPARE(decodes.mostAtOnce.load(), workers);
+}
+
+// Pictures readied ahead start only once the shown one has been decoded,
+// although workers for them are free all along.
+void TestDecodeService::aheadDecodesWaitForTheShownOnes()
+{
+    GatedDecodes decodes;
+    DecodeService service(DecodeService::kWorkers, decodes.decode());
+    const auto failed = qScopeGuard([&decodes] { decodes.openGate(); });
+    Deliveries deliveries(service);
+    service.request({QStringLiteral("gated shown"), QSize(10, 10)});
+    service.request({QStringLiteral("ahead 1"), QSize(10, 10)}, DecodeService::Urgency::Ahead);
+    service.request({QStringLiteral("ahead 2"), QSize(10, 10)}, DecodeService::Urgency::Ahead);
+
+    QTRY_COMPARE(decodes.running.load(), 1);
+    decodes.openGate();
+    QTRY_COMPARE(deliveries.all.size(), 3);
+    const qsizetype shownEnd = decodes.placeOf(QStringLiteral("end gated shown"));
+    QVERIFY(shownEnd >= 0);
+    QVERIFY(decodes.placeOf(QStringLiteral("start ahead 1")) > shownEnd);
+    QVERIFY(decodes.placeOf(QStringLiteral("start ahead 2")) > shownEnd);
 }
 
 QTEST_MAIN(TestDecodeService)

@@ -9,6 +9,7 @@
 #include "platform/currentfolder.h"
 #include "presentation/backdrop.h"
 #include "controls/companionwindow.h"
+#include "controls/decodeservice.h"
 #include "show/showlist.h"
 #include "state/filesystemfunctions.h"
 #include "state/sharedstate.h"
@@ -63,6 +64,7 @@ private slots:
     void cleanup();
     void loadSetsRangeRulerAndBoxes_data();
     void loadSetsRangeRulerAndBoxes();
+    void thumbnailsDecodeWhileTheWindowGetsReady();
     void scrollMovesTheStrip_data();
     void scrollMovesTheStrip();
     void stripClickMakesTheSlideCurrent_data();
@@ -201,6 +203,33 @@ void TestMoose::loadSetsRangeRulerAndBoxes()
         QTRY_VERIFY(view->isVisible());
         QCOMPARE(view->fileName(), j < slides ? m_state.ShowDir + names.at(j) : QString());
     }
+}
+
+// By the time the load fills the hidden slide list, before the strip views
+// are given their files, the decodes of the strip's thumbnails are under
+// way at the size the views ask for.
+void TestMoose::thumbnailsDecodeWhileTheWindowGetsReady()
+{
+    const QStringList names = slideNames(7);
+    for (const QString &name : names)
+        QVERIFY(writePicture(m_show->filePath(name)));
+    QVERIFY(TestFiles::write(m_state.ShowFile, EncodeShowList(names)));
+    m_editor = std::make_unique<Moose>(m_state, m_dialogs, m_launcher, m_backdrop.get());
+
+    QList<DecodeService::State> whenListed;
+    connect(control<QListWidget>(MooseNames::SlideList)->model(), &QAbstractItemModel::rowsInserted, this, [&] {
+        for (int j = 0; j < 5; ++j) {
+            const ImageView *view = control<ImageView>(MooseNames::StripViews[j]);
+            const QSize frame(qRound(view->width() * view->devicePixelRatioF()),
+                              qRound(view->height() * view->devicePixelRatioF()));
+            whenListed << m_editor->decoder().state({m_state.ShowDir + names.at(j), frame});
+        }
+    });
+    m_editor->load();
+
+    QCOMPARE(whenListed.size(), 5);
+    for (const DecodeService::State state : std::as_const(whenListed))
+        QVERIFY(state != DecodeService::State::Absent);
 }
 
 void TestMoose::scrollMovesTheStrip_data()
