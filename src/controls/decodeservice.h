@@ -25,11 +25,12 @@
 // instead of some of them a whole decode later. Decodes readied ahead of
 // need go two at a time and wait until no shown decode is queued or
 // running, so they never take the cores from one; a queued decode asked for
-// again to be shown moves up to the shown ones. Its picture comes back through decoded(), on
-// the UI thread and never inside request(), once per ticket; a ticket that
-// was dropped or waited for never comes back. Requests for the same key
-// share one decode. A decode nobody wants any longer is skipped when it has
-// not started; one already running finishes and goes into the cache.
+// again to be shown moves up to the shown ones. Its picture comes back
+// through decoded(), on the UI thread and never inside request(), once per
+// ticket; a ticket that was dropped or waited for never comes back.
+// Requests for the same key share one decode. A decode nobody wants any
+// longer is skipped when it has not started; one already running finishes
+// and goes into the cache.
 //
 // Finished decodes are kept in a cache bounded by bytes rather than by
 // count: a full-screen slide weighs a hundred thumbnails, and bytes are what

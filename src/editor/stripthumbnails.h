@@ -14,11 +14,10 @@ class DecodeService;
 // Readies the thumbnails just outside the strip, a page on either side, so
 // that a scroll step or a page step finds them decoded, and starts the
 // strip's own thumbnails as soon as the list is known, before the views
-// are filled. They are decoded at
-// the size of a strip view off the UI thread by the decode service the
-// strip views share, whose cache is bounded in bytes, behind every thumbnail
-// the strip shows; a slide that left the neighbourhood before its decode
-// began is not decoded at all.
+// are filled. They are decoded at the size of a strip view off the UI
+// thread by the decode service the strip views share, whose cache is
+// bounded in bytes, behind every thumbnail the strip shows; a slide that
+// left the neighbourhood before its decode began is not decoded at all.
 class StripThumbnails : public QObject
 {
     Q_OBJECT
