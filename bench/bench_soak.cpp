@@ -311,7 +311,7 @@ void soak(const QString &folder, const QStringList &media, int changes, int auto
 
 int main(int argc, char *argv[])
 {
-    MemoryPolicy::returnLargeBlocks();
+    MemoryPolicy::shareWorkerHeaps();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const int changes = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;

@@ -31,7 +31,7 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    MemoryPolicy::returnLargeBlocks();
+    MemoryPolicy::shareWorkerHeaps();
     QApplication app(argc, argv);
     nameTheApplication();
     const CommandLine commandLine(QApplication::arguments());

@@ -2,9 +2,7 @@
 
 #include <malloc.h>
 
-bool MemoryPolicy::returnLargeBlocks()
+bool MemoryPolicy::shareWorkerHeaps()
 {
-    // Setting the size explicitly also ends the allocator's own raising of it
-    // and of the free space it keeps at the heaps' tops.
-    return mallopt(M_MMAP_THRESHOLD, int(kOwnMappingBytes)) == 1;
+    return mallopt(M_ARENA_MAX, kHeaps) == 1;
 }

@@ -1,27 +1,26 @@
 #pragma once
 
-#include <cstddef>
-
-// How the process's memory allocator treats large blocks: decoded pictures,
-// movie frames and transition frames.
+// How the process's memory allocator spreads its heaps over threads.
 //
-// Left to itself the C library raises the size from which it gives a block a
-// mapping of its own to the largest block freed so far (one photo decoded
-// at full size is enough), and from then on keeps up to twice that much free
-// memory at the top of every thread's heap instead of giving it back.
-// Pictures are decoded and frames converted on worker threads that come and
-// go with the windows, and each new set of threads lands on other heaps: every
-// automatic show or movie window opened left several megabytes behind for good.
-// With the size fixed, every block from a picture up goes back to the
-// system as soon as it is freed, and the heaps give back their free tops.
+// Left to itself the C library gives threads heaps of their own, up to eight
+// for each core, and each heap keeps a share of the freed memory for reuse:
+// after a photo decoded at full size that is megabytes at the top of every
+// heap. Pictures are decoded and movies and sounds played on worker threads
+// that come and go with the windows, and each new set of threads lands on
+// other heaps: every automatic show or movie window opened left several
+// megabytes behind for good. With the heaps shared by all worker threads,
+// what one window's threads leave behind is what the next one's reuse.
+//
+// The heaps still keep their freed memory for reuse, so pictures and frames
+// of the same size as the last ones take no fresh pages from the system:
+// a slide change stays as quick as before.
 class MemoryPolicy
 {
 public:
-    // Blocks of this size and larger get a mapping of their own: a picture
-    // filling a quarter of a small window and more.
-    static constexpr std::size_t kOwnMappingBytes = 1024 * 1024;
+    // The user-interface thread's heap and one for all the workers.
+    static constexpr int kHeaps = 2;
 
     // Once at start-up, before any worker thread starts. False when the
     // allocator does not take the setting.
-    static bool returnLargeBlocks();
+    static bool shareWorkerHeaps();
 };

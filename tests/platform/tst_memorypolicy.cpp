@@ -3,76 +3,74 @@
 #include <QTest>
 #include <QThread>
 
+#include <barrier>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <malloc.h>
+#include <memory>
+#include <vector>
 
-// Once a large picture has been freed, the next picture-sized blocks must
-// still get mappings of their own, which go back to the system when freed,
-// on the user-interface thread as on a worker; small blocks stay in the heap.
+// Worker threads that allocate at the same time share the heaps the policy
+// allows instead of taking one each.
 class TestMemoryPolicy : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void pictureSizedBlocksGetMappingsOfTheirOwn_data();
-    void pictureSizedBlocksGetMappingsOfTheirOwn();
+    void busyWorkersShareTheHeaps();
 };
 
 namespace {
 
-// Whether a block of `bytes`, asked for after a larger block was freed, has
-// a mapping of its own. The blocks are written to, so they really are made.
-bool ownMappingAfterLargerFree(std::size_t freedBytes, std::size_t bytes)
+// The heaps the allocator has made so far, as its own report lists them.
+int heapCount()
 {
-    void *volatile larger = std::malloc(freedBytes);
-    std::memset(larger, 1, freedBytes);
-    std::free(larger);
-    const std::size_t mappingsBefore = mallinfo2().hblks;
-    void *volatile block = std::malloc(bytes);
-    std::memset(block, 1, bytes);
-    const bool own = mallinfo2().hblks == mappingsBefore + 1;
-    std::free(block);
-    return own;
+    char *report = nullptr;
+    size_t size = 0;
+    FILE *stream = open_memstream(&report, &size);
+    if (!stream)
+        return -1;
+    malloc_info(0, stream);
+    std::fclose(stream);
+    const QByteArray text(report, qsizetype(size));
+    std::free(report);
+    return int(text.count("<heap nr="));
 }
 
 } // namespace
 
 void TestMemoryPolicy::initTestCase()
 {
-    QVERIFY(MemoryPolicy::returnLargeBlocks());
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("The address sanitizer's allocator keeps heaps of its own.");
+#endif
+    QVERIFY(MemoryPolicy::shareWorkerHeaps());
 }
 
-void TestMemoryPolicy::pictureSizedBlocksGetMappingsOfTheirOwn_data()
+// Eight workers each allocate a picture-sized block and hold it until all
+// have theirs, as decoders and players do when a window opens; left to
+// itself the allocator gives each its own heap.
+void TestMemoryPolicy::busyWorkersShareTheHeaps()
 {
-    QTest::addColumn<std::size_t>("freedBytes");
-    QTest::addColumn<std::size_t>("bytes");
-    QTest::addColumn<bool>("onWorker");
-    QTest::addColumn<bool>("ownMapping");
-    constexpr std::size_t fullPhoto = 1600 * 1200 * 4;
-    constexpr std::size_t pane = MemoryPolicy::kOwnMappingBytes;
-    QTest::newRow("pane picture after a full photo") << fullPhoto << 2 * pane << false << true;
-    QTest::newRow("pane picture after a full photo, on a worker") << fullPhoto << 2 * pane << true << true;
-    QTest::newRow("the smallest own mapping") << fullPhoto << pane << true << true;
-    QTest::newRow("a small block stays in the heap") << fullPhoto << std::size_t(64 * 1024) << true << false;
-}
-
-void TestMemoryPolicy::pictureSizedBlocksGetMappingsOfTheirOwn()
-{
-    QFETCH(std::size_t, freedBytes);
-    QFETCH(std::size_t, bytes);
-    QFETCH(bool, onWorker);
-    QFETCH(bool, ownMapping);
-    bool own = false;
-    if (onWorker) {
-        std::unique_ptr<QThread> worker(QThread::create([&] { own = ownMappingAfterLargerFree(freedBytes, bytes); }));
-        worker->start();
-        QVERIFY(worker->wait(10000));
-    } else {
-        own = ownMappingAfterLargerFree(freedBytes, bytes);
+    constexpr int workers = 8;
+    std::barrier allHoldTheirBlocks(workers);
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int n = 0; n < workers; ++n) {
+        threads.emplace_back(QThread::create([&allHoldTheirBlocks] {
+            constexpr std::size_t bytes = 1920 * 1080 * 4;
+            void *volatile block = std::malloc(bytes);
+            std::memset(block, 1, bytes);
+            allHoldTheirBlocks.arrive_and_wait();
+            std::free(block);
+        }));
+        threads.back()->start();
     }
-    QCOMPARE(own, ownMapping);
+    for (const auto &thread : threads)
+        QVERIFY(thread->wait(10000));
+    QVERIFY(heapCount() > 0);
+    QVERIFY2(heapCount() <= MemoryPolicy::kHeaps, qPrintable(QString::number(heapCount())));
 }
 
 QTEST_GUILESS_MAIN(TestMemoryPolicy)
