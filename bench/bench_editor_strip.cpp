@@ -10,6 +10,7 @@
 #include "controls/pictureloader.h"
 #include "editor/moose.h"
 #include "editor/moosenames.h"
+#include "platform/memorypolicy.h"
 #include "quietservices.h"
 #include "show/showlist.h"
 #include "state/sharedstate.h"
@@ -87,6 +88,8 @@ double timedScroll(Moose &editor, const QList<ImageView *> &views, int to)
 
 int main(int argc, char **argv)
 {
+    // The allocator set up as the program sets it up.
+    MemoryPolicy::shareWorkerHeaps();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QTemporaryDir show;

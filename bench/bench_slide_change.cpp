@@ -12,6 +12,7 @@
 #include "presentation/presentationtoolbar.h"
 #include "presentation/slidecache.h"
 #include "controls/imageview.h"
+#include "platform/memorypolicy.h"
 #include "state/sharedstate.h"
 #include "show/showlist.h"
 
@@ -186,6 +187,8 @@ void useFullHdScreen(const QTemporaryDir &folder)
 
 int main(int argc, char **argv)
 {
+    // The allocator set up as the program sets it up.
+    MemoryPolicy::shareWorkerHeaps();
     QTemporaryDir folder;
     useFullHdScreen(folder);
     QApplication application(argc, argv);
