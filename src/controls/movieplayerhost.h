@@ -25,8 +25,8 @@ class VideoFrameFeed;
 // abandoned: its thread is never waited for, and it cleans up after itself
 // should it ever wake up.
 //
-// A movie's frame feed belongs to the host because the player keeps using its sink
-// for as long as the player lives, which may be longer than the host.
+// A movie's frame feed belongs to the host because the player keeps using
+// its sink for as long as the player lives, which may be longer than the host.
 class MoviePlayerHost : public QObject
 {
     Q_OBJECT
