@@ -16,20 +16,22 @@ namespace {
 constexpr unsigned long ShutdownLimit = 3000;
 }
 
-MoviePlayerHost::MoviePlayerHost(QObject *parent)
+MoviePlayerHost::MoviePlayerHost(Media media, QObject *parent)
     : QObject(parent)
-    , m_feed(std::make_unique<VideoFrameFeed>())
+    , m_feed(media == Media::Movie ? std::make_unique<VideoFrameFeed>() : nullptr)
     , m_thread(new QThread)
-    , m_worker(new MoviePlayerWorker(m_feed->sink()))
+    , m_worker(new MoviePlayerWorker(m_feed ? m_feed->sink() : nullptr))
 {
     // The multimedia backend, shared by every player, comes up here rather
     // than on a player's thread: its device watch stays on the event loop of
     // the thread that first uses it, and a player's thread may end.
     QMediaDevices::defaultAudioOutput();
-    m_thread->setObjectName(QStringLiteral("movie player"));
+    m_thread->setObjectName(media == Media::Movie ? QStringLiteral("movie player") : QStringLiteral("sound player"));
     m_worker->moveToThread(m_thread);
     connect(m_worker, &MoviePlayerWorker::movieSwitched, this,
             [this](quint64 command) { forward(command, &MoviePlayerHost::movieSwitched); });
+    connect(m_worker, &MoviePlayerWorker::started, this,
+            [this](quint64 command) { forward(command, &MoviePlayerHost::started); });
     connect(m_worker, &MoviePlayerWorker::reachedEnd, this,
             [this](quint64 command) { forward(command, &MoviePlayerHost::reachedEnd); });
     connect(m_worker, &MoviePlayerWorker::failed, this,
@@ -90,17 +92,18 @@ void MoviePlayerHost::abandon()
 {
     if (!m_thread)
         return;
-    qWarning("The movie player stopped answering; its thread is left behind.");
+    qWarning("The %s stopped answering; its thread is left behind.", qPrintable(m_thread->objectName()));
     endThread();
     QThread *thread = std::exchange(m_thread, nullptr);
-    VideoFrameFeed *feed = m_feed.release();
-    feed->disconnect();
-    connect(thread, &QThread::finished, feed, &QObject::deleteLater);
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    if (thread->isFinished()) {
-        feed->deleteLater();
-        thread->deleteLater();
+    if (VideoFrameFeed *feed = m_feed.release()) {
+        feed->disconnect();
+        connect(thread, &QThread::finished, feed, &QObject::deleteLater);
+        if (thread->isFinished())
+            feed->deleteLater();
     }
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    if (thread->isFinished())
+        thread->deleteLater();
 }
 
 void MoviePlayerHost::send(std::function<void(MoviePlayerWorker &, quint64)> command)

@@ -12,8 +12,9 @@ class MoviePlayerWorker;
 class QThread;
 class VideoFrameFeed;
 
-// Runs a movie view's media player on a thread of its own, so no call into
-// the player ever happens on the user-interface thread.
+// Runs a media player on a thread of its own, so no call into the player
+// ever happens on the user-interface thread: a movie view's player, or a
+// sound player's, which has no pictures to show.
 //
 // The multimedia backend can deadlock inside a call that starts a movie,
 // when its streaming thread wires up the new decoder at the same moment. On
@@ -24,18 +25,22 @@ class VideoFrameFeed;
 // abandoned: its thread is never waited for, and it cleans up after itself
 // should it ever wake up.
 //
-// The frame feed belongs to the host because the player keeps using its sink
-// for as long as the player lives, which may be longer than the host.
+// A movie's frame feed belongs to the host because the player keeps using
+// its sink for as long as the player lives, which may be longer than the host.
 class MoviePlayerHost : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit MoviePlayerHost(QObject *parent = nullptr);
+    // What the player plays: a movie with pictures, or sound alone.
+    enum class Media { Movie, Sound };
+
+    explicit MoviePlayerHost(Media media, QObject *parent = nullptr);
     // Waits a bounded moment for the player's thread to end; abandons it
     // if it does not.
     ~MoviePlayerHost() override;
 
+    // The pictures of a movie; a sound player has none.
     VideoFrameFeed &frames() const { return *m_feed; }
 
     void play(const QString &file);
@@ -59,6 +64,7 @@ public:
 signals:
     // The reports of the latest command's movie.
     void movieSwitched();
+    void started();
     void reachedEnd();
     void failed();
 

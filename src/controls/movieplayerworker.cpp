@@ -23,9 +23,12 @@ void MoviePlayerWorker::setUp()
 void MoviePlayerWorker::createPlayer()
 {
     m_player = new QMediaPlayer(this);
-    m_player->setVideoSink(m_sink);
+    if (m_sink)
+        m_player->setVideoSink(m_sink);
     m_player->setAudioOutput(m_sound);
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::BufferedMedia)
+            emit started(m_currentCommand);
         if (status == QMediaPlayer::EndOfMedia)
             emit reachedEnd(m_currentCommand);
     });
@@ -42,7 +45,8 @@ void MoviePlayerWorker::deletePlayer()
         return;
     m_player->disconnect(this);
     m_player->stop();
-    m_player->setVideoSink(nullptr);
+    if (m_sink)
+        m_player->setVideoSink(nullptr);
     m_player->setAudioOutput(nullptr);
     delete m_player;
     m_player = nullptr;

@@ -9,8 +9,9 @@ class QAudioOutput;
 class QMediaPlayer;
 class QVideoSink;
 
-// The media player of a movie view, on a thread of its own: every call into
-// the player, its sound output and its video sink wiring happens here.
+// A media player on a thread of its own: every call into the player, its
+// sound output and its video sink wiring happens here. A movie view's player
+// gives its pictures to a video sink; a sound player's has none.
 //
 // Each command comes with the number its host gave it, and every report
 // carries the number of the command the player last took, so the host tells
@@ -21,6 +22,7 @@ class MoviePlayerWorker : public QObject
     Q_OBJECT
 
 public:
+    // `sink` may be null for a player that only plays sound.
     explicit MoviePlayerWorker(QVideoSink *sink);
     ~MoviePlayerWorker() override;
 
@@ -44,6 +46,8 @@ public:
 signals:
     // The previous movie stopped; frames from now on are the new movie's.
     void movieSwitched(quint64 command);
+    // The player has enough of the new media to play it.
+    void started(quint64 command);
     void reachedEnd(quint64 command);
     void failed(quint64 command);
 

@@ -1,39 +1,57 @@
 #include "controls/soundplayer.h"
 
-#include <QAudioOutput>
+#include "controls/movieplayerhost.h"
+
 #include <QFileInfo>
-#include <QMediaPlayer>
 #include <QTimer>
-#include <QUrl>
 
 SoundPlayer::SoundPlayer(QObject *parent)
     : QObject(parent)
-    , m_output(new QAudioOutput(this))
     , m_startWatch(new QTimer(this))
 {
     m_startWatch->setSingleShot(true);
+    // Never early: a watch that ran out before the start time would find a
+    // stuck player not yet stalled and hand the next clip to it.
+    m_startWatch->setTimerType(Qt::PreciseTimer);
     connect(m_startWatch, &QTimer::timeout, this, &SoundPlayer::fail);
     createPlayer();
 }
 
 void SoundPlayer::createPlayer()
 {
-    m_player = new QMediaPlayer(this);
-    m_player->setAudioOutput(m_output);
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::BufferedMedia || status == QMediaPlayer::EndOfMedia) {
-            m_clipStarting = false;
-            m_startWatch->stop();
-        }
-        if (status == QMediaPlayer::EndOfMedia)
-            emit playingFinished();
+    m_player = new MoviePlayerHost(MoviePlayerHost::Media::Sound, this);
+    connect(m_player, &MoviePlayerHost::started, this, &SoundPlayer::clipStarted);
+    connect(m_player, &MoviePlayerHost::reachedEnd, this, [this] {
+        clipStarted();
+        emit playingFinished();
     });
-    connect(m_player, &QMediaPlayer::errorOccurred, this, &SoundPlayer::fail);
+    connect(m_player, &MoviePlayerHost::failed, this, &SoundPlayer::fail);
 }
 
+// A stuck player is not waited for at all; one that answers gets the host's
+// bounded moment to end its thread.
 SoundPlayer::~SoundPlayer()
 {
-    m_player->stop();
+    m_startWatch->stop();
+    m_player->disconnect(this);
+    if (playerHasStalled())
+        m_player->abandon();
+    delete m_player;
+}
+
+// A player that has not answered a command for the whole start time is stuck
+// inside the multimedia backend.
+bool SoundPlayer::playerHasStalled()
+{
+    return m_player->hasStalledFor(m_startTimeout);
+}
+
+void SoundPlayer::replaceHungPlayer()
+{
+    m_player->disconnect(this);
+    m_player->abandon();
+    delete m_player;
+    createPlayer();
 }
 
 void SoundPlayer::setFileName(const QString &fileName)
@@ -61,33 +79,23 @@ void SoundPlayer::perform(Command command)
 
 bool SoundPlayer::isPlaying() const
 {
-    return m_player->playbackState() == QMediaPlayer::PlayingState;
+    return m_player->isPlaying();
 }
 
-// The source is handed to the player only at play time, and only when the
-// file is there: a missing file then leaves the player silent and idle.
+// The clip is handed to the player only when the file is there: a missing
+// file fails at once, without a detour through the decoder.
 void SoundPlayer::play()
 {
-    m_player->stop();
+    if (playerHasStalled())
+        replaceHungPlayer();
     m_clipStarting = true;
     const QFileInfo file(m_fileName);
     if (!file.isFile() || !file.isReadable()) {
-        m_player->setSource(QUrl());
         fail();
         return;
     }
-    restartFrom(QUrl::fromLocalFile(file.absoluteFilePath()));
     m_startWatch->start(m_startTimeout);
-    m_player->play();
-}
-
-// The source is always given anew: replaying a clip that has just ended from
-// the same loaded source sometimes leaves the decoder playing without ever
-// reaching the end.
-void SoundPlayer::restartFrom(const QUrl &source)
-{
-    m_player->setSource(QUrl());
-    m_player->setSource(source);
+    m_player->play(file.absoluteFilePath());
 }
 
 void SoundPlayer::stop()
@@ -95,6 +103,12 @@ void SoundPlayer::stop()
     m_clipStarting = false;
     m_startWatch->stop();
     m_player->stop();
+}
+
+void SoundPlayer::clipStarted()
+{
+    m_clipStarting = false;
+    m_startWatch->stop();
 }
 
 // Reported once for the play that failed, and to no one but the host. The
@@ -106,8 +120,9 @@ void SoundPlayer::fail()
         return;
     m_clipStarting = false;
     m_startWatch->stop();
-    m_player->disconnect(this);
-    m_player->deleteLater();
-    createPlayer();
+    if (playerHasStalled())
+        replaceHungPlayer();
+    else
+        m_player->renew();
     emit playbackFailed();
 }

@@ -3,10 +3,8 @@
 #include <QObject>
 #include <QString>
 
-class QAudioOutput;
-class QMediaPlayer;
+class MoviePlayerHost;
 class QTimer;
-class QUrl;
 
 // Plays one sound clip at a time and has no place on screen.
 //
@@ -16,6 +14,11 @@ class QUrl;
 // A missing or undecodable file plays nothing and reports nothing.
 // playingFinished() is raised when a clip reaches its end by itself, never
 // when it is stopped or replaced.
+//
+// The media player runs on a thread of its own (see MoviePlayerHost): the
+// multimedia backend can deadlock while a clip starts, and that must freeze
+// the player, not the program. A player stuck that way is left behind and
+// the next clip plays on a fresh one.
 class SoundPlayer : public QObject
 {
     Q_OBJECT
@@ -56,11 +59,12 @@ private:
     void play();
     void stop();
     void fail();
+    void clipStarted();
     void createPlayer();
-    void restartFrom(const QUrl &source);
+    void replaceHungPlayer();
+    bool playerHasStalled();
 
-    QMediaPlayer *m_player = nullptr;
-    QAudioOutput *m_output;
+    MoviePlayerHost *m_player = nullptr;
     QTimer *m_startWatch;
     int m_startTimeout = 20000;
     QString m_fileName;

@@ -36,7 +36,7 @@ VideoView::VideoView(QWidget *parent)
 
 void VideoView::createPlayer()
 {
-    m_player = new MoviePlayerHost(this);
+    m_player = new MoviePlayerHost(MoviePlayerHost::Media::Movie, this);
     connect(&m_player->frames(), &VideoFrameFeed::pictureReady, this, &VideoView::takeFrame);
     connect(m_player, &MoviePlayerHost::movieSwitched, this, &VideoView::acceptNewMovie);
     connect(m_player, &MoviePlayerHost::reachedEnd, this, [this] {
