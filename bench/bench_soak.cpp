@@ -38,6 +38,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -154,9 +155,13 @@ void settle()
 }
 
 // The media framework ends a closed player's threads a moment later; the
-// figures are read once that has had time to happen.
+// figures are read once that has had time to happen. Qt's shared worker
+// pool (transition bands, reveal maps) keeps up to one idle thread per core
+// for half a minute after its last task: they are let go first, so that
+// neither reading counts threads that are about to end by themselves.
 void quieten()
 {
+    QThreadPool::globalInstance()->waitForDone();
     QEventLoop loop;
     QTimer::singleShot(3000, &loop, &QEventLoop::quit);
     loop.exec();
