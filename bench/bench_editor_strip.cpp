@@ -6,6 +6,10 @@
 // end and back. The show is one 12-megapixel JPEG written once and copied
 // 1001 times under different names: every slide still decodes in full from
 // its own file.
+//
+// A line before the last gives the time of the five plain decodes of the
+// shown slides started side by side on threads of their own, with nothing
+// else running: what the machine's cores allow any strip at best.
 #include "controls/imageview.h"
 #include "controls/pictureloader.h"
 #include "editor/moose.h"
@@ -28,6 +32,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -74,6 +79,19 @@ double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// Five slides from the first, each decoded on a thread of its own.
+double msForDecodesSideBySide(const QTemporaryDir &show, const QStringList &names, int first, const QSize &bounds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<std::thread> decoders;
+    for (int n = first; n < first + 5; ++n)
+        decoders.emplace_back([path = show.filePath(names.at(n)), bounds] { PictureLoader::loadToFit(path, bounds); });
+    for (std::thread &decoder : decoders)
+        decoder.join();
+    return clock.nsecsElapsed() / 1e6;
 }
 
 double timedScroll(Moose &editor, const QList<ImageView *> &views, int to)
@@ -126,6 +144,10 @@ int main(int argc, char **argv)
         floors.push_back(clock.nsecsElapsed() / 1e6);
     }
 
+    std::vector<double> sideBySide;
+    for (int n = 0; n < 5; ++n)
+        sideBySide.push_back(msForDecodesSideBySide(show, names, 600 + 5 * n, views.first()->size()));
+
     QElapsedTimer clock;
     clock.start();
     editor.load();
@@ -153,6 +175,8 @@ int main(int argc, char **argv)
     for (int to = kSlides - 1; to >= 0; to -= 5)
         timedScroll(editor, views, to);
 
+    std::printf("five plain decodes side by side: %.1f ms (%.2f x floor)\n", median(sideBySide),
+                median(sideBySide) / median(floors));
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("strip open: %.1f ms step p50: %.1f ms page p50: %.1f ms floor: %.1f ms peak rss: %ld MB\n", open,
