@@ -4,6 +4,7 @@
 #include "controls/decodeservice.h"
 #include "controls/imageview.h"
 #include "controls/videoview.h"
+#include "platform/memorypolicy.h"
 #include "platform/screenplacement.h"
 #include "platform/twips.h"
 
@@ -49,11 +50,13 @@ AutoShowWindow::AutoShowWindow(const QString &showDir, const QString &homeDir, P
 }
 
 // The picture views decode through the window's decoder: they go first.
+// What the window's pictures and players held goes back to the system.
 AutoShowWindow::~AutoShowWindow()
 {
     delete m_fullView;
     for (const Pair &pair : m_pairs)
         delete pair.picture;
+    MemoryPolicy::releaseFreeMemorySoon();
 }
 
 // The movie panes go clockwise from the top left; each pair's picture sits

@@ -20,6 +20,7 @@
 #include "platform/currentfolder.h"
 #include "platform/dialogservice.h"
 #include "platform/folderlisting.h"
+#include "platform/memorypolicy.h"
 #include "platform/programfolder.h"
 #include "platform/twips.h"
 #include "presentation/backdrop.h"
@@ -134,10 +135,12 @@ Moose::Moose(SharedState &state, DialogService &dialogs, ProcessLauncher &launch
 }
 
 // The companion closes with its editor; a copy still running is cancelled
-// by the copier before the slide list it would change is gone.
+// by the copier before the slide list it would change is gone. What the
+// thumbnails held goes back to the system.
 Moose::~Moose()
 {
     m_copier.reset();
+    MemoryPolicy::releaseFreeMemorySoon();
 }
 
 QString Moose::moviePlaceholder()

@@ -13,7 +13,10 @@
 //
 // The heaps still keep their freed memory for reuse, so pictures and frames
 // of the same size as the last ones take no fresh pages from the system:
-// a slide change stays as quick as before.
+// a slide change stays as quick as before. When a show window closes, what
+// its pictures and players held is given back to the system instead: tens
+// of megabytes the next window would otherwise find scattered in the heaps
+// and add to.
 class MemoryPolicy
 {
 public:
@@ -23,4 +26,15 @@ public:
     // Once at start-up, before any worker thread starts. False when the
     // allocator does not take the setting.
     static bool shareWorkerHeaps();
+
+    // Gives the free memory of all heaps back to the system. False when
+    // there was none to give.
+    static bool releaseFreeMemory();
+
+    // The same a moment later, from the event loop: called as a window
+    // closes, it runs once the window's parts are deleted and its worker
+    // threads have let their pictures go.
+    static void releaseFreeMemorySoon();
+
+    static constexpr int kReleaseDelayMs = 1000;
 };

@@ -2,6 +2,7 @@
 
 #include "controls/imageview.h"
 #include "platform/caseblindlookup.h"
+#include "platform/memorypolicy.h"
 #include "presentation/lecturetiming.h"
 #include "presentation/moviewindow.h"
 #include "presentation/picturewindow.h"
@@ -48,7 +49,12 @@ Presentation::Presentation(SharedState &state, DialogService &dialogs, QWidget *
     connectWindows();
 }
 
-Presentation::~Presentation() = default;
+// The slides, movie players and decoders go with the presentation: what
+// they held goes back to the system.
+Presentation::~Presentation()
+{
+    MemoryPolicy::releaseFreeMemorySoon();
+}
 
 void Presentation::connectWindows()
 {

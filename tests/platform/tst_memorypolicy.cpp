@@ -1,5 +1,6 @@
 #include "platform/memorypolicy.h"
 
+#include <QFile>
 #include <QTest>
 #include <QThread>
 
@@ -12,7 +13,8 @@
 #include <vector>
 
 // Worker threads that allocate at the same time share the heaps the policy
-// allows instead of taking one each.
+// allows instead of taking one each; the memory the heaps keep free goes
+// back to the system when asked.
 class TestMemoryPolicy : public QObject
 {
     Q_OBJECT
@@ -20,6 +22,7 @@ class TestMemoryPolicy : public QObject
 private slots:
     void initTestCase();
     void busyWorkersShareTheHeaps();
+    void freeMemoryGoesBackSoon();
 };
 
 namespace {
@@ -37,6 +40,19 @@ int heapCount()
     const QByteArray text(report, qsizetype(size));
     std::free(report);
     return int(text.count("<heap nr="));
+}
+
+// The memory the process holds now, in megabytes.
+double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return -1;
 }
 
 } // namespace
@@ -71,6 +87,27 @@ void TestMemoryPolicy::busyWorkersShareTheHeaps()
         QVERIFY(thread->wait(10000));
     QVERIFY(heapCount() > 0);
     QVERIFY2(heapCount() <= MemoryPolicy::kHeaps, qPrintable(QString::number(heapCount())));
+}
+
+// Many small blocks freed below one still in use stay with the heap, as a
+// closed window's pictures do below what the program goes on using.
+void TestMemoryPolicy::freeMemoryGoesBackSoon()
+{
+    constexpr std::size_t blockBytes = 64 * 1024;
+    constexpr int blocks = 1024;
+    std::vector<void *> held;
+    for (int n = 0; n <= blocks; ++n) {
+        held.push_back(std::malloc(blockBytes));
+        std::memset(held.back(), 1, blockBytes);
+    }
+    const double filled = residentMegabytes();
+    for (int n = 0; n < blocks; ++n)
+        std::free(held[std::size_t(n)]);
+    QVERIFY2(residentMegabytes() > filled - 16, "the heap gave its memory back without being asked");
+
+    MemoryPolicy::releaseFreeMemorySoon();
+    QTRY_VERIFY2(residentMegabytes() < filled - 48, qPrintable(QString::number(residentMegabytes())));
+    std::free(held.back());
 }
 
 QTEST_GUILESS_MAIN(TestMemoryPolicy)
