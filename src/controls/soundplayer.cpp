@@ -20,9 +20,9 @@ SoundPlayer::SoundPlayer(QObject *parent)
 void SoundPlayer::createPlayer()
 {
     m_player = new MoviePlayerHost(MoviePlayerHost::Media::Sound, this);
-    connect(m_player, &MoviePlayerHost::started, this, &SoundPlayer::clipStarted);
+    connect(m_player, &MoviePlayerHost::started, this, &SoundPlayer::endStartWatch);
     connect(m_player, &MoviePlayerHost::reachedEnd, this, [this] {
-        clipStarted();
+        endStartWatch();
         emit playingFinished();
     });
     connect(m_player, &MoviePlayerHost::failed, this, &SoundPlayer::fail);
@@ -100,12 +100,13 @@ void SoundPlayer::play()
 
 void SoundPlayer::stop()
 {
-    m_clipStarting = false;
-    m_startWatch->stop();
+    endStartWatch();
     m_player->stop();
 }
 
-void SoundPlayer::clipStarted()
+// The clip started, ended, failed or was stopped: its start is no longer
+// watched.
+void SoundPlayer::endStartWatch()
 {
     m_clipStarting = false;
     m_startWatch->stop();
@@ -118,8 +119,7 @@ void SoundPlayer::fail()
 {
     if (!m_clipStarting)
         return;
-    m_clipStarting = false;
-    m_startWatch->stop();
+    endStartWatch();
     if (playerHasStalled())
         replaceHungPlayer();
     else

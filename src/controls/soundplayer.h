@@ -59,7 +59,7 @@ private:
     void play();
     void stop();
     void fail();
-    void clipStarted();
+    void endStartWatch();
     void createPlayer();
     void replaceHungPlayer();
     bool playerHasStalled();

@@ -1,6 +1,7 @@
 #pragma once
 
-// How the process's memory allocator spreads its heaps over threads.
+// How the process's memory allocator spreads its heaps over threads, and
+// when the memory they hold free goes back to the system.
 //
 // Left to itself the C library gives threads heaps of their own, up to eight
 // for each core, and each heap keeps a share of the freed memory for reuse:
