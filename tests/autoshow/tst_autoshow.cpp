@@ -46,6 +46,19 @@ public:
     Outcome open(const QString &) override { return Outcome::NoneFound; }
 };
 
+// The program's shell with scripted dialogs and no browser.
+struct RunningShell
+{
+    explicit RunningShell(ProcessLauncher &launcher)
+        : shell(state, dialogs, launcher, browsers)
+    {
+    }
+    SharedState state;
+    ScriptedDialogService dialogs;
+    NoBrowser browsers;
+    ShellController shell;
+};
+
 // Which views stand on screen, by name, sorted.
 QStringList visibleViews(const QWidget &window)
 {
@@ -101,6 +114,8 @@ private:
     }
     // Raises the end of the movie on screen and waits for the next place.
     void endMovieAndWaitFor(int nextPlace);
+    // The show folder marked automatic and opened from the main window.
+    std::unique_ptr<RunningShell> openAutomaticShow();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     RecordingProcessLauncher m_launcher;
@@ -145,6 +160,16 @@ AutoShowWindow &TestAutoShow::makeWindow(ProcessLauncher &launcher, const QStrin
     m_window->setPacing(pacing);
     m_window->setTransitionClock(&m_transitions);
     return *m_window;
+}
+
+std::unique_ptr<RunningShell> TestAutoShow::openAutomaticShow()
+{
+    if (!TestFiles::write(showDir() + "show.shw", "AutoShow\r\n"))
+        QTest::qFail("could not write the show list", __FILE__, __LINE__);
+    auto program = std::make_unique<RunningShell>(m_launcher);
+    program->shell.showMainWindow();
+    program->shell.openShowFile(showDir() + "show.shw");
+    return program;
 }
 
 void TestAutoShow::endMovieAndWaitFor(int nextPlace)
@@ -444,13 +469,8 @@ void TestAutoShow::leavingEndsThePlayerAndBringsTheMainWindowBack()
 {
     QFETCH(QString, how);
     writeStandardLists();
-    QVERIFY(TestFiles::write(showDir() + "show.shw", "AutoShow\r\n"));
-    SharedState state;
-    ScriptedDialogService dialogs;
-    NoBrowser browsers;
-    ShellController shell(state, dialogs, m_launcher, browsers);
-    shell.showMainWindow();
-    shell.openShowFile(showDir() + "show.shw");
+    const auto program = openAutomaticShow();
+    ShellController &shell = program->shell;
 
     AutoShowWindow *window = shell.autoShowWindow();
     QVERIFY(window);
@@ -481,13 +501,8 @@ void TestAutoShow::leftShowEditedAndExitedKeepsItsFolder()
     const QStringList media{"full1.png", "m1.avi", "p1.png", "s1.wav"};
     for (const QString &name : media)
         QVERIFY(TestFiles::write(showDir() + name, name.toUtf8()));
-    QVERIFY(TestFiles::write(showDir() + "show.shw", "AutoShow\r\n"));
-    SharedState state;
-    ScriptedDialogService dialogs;
-    NoBrowser browsers;
-    ShellController shell(state, dialogs, m_launcher, browsers);
-    shell.showMainWindow();
-    shell.openShowFile(showDir() + "show.shw");
+    const auto program = openAutomaticShow();
+    ShellController &shell = program->shell;
     QTest::keyClick(shell.autoShowWindow(), Qt::Key_Escape);
 
     QTest::mouseClick(shell.mainWindow()->findChild<QWidget *>(MainWindowNames::EditButton), Qt::LeftButton);
