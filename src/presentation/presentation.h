@@ -86,7 +86,6 @@ public:
     void requestToolbarHideAndNext() { emit toolbarHideAndNextRequested(); }
     void requestClock() { emit clockRequested(); }
     void requestBreathSounds() { emit breathSoundsRequested(); }
-    void requestLeave() { emit leaveRequested(); }
 
     PictureWindow &pictureWindow() { return *m_pictureWindow; }
     MovieWindow &movieWindow() { return *m_movieWindow; }
