@@ -292,7 +292,8 @@ void TestMoose::stripClickMakesTheSlideCurrent()
     QCOMPARE(control<QLabel>(MooseNames::NumberBox)->text(), QString::number(5 + view));
     QCOMPARE(control<QLineEdit>(MooseNames::NameBox)->text(), names.at(4 + view));
     QCOMPARE(control<ImageView>(MooseNames::Preview)->fileName(), slide);
-    QCOMPARE(m_state.PickedFile, slide);
+    // The pick stays the file list's: Append still appends it.
+    QCOMPARE(m_state.PickedFile, QStringLiteral("pick.png"));
     QCOMPARE(m_state.CurrentSlidePath, setsCurrentSlidePath ? slide : picked);
     QVERIFY(!control<ImageView>(MooseNames::Preview)->isEnabled());
     QVERIFY(!control<BevelButton>(MooseNames::AppendButton)->isVisible());
@@ -508,7 +509,7 @@ void TestMoose::moviesShowThePlaceholder()
     QTRY_VERIFY(control<ImageView>(MooseNames::StripViews[1])->isVisible());
     QTest::mouseClick(control<ImageView>(MooseNames::StripViews[1]), Qt::LeftButton);
     QCOMPARE(m_state.PreviewMoviePath, m_state.ShowDir + QStringLiteral("lung.AVI"));
-    QCOMPARE(m_state.PickedFile, Moose::moviePlaceholder());
+    QCOMPARE(control<ImageView>(MooseNames::Preview)->fileName(), Moose::moviePlaceholder());
 }
 
 void TestMoose::fileListMatchesPatternsCaseBlind()
@@ -603,11 +604,11 @@ void TestMoose::waysOut_data()
     QTest::addColumn<int>("changedAfter");
 
     QTest::newRow("Save Show, Yes") << MooseNames::SaveButton << true << "" << false << 0;
-    // The tidy goes by the list on disk: the appended file is not in it.
-    // The list still counts as changed, so leaving asks again.
-    QTest::newRow("Save Show, No") << MooseNames::SaveButton << false << "" << true << 1;
+    // The tidy never moves what the editor's list names, saved or not. The
+    // list still counts as changed, so leaving asks again.
+    QTest::newRow("Save Show, No") << MooseNames::SaveButton << false << "" << false << 1;
     QTest::newRow("Exit, Yes") << MooseNames::ExitButton << true << "main window" << false << 0;
-    QTest::newRow("Exit, No") << MooseNames::ExitButton << false << "main window" << true << 0;
+    QTest::newRow("Exit, No") << MooseNames::ExitButton << false << "main window" << false << 0;
     QTest::newRow("Slide Show, Yes") << MooseNames::SlideShowButton << true << "presentation" << false << 0;
     QTest::newRow("Preview, No") << MooseNames::PreviewButton << false << "presentation" << false << 0;
     QTest::newRow("Credits, Yes") << MooseNames::CreditsButton << true << "credits" << false << 1;
