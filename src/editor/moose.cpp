@@ -11,19 +11,20 @@
 #include "editor/creditsbutton.h"
 #include "editor/dialogcopyprogress.h"
 #include "editor/filelistbox.h"
+#include "editor/mooseaudio.h"
 #include "editor/moosenames.h"
+#include "editor/moosepreview.h"
 #include "editor/moosestyle.h"
 #include "editor/previewenlarger.h"
 #include "editor/showeditor.h"
 #include "editor/slidestrip.h"
-#include "editor/textslidethumbnail.h"
 #include "platform/currentfolder.h"
 #include "platform/folderlisting.h"
 #include "platform/memorypolicy.h"
 #include "platform/programfolder.h"
+#include "platform/screenplacement.h"
 #include "platform/twips.h"
 #include "presentation/backdrop.h"
-#include "presentation/presentationoptions.h"
 #include "show/slidekind.h"
 #include "state/sharedstate.h"
 
@@ -38,11 +39,9 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QUrl>
-
 
 namespace {
 
@@ -51,9 +50,17 @@ bool isMovie(const QString &name)
     return SlideKindOf(name) == SlideKind::Movie;
 }
 
-QString withSeparator(const QString &folder)
+// Picture, movie and text slide files dropped from a file manager, in the
+// order dropped.
+QStringList droppedFiles(const QMimeData &data)
 {
-    return folder.endsWith(QDir::separator()) ? folder : folder + QDir::separator();
+    QStringList files;
+    for (const QUrl &url : data.urls()) {
+        const QFileInfo file(url.toLocalFile());
+        if (url.isLocalFile() && file.isFile() && FolderListing::matches(file.fileName(), Moose::kDropPattern))
+            files << file.absoluteFilePath();
+    }
+    return files;
 }
 
 } // namespace
@@ -67,10 +74,8 @@ Moose::Moose(SharedState &state, DialogService &dialogs, ProcessLauncher &launch
     , m_decoder(std::make_unique<DecodeService>(EditorSlides::kStripViews))
     , m_companion(std::make_unique<CompanionWindow>(QString::fromLatin1(MooseNames::Companion)))
     , m_copyProgress(std::make_unique<DialogCopyProgress>(this))
-    , m_textSlides(std::make_unique<TextSlideThumbnail>())
     , m_editor(new ShowEditor(state, dialogs, *m_copyProgress, this, this))
-    , m_handOver(dialogs, launcher, PresentationOptions::standard().paintProgram, this)
-    , m_enlarger(new PreviewEnlarger(state, this))
+    , m_preview(std::make_unique<MoosePreview>(*this, *m_ui.preview, state, dialogs, launcher))
 {
     setObjectName(MooseNames::Window);
     setWindowTitle(QStringLiteral("Slide Sorter"));
@@ -81,6 +86,7 @@ Moose::Moose(SharedState &state, DialogService &dialogs, ProcessLauncher &launch
     m_companion->setWindows(this, backdrop);
 
     m_strip = new SlideStrip(*this, *m_editor, *m_decoder);
+    m_audio = new MooseAudio(m_ui, *m_editor, this);
     m_creditsButton = new CreditsButton(*m_ui.credits, this);
     connectControls();
     connectEditor();
@@ -110,6 +116,11 @@ QString Moose::moviePlaceholder()
     return ShowEditor::moviePlaceholder();
 }
 
+PreviewEnlarger &Moose::enlarger()
+{
+    return m_preview->enlarger();
+}
+
 EditorSlides &Moose::slides()
 {
     return m_editor->slides();
@@ -135,16 +146,10 @@ void Moose::connectControls()
         setAppendOffered(false);
         m_ui.preview->setEnabled(false);
     });
-    connect(m_ui.audio, &QCheckBox::clicked, this, &Moose::switchAudioMode);
-    connect(m_ui.attach, &QPushButton::clicked, this, &Moose::attachPickedSound);
-    connect(m_ui.detach, &QPushButton::clicked, this, &Moose::deleteAttachments);
     connect(m_ui.preview, &ImageView::doubleClicked, m_editor, &ShowEditor::insertPick);
     connect(m_ui.append, &BevelButton::Click, m_editor, &ShowEditor::appendPick);
-    connect(m_ui.paint, &BevelButton::Click, this,
-            [this] { m_handOver.toPaintProgram(m_ui.preview->picture(), m_ui.preview->fileName()); });
-    connect(m_ui.effects, &BevelButton::Click, this, [this] {
-        m_handOver.toEffectsEditor(m_ui.preview->picture(), m_ui.preview->fileName(), m_state.HomeDir);
-    });
+    connect(m_ui.paint, &BevelButton::Click, this, [this] { m_preview->toPaintProgram(); });
+    connect(m_ui.effects, &BevelButton::Click, this, [this] { m_preview->toEffectsEditor(); });
     connect(m_ui.name, &QLineEdit::textChanged, &slides(), &EditorSlides::setName);
 }
 
@@ -163,7 +168,7 @@ void Moose::connectEditor()
         m_ui.files->setFocus();
     });
     connect(m_strip, &SlideStrip::rightmostEntered, m_ui.files, qOverload<>(&QWidget::setFocus));
-    connect(m_strip, &SlideStrip::attachmentClicked, this, &Moose::playAttachment);
+    connect(m_strip, &SlideStrip::attachmentClicked, m_audio, &MooseAudio::play);
 }
 
 void Moose::load()
@@ -176,10 +181,7 @@ void Moose::load()
     setPaintShown(false);
     m_ui.preview->setEnabled(false);
     setAppendOffered(false);
-    if (const QScreen *screen = this->screen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    ScreenPlacement::centre(*this);
     m_ui.preview->hide();
 
     const QStringList lines = m_editor->load();
@@ -194,7 +196,7 @@ void Moose::load()
 
 void Moose::activate()
 {
-    if (!m_enlarger->takeReturnFromPreview())
+    if (!enlarger().takeReturnFromPreview())
         return;
     m_strip->hideUntilNextTick();
     m_ui.files->setFocus();
@@ -225,42 +227,13 @@ void Moose::connectExits()
 
 void Moose::connectPreviews()
 {
-    connect(this, &Moose::enlargedPreviewRequested, this, &Moose::openEnlargedPreview);
-    connect(m_enlarger, &PreviewEnlarger::editorHideRequested, this, &QWidget::hide);
-    connect(m_enlarger, &PreviewEnlarger::editorReturned, this, [this] {
+    connect(this, &Moose::enlargedPreviewRequested, this, [this] { m_preview->enlarge(); });
+    connect(&enlarger(), &PreviewEnlarger::editorHideRequested, this, &QWidget::hide);
+    connect(&enlarger(), &PreviewEnlarger::editorReturned, this, [this] {
         show();
         activateWindow();
         activate();
     });
-}
-
-void Moose::openEnlargedPreview()
-{
-    m_enlarger->OpenEnlargedPreview(m_ui.preview->fileName(), moviePlaceholder(), m_state.PreviewMoviePath,
-                                    m_ui.preview->picture());
-}
-
-// The sound that plays is stopped and both buttons go until the next pick
-// in audio mode, then the pick becomes the slide's next free attachment.
-void Moose::attachPickedSound()
-{
-    m_ui.sound->setPlayCommand(SoundPlayer::StopAndClose);
-    m_ui.attach->hide();
-    m_ui.detach->hide();
-    m_editor->attachPick();
-}
-
-void Moose::deleteAttachments()
-{
-    m_ui.sound->setPlayCommand(SoundPlayer::StopAndClose);
-    m_editor->deleteAttachments();
-}
-
-void Moose::playAttachment(const QString &path)
-{
-    m_ui.sound->setPlayCommand(SoundPlayer::StopAndClose);
-    m_ui.sound->setFileName(path);
-    m_ui.sound->setPlayCommand(SoundPlayer::Play);
 }
 
 void Moose::changeEvent(QEvent *event)
@@ -310,7 +283,8 @@ bool Moose::handleKey(QKeyEvent *event)
 {
     const QString typed = event->text();
     if (typed == QLatin1String(".") || typed == QLatin1String(",")) {
-        coverWithBackdrop(typed == QLatin1String(","));
+        if (m_backdrop)
+            m_backdrop->setCovering(typed == QLatin1String(","));
         m_ui.files->setFocus();
         return true;
     }
@@ -324,25 +298,6 @@ bool Moose::handleKey(QKeyEvent *event)
         return true;
     }
     return false;
-}
-
-void Moose::coverWithBackdrop(bool cover)
-{
-    if (m_backdrop)
-        m_backdrop->setCovering(cover);
-}
-
-void Moose::switchAudioMode(bool audio)
-{
-    if (audio) {
-        m_ui.files->setPattern(kAudioPattern);
-        m_ui.detach->show();
-        return;
-    }
-    m_ui.sound->setPlayCommand(SoundPlayer::StopAndClose);
-    m_ui.files->setPattern(kPicturePattern);
-    m_ui.attach->hide();
-    m_ui.detach->hide();
 }
 
 void Moose::nameBoxChanged(const QString &text)
@@ -367,44 +322,19 @@ void Moose::setAppendOffered(bool offered)
     m_ui.appendCaption->setVisible(offered);
 }
 
-void Moose::showInPreview(const QString &path, const QString &name)
-{
-    m_ui.preview->prepareFor(ImageView::PictureKind::Ordinary);
-    m_ui.preview->hide();
-    const SlideKind kind = SlideKindOf(name);
-    m_ui.preview->prepareFor(kind == SlideKind::TargaPicture ? ImageView::PictureKind::Targa
-                                                          : ImageView::PictureKind::Ordinary);
-    if (kind == SlideKind::Text)
-        m_ui.preview->showDecoded(path, m_textSlides->of(name, m_state.ShowDir, m_ui.preview->size()));
-    else
-        m_ui.preview->setFileName(path);
-    if (kind == SlideKind::Movie) {
-        m_ui.preview->prepareForFile(moviePlaceholder(), ImageView::PictureKind::Ordinary);
-        m_state.PreviewMoviePath = path;
-    }
-    m_ui.preview->show();
-}
-
 void Moose::previewPickedFile()
 {
     const QString name = m_ui.files->selectedName();
     if (name.isEmpty())
         return;
-    const QString path = withSeparator(m_ui.files->folder()) + name;
+    const QString path = m_ui.files->folder() + name;
     setPaintShown(true);
     m_ui.preview->setEnabled(true);
     setAppendOffered(true);
     m_editor->setPick(path);
-    if (m_ui.audio->isChecked()) {
-        m_ui.sound->setFileName(path);
-        m_ui.sound->setPlayCommand(SoundPlayer::Play);
-        if (m_ui.name->text() == EditorSlides::kNoSlideChosen)
-            return;
-        m_ui.attach->setText(QStringLiteral("Add to ") + m_ui.name->text());
-        m_ui.attach->show();
-        return;
-    }
-    showInPreview(path, name);
+    if (m_audio->isOn())
+        return m_audio->picked(path);
+    m_preview->show(path, name);
     m_state.CurrentSlidePath = isMovie(name) ? moviePlaceholder() : path;
     m_ui.files->setFocus();
 }
@@ -415,7 +345,7 @@ void Moose::selectStripSlide(int view)
 {
     const QString entry = slides().entryInView(view);
     slides().selectView(view);
-    showInPreview(m_state.ShowDir + entry, entry);
+    m_preview->show(m_state.ShowDir + entry, entry);
     if (isMovie(entry) || view == 2)
         m_state.CurrentSlidePath = isMovie(entry) ? moviePlaceholder() : m_state.ShowDir + entry;
     m_ui.preview->setEnabled(false);
@@ -423,25 +353,16 @@ void Moose::selectStripSlide(int view)
     m_ui.name->setFocus();
 }
 
-// Picture, movie and text slide files dropped from a file manager are
-// appended in the order dropped, as picks from the file list are.
 void Moose::dragEnterEvent(QDragEnterEvent *event)
 {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    const bool any = std::any_of(urls.cbegin(), urls.cend(), [](const QUrl &url) {
-        return url.isLocalFile() && FolderListing::matches(QFileInfo(url.toLocalFile()).fileName(), kDropPattern);
-    });
-    if (any)
+    if (!droppedFiles(*event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
+// Dropped files are appended as picks from the file list are.
 void Moose::dropEvent(QDropEvent *event)
 {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    for (const QUrl &url : urls) {
-        const QFileInfo file(url.toLocalFile());
-        if (url.isLocalFile() && file.isFile() && FolderListing::matches(file.fileName(), kDropPattern))
-            m_editor->appendFile(file.absoluteFilePath());
-    }
+    for (const QString &file : droppedFiles(*event->mimeData()))
+        m_editor->appendFile(file);
     event->acceptProposedAction();
 }

@@ -2,7 +2,6 @@
 
 #include "editor/editorslides.h"
 #include "editor/moosecontrols.h"
-#include "editor/previewhandover.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -10,27 +9,19 @@
 #include <memory>
 
 class Backdrop;
-class BevelButton;
 class CompanionWindow;
 class CopyProgress;
 class CreditsButton;
 class DecodeService;
 class DialogService;
-class DriveList;
-class FileListBox;
-class FolderList;
-class ImageView;
+class MooseAudio;
+class MoosePreview;
 class PreviewEnlarger;
 class ProcessLauncher;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class SharedState;
 class ShowEditor;
 class SlideStrip;
 class SoundPlayer;
-class TextSlideThumbnail;
 
 // The show editor's window, "Moose", a view over the show editor that owns
 // the slide list: a media browser on the left finds picture and movie
@@ -68,7 +59,7 @@ public:
 
     ShowEditor &editor() { return *m_editor; }
     EditorSlides &slides();
-    PreviewEnlarger &enlarger() { return *m_enlarger; }
+    PreviewEnlarger &enlarger();
     CompanionWindow &companion() { return *m_companion; }
     SoundPlayer &soundPlayer() { return *m_ui.sound; }
     // The picture that stands for a movie wherever the editor shows one.
@@ -106,18 +97,11 @@ private:
     void connectPreviews();
 
     bool handleKey(QKeyEvent *event);
-    void coverWithBackdrop(bool cover);
-    void switchAudioMode(bool audio);
     void nameBoxChanged(const QString &text);
     void setAppendOffered(bool offered);
     void setPaintShown(bool shown);
     void previewPickedFile();
     void selectStripSlide(int view);
-    void showInPreview(const QString &path, const QString &name);
-    void playAttachment(const QString &path);
-    void attachPickedSound();
-    void deleteAttachments();
-    void openEnlargedPreview();
 
     SharedState &m_state;
     QPointer<Backdrop> m_backdrop;
@@ -125,11 +109,10 @@ private:
     std::unique_ptr<DecodeService> m_decoder;
     std::unique_ptr<CompanionWindow> m_companion;
     std::unique_ptr<CopyProgress> m_copyProgress;
-    std::unique_ptr<TextSlideThumbnail> m_textSlides;
     ShowEditor *m_editor = nullptr;
+    std::unique_ptr<MoosePreview> m_preview;
     SlideStrip *m_strip = nullptr;
-    PreviewHandOver m_handOver;
-    PreviewEnlarger *m_enlarger = nullptr;
+    MooseAudio *m_audio = nullptr;
     CreditsButton *m_creditsButton = nullptr;
     bool m_leaving = false;
 };
