@@ -243,14 +243,17 @@ void Moose::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-// Closed by the window manager, the window leaves as Exit does: after the
-// copies in flight, with the offer to save.
+// Closed other than by a way out (the window manager's close, Alt+F4), the
+// window leaves as Exit does: after the copies in flight, with the offer to
+// save.
 void Moose::closeEvent(QCloseEvent *event)
 {
-    if (m_leaving || !event->spontaneous())
+    if (!m_leaving)
+        m_editor->exit();
+    // Exit done at once (no copy was under way) leaves through this close.
+    if (m_leaving)
         return QWidget::closeEvent(event);
     event->ignore();
-    m_editor->exit();
 }
 
 // Only the window itself and the hint above the preview enlarge: a click

@@ -26,8 +26,16 @@ Backdrop::Backdrop(QWidget *parent)
 
 void Backdrop::setPictureShown(bool shown)
 {
-    if (shown && m_picture->pixmap().isNull())
-        m_picture->setPixmap(QPixmap(TextSlide::texturePath()));
+    if (shown && m_picture->pixmap().isNull()) {
+        // The fire texture of the text slides; a plain dark red where it
+        // cannot be read.
+        QPixmap picture(TextSlide::texturePath());
+        if (picture.isNull()) {
+            picture = QPixmap(m_picture->size());
+            picture.fill(QColor(0x40, 0, 0));
+        }
+        m_picture->setPixmap(picture);
+    }
     m_picture->setVisible(shown);
 }
 

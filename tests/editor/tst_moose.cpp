@@ -6,6 +6,8 @@
 #include "controls/soundplayer.h"
 #include "editor/moose.h"
 #include "editor/moosenames.h"
+#include "editor/showeditor.h"
+#include "controls/folderlist.h"
 #include "platform/currentfolder.h"
 #include "presentation/backdrop.h"
 #include "controls/companionwindow.h"
@@ -19,7 +21,9 @@
 #include "support/silentwave.h"
 #include "support/testfiles.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -87,6 +91,14 @@ private slots:
     void waysOut();
     void enlargedPreviewHandsTheEditorBack();
     void specialEffxGetsThePreviewsFile();
+    void arrowKeyPickThenEnter();
+    void pickStaysWithTheFileList();
+    void thumbnailDraggedMovesItsSlide();
+    void attachmentMarksShowAndPlay();
+    void onlyTheWindowItselfEnlarges_data();
+    void onlyTheWindowItselfEnlarges();
+    void commaCoversTheScreenAndFullStopUncovers();
+    void closedByTheWindowManagerLeavesAsExitDoes();
 
 private:
     void openShow(const QStringList &names);
@@ -689,6 +701,175 @@ void TestMoose::specialEffxGetsThePreviewsFile()
     QTest::mouseClick(control<BevelButton>(MooseNames::EffectsButton), Qt::LeftButton);
     QCOMPARE(m_launcher.started.size(), 1);
     QCOMPARE(m_launcher.started.first().arguments, QStringList{ShortPath(m_media->filePath("pick.png"))});
+}
+
+// Moving the selection with the keys picks as a click does, so Enter
+// appends what is selected.
+void TestMoose::arrowKeyPickThenEnter()
+{
+    QVERIFY(writePicture(m_media->filePath("b.png"), Qt::blue));
+    openShow(slideNames(2));
+    auto *files = control<QListWidget>(MooseNames::Files);
+    files->setFocus();
+    files->setCurrentRow(0);
+    QTest::keyClick(files, Qt::Key_Down);
+    QCOMPARE(files->currentItem()->text(), QStringLiteral("pick.png"));
+    QCOMPARE(control<ImageView>(MooseNames::Preview)->fileName(), m_media->filePath("pick.png"));
+    QCOMPARE(m_state.PickedFile, QStringLiteral("pick.png"));
+
+    QTest::keyClick(files, Qt::Key_Return);
+    waitForCopies();
+    QCOMPARE(m_editor->slides().entries(), slideNames(2) << "pick.png");
+}
+
+// The pick is the file list's: a strip click leaves it, a refilled list
+// drops it, and Enter without one does nothing.
+void TestMoose::pickStaysWithTheFileList()
+{
+    QVERIFY(TestFiles::write(m_media->filePath("breath.wav"), SilentWave::bytes(2000)));
+    openShow(slideNames(2));
+    auto *files = control<QListWidget>(MooseNames::Files);
+    QTest::keyClick(files, Qt::Key_Return);
+    waitForCopies();
+    QCOMPARE(m_editor->slides().count(), 2);
+
+    // A sound picked before the slide is chosen attaches to it.
+    QTest::mouseClick(control<QCheckBox>(MooseNames::AudioBox), Qt::LeftButton);
+    pick(QStringLiteral("breath.wav"));
+    QTest::mouseClick(control<ImageView>(MooseNames::StripViews[0]), Qt::LeftButton);
+    m_editor->editor().attachPick();
+    QCOMPARE(TestFiles::read(m_show->filePath("s1.png.1")), SilentWave::bytes(2000));
+
+    QTest::mouseClick(control<QCheckBox>(MooseNames::AudioBox), Qt::LeftButton);
+    pick(QStringLiteral("pick.png"));
+    control<FolderList>(MooseNames::Folders)->setPath(m_show->path());
+    QTest::keyClick(files, Qt::Key_Return);
+    waitForCopies();
+    QCOMPARE(m_editor->slides().count(), 2);
+    QCOMPARE(m_editor->editor().pick(), QString());
+}
+
+// A thumbnail dragged onto another moves its slide there, marked changed
+// and undoable.
+void TestMoose::thumbnailDraggedMovesItsSlide()
+{
+    openShow(slideNames(4));
+    ImageView *from = control<ImageView>(MooseNames::StripViews[0]);
+    ImageView *onto = control<ImageView>(MooseNames::StripViews[2]);
+    QTRY_VERIFY(onto->isVisible());
+    const QPoint target = onto->mapToGlobal(onto->rect().center());
+
+    QTest::mousePress(from, Qt::LeftButton, {}, from->rect().center());
+    QMouseEvent move(QEvent::MouseMove, from->mapFromGlobal(target), target, Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(from, &move);
+    QTest::mouseRelease(from, Qt::LeftButton, {}, from->mapFromGlobal(target));
+
+    QCOMPARE(m_editor->slides().entries(), (QStringList{"s2.png", "s3.png", "s1.png", "s4.png"}));
+    QCOMPARE(stripFiles().mid(0, 4), (QStringList{m_state.ShowDir + "s2.png", m_state.ShowDir + "s3.png",
+                                                  m_state.ShowDir + "s1.png", m_state.ShowDir + "s4.png"}));
+    QCOMPARE(m_editor->slides().showChanged(), std::int16_t(1));
+    QTest::keyClick(control<QLineEdit>(MooseNames::NameBox), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_editor->slides().entries(), slideNames(4));
+
+    // A press and release without a drag is a click, not a move.
+    QTest::mouseClick(onto, Qt::LeftButton);
+    QCOMPARE(m_editor->slides().entries(), slideNames(4));
+    QCOMPARE(control<QLabel>(MooseNames::NumberBox)->text(), QStringLiteral("3"));
+}
+
+// Each thumbnail marks the attachments its slide has, in the key's
+// colours; a click on a mark plays that attachment.
+void TestMoose::attachmentMarksShowAndPlay()
+{
+    QVERIFY(TestFiles::write(m_media->filePath("breath.wav"), SilentWave::bytes(2000)));
+    QVERIFY(writePicture(m_show->filePath("s2.png")));
+    QVERIFY(TestFiles::write(m_show->filePath("S2.PNG.3"), SilentWave::bytes(2000)));
+    openShow(slideNames(2));
+    const auto marks = [this](int view) {
+        QString shown;
+        for (int n = 1; n <= 4; ++n) {
+            const auto *mark = m_editor->findChild<QLabel *>(
+                QStringLiteral("%1_Audio%2").arg(MooseNames::StripViews[view]).arg(n));
+            shown += mark->isVisibleTo(mark->parentWidget()) ? QString::number(n) : QStringLiteral("-");
+        }
+        return shown;
+    };
+    QCOMPARE(marks(0), QStringLiteral("----"));
+    QCOMPARE(marks(1), QStringLiteral("--3-"));
+
+    QTest::mouseClick(control<ImageView>(MooseNames::StripViews[1]), Qt::LeftButton);
+    QTest::mouseClick(control<QCheckBox>(MooseNames::AudioBox), Qt::LeftButton);
+    pick(QStringLiteral("breath.wav"));
+    QTest::mouseClick(control<QPushButton>(MooseNames::AttachButton), Qt::LeftButton);
+    QCOMPARE(marks(1), QStringLiteral("1-3-"));
+
+    auto *third = m_editor->findChild<QLabel *>(QStringLiteral("FXImage3_Audio3"));
+    QTRY_VERIFY(third->isVisible());
+    QTest::mouseClick(third, Qt::LeftButton);
+    QCOMPARE(m_editor->soundPlayer().fileName(), m_state.ShowDir + "S2.PNG.3");
+    QTRY_VERIFY(m_editor->soundPlayer().isPlaying());
+    // The click played the sound; it did not choose the slide anew.
+    QCOMPARE(control<QLabel>(MooseNames::NumberBox)->text(), QStringLiteral("2"));
+}
+
+void TestMoose::onlyTheWindowItselfEnlarges_data()
+{
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<int>("enlarged");
+    QTest::newRow("the window") << "" << 1;
+    QTest::newRow("the hint") << MooseNames::EnlargeHintText << 1;
+    QTest::newRow("Save Show's caption") << "Label3" << 0;
+    QTest::newRow("the number box") << MooseNames::NumberBox << 0;
+    QTest::newRow("the ruler") << MooseNames::RulerRight << 0;
+}
+
+void TestMoose::onlyTheWindowItselfEnlarges()
+{
+    QFETCH(QString, clicked);
+    QFETCH(int, enlarged);
+    openShow(slideNames(2));
+    pick(QStringLiteral("pick.png"));
+    QSignalSpy requests(m_editor.get(), &Moose::enlargedPreviewRequested);
+    if (clicked.isEmpty()) {
+        QVERIFY(!m_editor->childAt(2, 2));
+        QTest::mouseClick(m_editor.get(), Qt::LeftButton, {}, QPoint(2, 2));
+    } else {
+        QTest::mouseClick(control<QWidget>(clicked.toLatin1().constData()), Qt::LeftButton);
+    }
+    QCOMPARE(requests.count(), enlarged);
+}
+
+// Comma covers the screen with the backdrop's picture, above the editor;
+// full stop puts it back beneath every window.
+void TestMoose::commaCoversTheScreenAndFullStopUncovers()
+{
+    openShow(slideNames(2));
+    auto *picture = m_backdrop->findChild<QLabel *>(QStringLiteral("Picture1"));
+    QTest::keyClicks(control<QLineEdit>(MooseNames::NameBox), QStringLiteral(","));
+    QVERIFY(picture->isVisible());
+    QVERIFY(!picture->pixmap().isNull());
+    QVERIFY(m_backdrop->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!m_backdrop->windowFlags().testFlag(Qt::WindowStaysOnBottomHint));
+
+    QTest::keyClicks(control<QLineEdit>(MooseNames::NameBox), QStringLiteral("."));
+    QVERIFY(!picture->isVisible());
+    QVERIFY(m_backdrop->windowFlags().testFlag(Qt::WindowStaysOnBottomHint));
+    QVERIFY(m_backdrop->isVisible());
+}
+
+void TestMoose::closedByTheWindowManagerLeavesAsExitDoes()
+{
+    openShow(slideNames(2));
+    appendPick(QStringLiteral("pick.png"));
+    QSignalSpy mainWindow(m_editor.get(), &Moose::mainWindowRequested);
+    m_dialogs.questionAnswers << true;
+    m_editor->close();
+
+    QCOMPARE(m_dialogs.shown.constLast().text, QStringLiteral("Backup & Save the Present Show?"));
+    QCOMPARE(ReadShowList(m_state.ShowFile), slideNames(2) << "pick.png");
+    QCOMPARE(mainWindow.count(), 1);
+    QVERIFY(!m_editor->isVisible());
 }
 
 QTEST_MAIN(TestMoose)
