@@ -38,25 +38,6 @@
 
 #include <memory>
 
-namespace {
-
-QStringList slideNames(int count)
-{
-    QStringList names;
-    for (int n = 1; n <= count; ++n)
-        names << QStringLiteral("s%1.png").arg(n);
-    return names;
-}
-
-bool writePicture(const QString &path, Qt::GlobalColor colour = Qt::darkCyan)
-{
-    QImage picture(32, 24, QImage::Format_RGB32);
-    picture.fill(colour);
-    return picture.save(path, "PNG");
-}
-
-} // namespace
-
 // The editor driven through its named controls, on real show folders with
 // the message boxes answered from a script.
 class TestMoose : public QObject
@@ -131,7 +112,7 @@ void TestMoose::init()
     m_state.ShowDir = m_show->path() + QDir::separator();
     m_state.ShowFile = m_state.ShowDir + QStringLiteral("show.shw");
     m_dialogs = ScriptedDialogService();
-    QVERIFY(writePicture(m_media->filePath("pick.png"), Qt::red));
+    QVERIFY(TestFiles::writePicture(m_media->filePath("pick.png"), Qt::red));
     QVERIFY(CurrentFolder::change(m_media->path()));
     m_backdrop = std::make_unique<Backdrop>();
 }
@@ -146,7 +127,7 @@ void TestMoose::openShow(const QStringList &names)
 {
     for (const QString &name : names) {
         if (!name.isEmpty() && !QFile::exists(m_show->filePath(name)))
-            QVERIFY(writePicture(m_show->filePath(name)));
+            QVERIFY(TestFiles::writePicture(m_show->filePath(name)));
     }
     QVERIFY(TestFiles::write(m_state.ShowFile, EncodeShowList(names)));
     m_editor = std::make_unique<Moose>(m_state, m_dialogs, m_launcher, m_backdrop.get());
@@ -195,7 +176,7 @@ void TestMoose::loadSetsRangeRulerAndBoxes()
     QFETCH(int, slides);
     QFETCH(int, maximum);
     QFETCH(QStringList, ruler);
-    const QStringList names = slideNames(slides);
+    const QStringList names = TestFiles::slideNames(slides);
     openShow(names);
 
     QCOMPARE(m_editor->slides().maximum(), maximum);
@@ -222,9 +203,9 @@ void TestMoose::loadSetsRangeRulerAndBoxes()
 // way at the size the views ask for.
 void TestMoose::thumbnailsDecodeWhileTheWindowGetsReady()
 {
-    const QStringList names = slideNames(7);
+    const QStringList names = TestFiles::slideNames(7);
     for (const QString &name : names)
-        QVERIFY(writePicture(m_show->filePath(name)));
+        QVERIFY(TestFiles::writePicture(m_show->filePath(name)));
     QVERIFY(TestFiles::write(m_state.ShowFile, EncodeShowList(names)));
     m_editor = std::make_unique<Moose>(m_state, m_dialogs, m_launcher, m_backdrop.get());
 
@@ -261,7 +242,7 @@ void TestMoose::scrollMovesTheStrip()
     QFETCH(int, action);
     QFETCH(int, from);
     QFETCH(int, position);
-    const QStringList names = slideNames(12);
+    const QStringList names = TestFiles::slideNames(12);
     openShow(names);
     auto *scroll = control<QScrollBar>(MooseNames::Scroll);
     scroll->setValue(from);
@@ -290,7 +271,7 @@ void TestMoose::stripClickMakesTheSlideCurrent()
 {
     QFETCH(int, view);
     QFETCH(bool, setsCurrentSlidePath);
-    const QStringList names = slideNames(12);
+    const QStringList names = TestFiles::slideNames(12);
     openShow(names);
     pick(QStringLiteral("pick.png"));
     QVERIFY(control<BevelButton>(MooseNames::AppendButton)->isVisible());
@@ -338,7 +319,7 @@ void TestMoose::listChangesKeepThePositionArithmetic()
     QFETCH(int, position);
     QFETCH(QString, number);
     QFETCH(int, pickedAt);
-    const QStringList names = slideNames(slides);
+    const QStringList names = TestFiles::slideNames(slides);
     openShow(names);
     control<QScrollBar>(MooseNames::Scroll)->setValue(startAt);
 
@@ -391,7 +372,7 @@ void TestMoose::questionsAnsweredNoChangeNothing()
     QFETCH(QString, text);
     QFETCH(QString, title);
     QFETCH(int, icon);
-    openShow(slideNames(3));
+    openShow(TestFiles::slideNames(3));
     pick(QStringLiteral("pick.png"));
     QTest::mouseDClick(control<ImageView>(insert ? MooseNames::Preview : MooseNames::StripViews[1]),
                        Qt::LeftButton);
@@ -404,14 +385,14 @@ void TestMoose::questionsAnsweredNoChangeNothing()
     QCOMPARE(asked.title, title);
     QCOMPARE(int(asked.icon), icon);
     QVERIFY(!asked.yesIsDefault);
-    QCOMPARE(m_editor->slides().entries(), slideNames(3));
+    QCOMPARE(m_editor->slides().entries(), TestFiles::slideNames(3));
     QCOMPARE(m_editor->slides().showChanged(), std::int16_t(0));
     QVERIFY(!QFile::exists(m_show->filePath("pick.png")));
 }
 
 void TestMoose::failedCopyIsToldAndTheSlideStillAdded()
 {
-    openShow(slideNames(2));
+    openShow(TestFiles::slideNames(2));
     QVERIFY(TestFiles::write(m_show->filePath("pick.png"), "the slide already there"));
     pick(QStringLiteral("pick.png"));
     QVERIFY(QFile::remove(m_media->filePath("pick.png")));
@@ -430,7 +411,7 @@ void TestMoose::failedCopyIsToldAndTheSlideStillAdded()
 void TestMoose::pickFromTheShowFolderLeavesTheFileUntouched()
 {
     QVERIFY(CurrentFolder::change(m_show->path()));
-    openShow(slideNames(2));
+    openShow(TestFiles::slideNames(2));
     const QByteArray before = TestFiles::read(m_show->filePath("s1.png"));
     appendPick(QStringLiteral("s1.png"));
 
@@ -462,7 +443,7 @@ void TestMoose::keys()
     QFETCH(int, enlarged);
     QFETCH(int, slides);
     QFETCH(bool, reachesTheBox);
-    openShow(slideNames(2));
+    openShow(TestFiles::slideNames(2));
     pick(QStringLiteral("pick.png"));
     QSignalSpy enlargedRequests(m_editor.get(), &Moose::enlargedPreviewRequested);
     QWidget *target = m_editor->findChild<QWidget *>(box);
@@ -483,7 +464,7 @@ void TestMoose::keys()
 void TestMoose::audioPickPlaysTheSound()
 {
     QVERIFY(TestFiles::write(m_media->filePath("breath.WAV"), SilentWave::bytes(2000)));
-    openShow(slideNames(2));
+    openShow(TestFiles::slideNames(2));
     auto *files = control<QListWidget>(MooseNames::Files);
     QTest::mouseClick(control<QCheckBox>(MooseNames::AudioBox), Qt::LeftButton);
     QCOMPARE(files->count(), 1);
@@ -540,9 +521,9 @@ void TestMoose::fileListMatchesPatternsCaseBlind()
 
 void TestMoose::droppedFilesAreAppendedInOrder()
 {
-    QVERIFY(writePicture(m_media->filePath("b.png")));
+    QVERIFY(TestFiles::writePicture(m_media->filePath("b.png")));
     QVERIFY(TestFiles::write(m_media->filePath("notes.txt"), "x"));
-    openShow(slideNames(1));
+    openShow(TestFiles::slideNames(1));
     QVERIFY(EditorDriver::drop(*m_editor, {m_media->filePath("b.png"), m_media->filePath("notes.txt"),
                                            m_media->filePath("pick.png")}));
     waitForCopies();
@@ -555,7 +536,7 @@ void TestMoose::droppedFilesAreAppendedInOrder()
 
 void TestMoose::undoAndRedoTheListChanges()
 {
-    openShow(slideNames(7));
+    openShow(TestFiles::slideNames(7));
     appendPick(QStringLiteral("pick.png"));
     m_dialogs.questionAnswers.enqueue(true);
     QTest::mouseDClick(control<ImageView>(MooseNames::StripViews[0]), Qt::LeftButton);
@@ -564,7 +545,7 @@ void TestMoose::undoAndRedoTheListChanges()
 
     QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(m_editor->slides().entries(), slideNames(7));
+    QCOMPARE(m_editor->slides().entries(), TestFiles::slideNames(7));
     QCOMPARE(control<QLabel>(MooseNames::RulerRight)->text(), QStringLiteral("7"));
     QCOMPARE(m_editor->slides().showChanged(), std::int16_t(1));
     QVERIFY(QFile::exists(m_show->filePath("pick.png")));
@@ -581,7 +562,7 @@ void TestMoose::undoAndRedoTheListChanges()
 void TestMoose::addAndDelWorkOnTheSlideInTheNameBox()
 {
     QVERIFY(TestFiles::write(m_media->filePath("breath.wav"), SilentWave::bytes(2000)));
-    openShow(slideNames(2));
+    openShow(TestFiles::slideNames(2));
     QVERIFY(TestFiles::write(m_show->filePath("s1.png.1"), "other slide's sound"));
     QTest::mouseClick(control<ImageView>(MooseNames::StripViews[1]), Qt::LeftButton);
     auto *audio = control<QCheckBox>(MooseNames::AudioBox);
@@ -637,7 +618,7 @@ void TestMoose::waysOut()
     QFETCH(QString, next);
     QFETCH(bool, tidied);
     QFETCH(int, changedAfter);
-    openShow(slideNames(2));
+    openShow(TestFiles::slideNames(2));
     appendPick(QStringLiteral("pick.png"));
     // The append made slide 3 current: the start buttons first offer to
     // start there, answered No.
@@ -660,7 +641,7 @@ void TestMoose::waysOut()
     QCOMPARE(m_dialogs.shown.size(), starts ? 2 : 1);
     QCOMPARE(m_dialogs.shown.constLast().text, QStringLiteral("Backup & Save the Present Show?"));
     const QStringList listed = ReadShowList(m_state.ShowFile);
-    QCOMPARE(listed, answer ? slideNames(2) << "pick.png" : slideNames(2));
+    QCOMPARE(listed, answer ? TestFiles::slideNames(2) << "pick.png" : TestFiles::slideNames(2));
     QCOMPARE(QFile::exists(m_show->filePath("Back/pick.png")), tidied);
     QCOMPARE(mainWindow.count(), int(next == QLatin1String("main window")));
     QCOMPARE(presentation.count(), int(next == QLatin1String("presentation")));
@@ -674,7 +655,7 @@ void TestMoose::waysOut()
 // brings the editor back with the strip hidden until the next tick.
 void TestMoose::enlargedPreviewHandsTheEditorBack()
 {
-    openShow(slideNames(2));
+    openShow(TestFiles::slideNames(2));
     QTRY_VERIFY(control<ImageView>(MooseNames::StripViews[0])->isVisible());
     pick(QStringLiteral("pick.png"));
     QTest::keyClicks(control<QListWidget>(MooseNames::Files), QStringLiteral("s"));
@@ -696,7 +677,7 @@ void TestMoose::specialEffxGetsThePreviewsFile()
 {
     m_state.HomeDir = m_media->path() + QDir::separator();
     QVERIFY(TestFiles::write(m_state.HomeDir + "ArtZelk.exe", "x"));
-    openShow(slideNames(1));
+    openShow(TestFiles::slideNames(1));
     pick(QStringLiteral("pick.png"));
     QTest::mouseClick(control<BevelButton>(MooseNames::EffectsButton), Qt::LeftButton);
     QCOMPARE(m_launcher.started.size(), 1);
@@ -707,8 +688,8 @@ void TestMoose::specialEffxGetsThePreviewsFile()
 // appends what is selected.
 void TestMoose::arrowKeyPickThenEnter()
 {
-    QVERIFY(writePicture(m_media->filePath("b.png"), Qt::blue));
-    openShow(slideNames(2));
+    QVERIFY(TestFiles::writePicture(m_media->filePath("b.png"), Qt::blue));
+    openShow(TestFiles::slideNames(2));
     auto *files = control<QListWidget>(MooseNames::Files);
     files->setFocus();
     files->setCurrentRow(0);
@@ -719,7 +700,7 @@ void TestMoose::arrowKeyPickThenEnter()
 
     QTest::keyClick(files, Qt::Key_Return);
     waitForCopies();
-    QCOMPARE(m_editor->slides().entries(), slideNames(2) << "pick.png");
+    QCOMPARE(m_editor->slides().entries(), TestFiles::slideNames(2) << "pick.png");
 }
 
 // The pick is the file list's: a strip click leaves it, a refilled list
@@ -727,7 +708,7 @@ void TestMoose::arrowKeyPickThenEnter()
 void TestMoose::pickStaysWithTheFileList()
 {
     QVERIFY(TestFiles::write(m_media->filePath("breath.wav"), SilentWave::bytes(2000)));
-    openShow(slideNames(2));
+    openShow(TestFiles::slideNames(2));
     auto *files = control<QListWidget>(MooseNames::Files);
     QTest::keyClick(files, Qt::Key_Return);
     waitForCopies();
@@ -753,7 +734,7 @@ void TestMoose::pickStaysWithTheFileList()
 // and undoable.
 void TestMoose::thumbnailDraggedMovesItsSlide()
 {
-    openShow(slideNames(4));
+    openShow(TestFiles::slideNames(4));
     ImageView *from = control<ImageView>(MooseNames::StripViews[0]);
     ImageView *onto = control<ImageView>(MooseNames::StripViews[2]);
     QTRY_VERIFY(onto->isVisible());
@@ -770,11 +751,11 @@ void TestMoose::thumbnailDraggedMovesItsSlide()
                                                   m_state.ShowDir + "s1.png", m_state.ShowDir + "s4.png"}));
     QCOMPARE(m_editor->slides().showChanged(), std::int16_t(1));
     QTest::keyClick(control<QLineEdit>(MooseNames::NameBox), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(m_editor->slides().entries(), slideNames(4));
+    QCOMPARE(m_editor->slides().entries(), TestFiles::slideNames(4));
 
     // A press and release without a drag is a click, not a move.
     QTest::mouseClick(onto, Qt::LeftButton);
-    QCOMPARE(m_editor->slides().entries(), slideNames(4));
+    QCOMPARE(m_editor->slides().entries(), TestFiles::slideNames(4));
     QCOMPARE(control<QLabel>(MooseNames::NumberBox)->text(), QStringLiteral("3"));
 }
 
@@ -783,9 +764,9 @@ void TestMoose::thumbnailDraggedMovesItsSlide()
 void TestMoose::attachmentMarksShowAndPlay()
 {
     QVERIFY(TestFiles::write(m_media->filePath("breath.wav"), SilentWave::bytes(2000)));
-    QVERIFY(writePicture(m_show->filePath("s2.png")));
+    QVERIFY(TestFiles::writePicture(m_show->filePath("s2.png")));
     QVERIFY(TestFiles::write(m_show->filePath("S2.PNG.3"), SilentWave::bytes(2000)));
-    openShow(slideNames(2));
+    openShow(TestFiles::slideNames(2));
     const auto marks = [this](int view) {
         QString shown;
         for (int n = 1; n <= 4; ++n) {
@@ -828,7 +809,7 @@ void TestMoose::onlyTheWindowItselfEnlarges()
 {
     QFETCH(QString, clicked);
     QFETCH(int, enlarged);
-    openShow(slideNames(2));
+    openShow(TestFiles::slideNames(2));
     pick(QStringLiteral("pick.png"));
     QSignalSpy requests(m_editor.get(), &Moose::enlargedPreviewRequested);
     if (clicked.isEmpty()) {
@@ -844,7 +825,7 @@ void TestMoose::onlyTheWindowItselfEnlarges()
 // full stop puts it back beneath every window.
 void TestMoose::commaCoversTheScreenAndFullStopUncovers()
 {
-    openShow(slideNames(2));
+    openShow(TestFiles::slideNames(2));
     auto *picture = m_backdrop->findChild<QLabel *>(QStringLiteral("Picture1"));
     QTest::keyClicks(control<QLineEdit>(MooseNames::NameBox), QStringLiteral(","));
     QVERIFY(picture->isVisible());
@@ -860,14 +841,14 @@ void TestMoose::commaCoversTheScreenAndFullStopUncovers()
 
 void TestMoose::closedByTheWindowManagerLeavesAsExitDoes()
 {
-    openShow(slideNames(2));
+    openShow(TestFiles::slideNames(2));
     appendPick(QStringLiteral("pick.png"));
     QSignalSpy mainWindow(m_editor.get(), &Moose::mainWindowRequested);
     m_dialogs.questionAnswers << true;
     m_editor->close();
 
     QCOMPARE(m_dialogs.shown.constLast().text, QStringLiteral("Backup & Save the Present Show?"));
-    QCOMPARE(ReadShowList(m_state.ShowFile), slideNames(2) << "pick.png");
+    QCOMPARE(ReadShowList(m_state.ShowFile), TestFiles::slideNames(2) << "pick.png");
     QCOMPARE(mainWindow.count(), 1);
     QVERIFY(!m_editor->isVisible());
 }

@@ -17,21 +17,6 @@
 
 namespace {
 
-QStringList slideNames(int count)
-{
-    QStringList names;
-    for (int n = 1; n <= count; ++n)
-        names << QStringLiteral("s%1.png").arg(n);
-    return names;
-}
-
-bool writePicture(const QString &path, Qt::GlobalColor colour)
-{
-    QImage picture(16, 12, QImage::Format_RGB32);
-    picture.fill(colour);
-    return picture.save(path, "PNG");
-}
-
 // The copy progress the lecturer would see, recorded; the test cancels
 // through it.
 class ScriptedProgress : public CopyProgress
@@ -115,8 +100,8 @@ void TestShowEditor::init()
     m_progress.updates = 0;
     m_progress.cancelled = false;
     m_progress.ended = m_progress.shownNow = 0;
-    QVERIFY(writePicture(m_media->filePath("pick.png"), Qt::red));
-    QVERIFY(writePicture(m_media->filePath("more.png"), Qt::green));
+    QVERIFY(TestFiles::writePicture(m_media->filePath("pick.png"), Qt::red));
+    QVERIFY(TestFiles::writePicture(m_media->filePath("more.png"), Qt::green));
 }
 
 void TestShowEditor::cleanup()
@@ -131,7 +116,7 @@ void TestShowEditor::cleanup()
 void TestShowEditor::openShow(const QStringList &names)
 {
     for (const QString &name : names)
-        QVERIFY(QFile::exists(showFile(name)) || writePicture(showFile(name), Qt::darkCyan));
+        QVERIFY(QFile::exists(showFile(name)) || TestFiles::writePicture(showFile(name), Qt::darkCyan));
     QVERIFY(TestFiles::write(m_state.ShowFile, EncodeShowList(names)));
     m_editor = std::make_unique<ShowEditor>(m_state, m_dialogs, m_progress);
     m_editor->load();
@@ -152,15 +137,15 @@ void TestShowEditor::copyHeldOpenWhileAWayOutIsAnswered_data()
     QTest::addColumn<QStringList>("saved");
     QTest::addColumn<QStringList>("entries");
 
-    const QStringList all = slideNames(7) << "pick.png";
+    const QStringList all = TestFiles::slideNames(7) << "pick.png";
     QTest::newRow("Save Show") << "save" << QList<bool>{true} << all << all;
     QTest::newRow("Exit") << "exit" << QList<bool>{true} << all << all;
     // Start at 8 (the appended slide): No; save: Yes.
     QTest::newRow("Slide Show") << "slide show" << QList<bool>{false, true} << all << all;
     // The double-click was on s1; the append that lands first scrolls the
     // strip to position 6, where s7 stands: s1 goes all the same.
-    QTest::newRow("Remove") << "remove" << QList<bool>{true} << slideNames(7)
-                            << (slideNames(7).mid(1) << "pick.png");
+    QTest::newRow("Remove") << "remove" << QList<bool>{true} << TestFiles::slideNames(7)
+                            << (TestFiles::slideNames(7).mid(1) << "pick.png");
 }
 
 // A way out taken while a copy is under way waits for it, with the
@@ -172,7 +157,7 @@ void TestShowEditor::copyHeldOpenWhileAWayOutIsAnswered()
     QFETCH(QList<bool>, answers);
     QFETCH(QStringList, saved);
     QFETCH(QStringList, entries);
-    openShow(slideNames(7));
+    openShow(TestFiles::slideNames(7));
     m_editor->copier().setCopyFile(m_gate.copyFile());
     QSignalSpy left(m_editor.get(), way == "exit" ? &ShowEditor::mainWindowRequested : &ShowEditor::presentationRequested);
 
@@ -224,8 +209,8 @@ void TestShowEditor::namesakeComesInUnderAFreeName()
     QFETCH(QStringList, sources);
     QFETCH(QStringList, added);
     QFETCH(int, messages);
-    QVERIFY(writePicture(showFile("title.jpg"), Qt::darkCyan));
-    QVERIFY(writePicture(showFile("title (2).jpg"), Qt::yellow));
+    QVERIFY(TestFiles::writePicture(showFile("title.jpg"), Qt::darkCyan));
+    QVERIFY(TestFiles::writePicture(showFile("title (2).jpg"), Qt::yellow));
     const QByteArray before = TestFiles::read(showFile("title.jpg"));
     openShow({"title.jpg", "title (2).jpg"});
     QList<QByteArray> copied;
@@ -237,7 +222,7 @@ void TestShowEditor::namesakeComesInUnderAFreeName()
         if (same)
             QVERIFY(QFile::copy(showFile("title.jpg"), path));
         else
-            QVERIFY(writePicture(path, copied.size() ? Qt::magenta : Qt::blue));
+            QVERIFY(TestFiles::writePicture(path, copied.size() ? Qt::magenta : Qt::blue));
         copied << TestFiles::read(path);
         m_editor->appendFile(path);
     }
@@ -257,20 +242,20 @@ void TestShowEditor::namesakeComesInUnderAFreeName()
 // since stay in the show folder; a later Yes lists them all in place.
 void TestShowEditor::saveAnsweredNoThenYesMovesNoListedFile()
 {
-    openShow(slideNames(2));
+    openShow(TestFiles::slideNames(2));
     m_editor->appendFile(m_media->filePath("pick.png"));
     QTRY_VERIFY(!m_editor->isCopying());
     QVERIFY(TestFiles::write(showFile("stray.jpg"), "no slide names it"));
 
     m_dialogs.questionAnswers << false;
     m_editor->saveShow();
-    QCOMPARE(listOnDisk(), slideNames(2));
+    QCOMPARE(listOnDisk(), TestFiles::slideNames(2));
     QVERIFY(QFile::exists(showFile("pick.png")));
     QVERIFY(QFile::exists(showFile("Back/stray.jpg")));
 
     m_dialogs.questionAnswers << true;
     m_editor->saveShow();
-    QCOMPARE(listOnDisk(), slideNames(2) << "pick.png");
+    QCOMPARE(listOnDisk(), TestFiles::slideNames(2) << "pick.png");
     QVERIFY(listedFilesInPlace());
 }
 
@@ -278,7 +263,7 @@ void TestShowEditor::saveAnsweredNoThenYesMovesNoListedFile()
 // again at the save, so no undo lists a file that is not there.
 void TestShowEditor::undoDoesNotReachPastATidyingSave()
 {
-    openShow(slideNames(3));
+    openShow(TestFiles::slideNames(3));
     m_dialogs.questionAnswers << true << true;
     m_editor->removeView(1);
     m_editor->saveShow();
@@ -302,7 +287,7 @@ void TestShowEditor::undoDoesNotReachPastATidyingSave()
 // adds a slide, and nothing half-copied is left.
 void TestShowEditor::cancelInTheCopyProgressAddsNothing()
 {
-    openShow(slideNames(2));
+    openShow(TestFiles::slideNames(2));
     m_editor->copier().setCopyFile(m_gate.copyFile());
     m_editor->appendFile(m_media->filePath("pick.png"));
     m_editor->appendFile(m_media->filePath("more.png"));
@@ -313,7 +298,7 @@ void TestShowEditor::cancelInTheCopyProgressAddsNothing()
     m_gate.released.release();
     QTRY_VERIFY(!m_editor->isCopying());
 
-    QCOMPARE(m_editor->slides().entries(), slideNames(2));
+    QCOMPARE(m_editor->slides().entries(), TestFiles::slideNames(2));
     QCOMPARE(m_editor->slides().showChanged(), std::int16_t(0));
     QVERIFY(m_dialogs.shown.isEmpty());
     QCOMPARE(m_gate.held.load(), 1);
@@ -323,14 +308,14 @@ void TestShowEditor::cancelInTheCopyProgressAddsNothing()
 
 void TestShowEditor::movedSlideIsUndoable()
 {
-    openShow(slideNames(4));
+    openShow(TestFiles::slideNames(4));
     m_editor->moveSlide(0, 2);
     QCOMPARE(m_editor->slides().entries(), (QStringList{"s2.png", "s3.png", "s1.png", "s4.png"}));
     QCOMPARE(m_editor->slides().number(), QStringLiteral("3"));
     QCOMPARE(m_editor->slides().name(), QStringLiteral("s1.png"));
     QCOMPARE(m_editor->slides().showChanged(), std::int16_t(1));
     m_editor->undo();
-    QCOMPARE(m_editor->slides().entries(), slideNames(4));
+    QCOMPARE(m_editor->slides().entries(), TestFiles::slideNames(4));
 }
 
 QTEST_GUILESS_MAIN(TestShowEditor)
