@@ -134,11 +134,6 @@ bool EditorSlides::insertAt(int position, const QString &entry)
     return true;
 }
 
-bool EditorSlides::removeView(int view)
-{
-    return removeAt(m_position + view);
-}
-
 quint64 EditorSlides::idAt(int position) const
 {
     return position >= 0 && position < m_ids.size() ? m_ids.at(position) : 0;

@@ -74,9 +74,6 @@ public:
     // when the lecturer was asked); false when the position lies past the
     // end (nothing is inserted, the show still counts as changed).
     bool insertAt(int position, const QString &entry);
-    // The slide of strip view j leaves the show; false when the view shows
-    // no slide.
-    bool removeView(int view);
     // Each slide keeps its own id through every change, so a question asked
     // about a slide acts on that slide wherever it has moved meanwhile.
     // 0 for a position past either end.

@@ -169,6 +169,8 @@ void ShowEditor::redo()
 
 void ShowEditor::attachPick()
 {
+    if (m_pick.isEmpty())
+        return;
     m_attachments.AttachAudio(m_state.ShowDir, m_slides.name(), folderOf(m_pick), QFileInfo(m_pick).fileName());
     emit attachmentsChanged();
 }
