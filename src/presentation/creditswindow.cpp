@@ -21,7 +21,7 @@ CreditsWindow::CreditsWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_panel(new EffectLabel(this))
     , m_credits(new EffectLabel(this))
-    , m_lectureRecord(new QPushButton(QStringLiteral("Lecture Record..."), this))
+    , m_lectureRecord(new QPushButton(QStringLiteral("Lecture Record…"), this))
 {
     setObjectName(QStringLiteral("Credits"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -40,7 +40,7 @@ public:
 signals:
     // The credits are over; the main window takes over again.
     void finished();
-    // The "Lecture Record..." button: the chart of the lecture just given.
+    // The "Lecture Record…" button: the chart of the lecture just given.
     void lectureRecordRequested();
 
 protected:

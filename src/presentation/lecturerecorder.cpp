@@ -95,16 +95,23 @@ void LectureRecorder::end()
         check(m_writer.end(timeAt(now), TimeOfDay::secondsUntil(now, m_beganAt)));
 }
 
-// The lecture goes on without its record; the lecturer hears of it once.
+// The lecture goes on without its record; the lecturer hears of it once,
+// after the slide change under way is complete, so that no key pressed
+// while the message is up reaches a half-done change.
 void LectureRecorder::check(bool written)
 {
     if (written || m_told)
         return;
     m_told = true;
-    m_dialogs.message(&m_presentation.pictureWindow(),
-                      QStringLiteral("The lecture record cannot be written: %1\nThe lecture goes on without it.")
-                          .arg(m_writer.error()),
-                      QStringLiteral("Lecture Record"), DialogService::Icon::Warning);
+    const QString text =
+        QStringLiteral("The lecture record cannot be written: %1\nThe lecture goes on without it.").arg(m_writer.error());
+    QMetaObject::invokeMethod(
+        this,
+        [this, text] {
+            m_dialogs.message(&m_presentation.pictureWindow(), text, QStringLiteral("Lecture Record"),
+                              DialogService::Icon::Warning);
+        },
+        Qt::QueuedConnection);
 }
 
 QDateTime LectureRecorder::timeAt(float timeOfDay) const

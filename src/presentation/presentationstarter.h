@@ -68,7 +68,7 @@ signals:
     void breathSoundsRequested();
     // The slide selector's "?": the editor's slide sorter takes over.
     void sorterRequested();
-    // The credits' "Lecture Record...": the chart of the show's lectures.
+    // The credits' "Lecture Record…": the chart of the show's lectures.
     void lectureRecordRequested();
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QCursor>
 #include <QLineSeries>
@@ -20,6 +21,21 @@ QValueAxis *addAxis(QChart *chart, const QString &title, double top, Qt::Alignme
     axis->setRange(0, top);
     axis->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(axis, side);
+    return axis;
+}
+
+// The bars stand at 0, 1, 2 ...; the labels count the stays from 1, about
+// twenty of them however long the lecture.
+QValueAxis *slideAxis(QChart *chart, int count)
+{
+    auto *axis = new QCategoryAxis;
+    axis->setTitleText(QStringLiteral("Slides in the order shown"));
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const int step = std::max(1, (count + 19) / 20);
+    for (int index = 0; index < count; index += step)
+        axis->append(QString::number(index + 1), index);
+    axis->setRange(-0.5, std::max(count, 1) - 0.5);
+    chart->addAxis(axis, Qt::AlignBottom);
     return axis;
 }
 
@@ -83,16 +99,15 @@ QChart *RecordChart::build(const RecordChartModel &model, const RecordChartModel
     chart->setTitle(compared ? model.title() + QStringLiteral("\ncompared with ") + compared->title()
                              : model.title());
     const qsizetype count = std::max(model.bars().size(), compared ? compared->bars().size() : 0);
-    auto *slides = addAxis(chart, QStringLiteral("Slides in the order shown"), 1, Qt::AlignBottom);
-    slides->setRange(-0.5, std::max<qsizetype>(count, 1) - 0.5);
-    double tallest = model.tallestSeconds();
+    QValueAxis *slides = slideAxis(chart, int(count));
+    double top = model.secondsScale();
     double minutes = model.minutesScale();
     if (compared) {
-        tallest = std::max(tallest, compared->tallestSeconds());
+        top = std::max(top, compared->secondsScale());
         minutes = std::max(minutes, compared->minutesScale());
     }
-    auto *seconds = addAxis(chart, QStringLiteral("Seconds on the slide"), std::max(tallest * 1.1, 1.0),
-                            Qt::AlignLeft);
+    auto *seconds = addAxis(chart, QStringLiteral("Seconds on the slide"), top, Qt::AlignLeft);
+    seconds->applyNiceNumbers();
     auto *lecture = addAxis(chart, QStringLiteral("Minutes of the lecture"), minutes * 1.05, Qt::AlignRight);
     attach(chart, barsOf(model), slides, seconds);
     attach(chart, line(QStringLiteral("Running total"), model.runningMinutes(), Qt::darkGreen, Qt::SolidLine),

@@ -27,12 +27,12 @@ QList<int> RecordChartModel::overrunIndexes() const
     return indexes;
 }
 
-double RecordChartModel::tallestSeconds() const
+double RecordChartModel::secondsScale() const
 {
-    double tallest = 0.0;
+    double longest = 0.0;
     for (const Bar &bar : m_bars)
-        tallest = std::max({tallest, bar.stayedSeconds, double(bar.allotmentSeconds)});
-    return tallest;
+        longest = std::max(longest, bar.stayedSeconds);
+    return std::max(MinimumSeconds, longest * 1.25);
 }
 
 double RecordChartModel::minutesScale() const

@@ -31,8 +31,12 @@ public:
     // that slide was left.
     const QList<QPointF> &runningMinutes() const { return m_running; }
     QList<int> overrunIndexes() const;
-    // The tallest of the bars and allotments, in seconds.
-    double tallestSeconds() const;
+    // The top of the seconds scale: a quarter above the longest stay (at
+    // least MinimumSeconds). Early in a lecture the allotments run to many
+    // minutes; an allotment above the scale is cut at its top, so that the
+    // stays stay readable.
+    double secondsScale() const;
+    static constexpr double MinimumSeconds = 10.0;
     // The top of the minutes scale: the hour, or the lecture when longer.
     double minutesScale() const;
     // What hovering over bar index tells.

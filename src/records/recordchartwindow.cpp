@@ -33,6 +33,8 @@ QPushButton *addButton(QVBoxLayout *layout, const char *name, const QString &cap
 
 std::optional<RecordChartModel> modelOf(const QString &path)
 {
+    if (path.isEmpty())
+        return std::nullopt;
     const std::optional<LectureRecord> record = LectureRecord::read(path);
     return record ? std::optional<RecordChartModel>(RecordChartModel(*record)) : std::nullopt;
 }

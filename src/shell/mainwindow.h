@@ -62,7 +62,7 @@ signals:
     void fillScreenChosen(bool fill);
     // The slides go to the screen at that place in the list offered.
     void slideScreenChosen(int screen);
-    // Show -> "Lecture Record...": the chart of the open show's lectures.
+    // Show -> "Lecture Record…": the chart of the open show's lectures.
     void lectureRecordRequested();
 
 protected:

@@ -1,9 +1,15 @@
 #include "presentationfixture.h"
 
+#include "presentation/creditswindow.h"
 #include "presentation/lecturerecorder.h"
+#include "presentation/presenter.h"
+#include "presentation/presenternames.h"
 #include "records/lecturerecord.h"
 #include "records/recordfiles.h"
 
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -90,6 +96,7 @@ private slots:
     void previewKeepsNoRecord();
     void unwritableFolderIsToldOnceAndTheLectureGoesOn();
     void paceCountsSavedAndOverspentSeconds();
+    void creditsOfferTheRecord();
 };
 
 void TestLectureRecorder::rowsOfAWalk_data()
@@ -161,10 +168,12 @@ void TestLectureRecorder::unwritableFolderIsToldOnceAndTheLectureGoesOn()
     blocker.close();
     recorded.show.start(FourSlides);
     QSignalSpy left(recorded.show.presentation, &Presentation::left);
+    QTRY_COMPARE(recorded.show.dialogs.shown.size(), 1);
     recorded.walk({"2n", "2n", "2p"});
     QCOMPARE(recorded.show.state.CurrentSlide, 1);
     recorded.walk({"1l"});
     QCOMPARE(left.size(), 1);
+    QCoreApplication::processEvents();
     QCOMPARE(recorded.show.dialogs.shown.size(), 1);
     const ScriptedDialogService::Shown &told = recorded.show.dialogs.shown.first();
     QCOMPARE(told.title, "Lecture Record");
@@ -187,6 +196,30 @@ void TestLectureRecorder::paceCountsSavedAndOverspentSeconds()
     QCOMPARE(recorder->pace(), 700.0);
     recorded.walk({"0n"});
     QCOMPARE(recorder->pace(), 700.0);
+
+    // The presenter view shows it, green ahead and red behind.
+    Presenter presenter(*recorded.show.presentation, recorded.show.state);
+    presenter.showPaceOf(recorder);
+    auto *pace = presenter.findChild<QLabel *>(PresenterNames::Pace);
+    QCOMPARE(pace->text(), "700 s ahead");
+    QVERIFY(pace->styleSheet().contains("#40d040"));
+    recorded.clock.now += 2200;
+    emit recorded.show.presentation->ticked();
+    QCOMPARE(pace->text(), "100 s behind");
+    QVERIFY(pace->styleSheet().contains("#ff4040"));
+}
+
+void TestLectureRecorder::creditsOfferTheRecord()
+{
+    RecordedShow recorded;
+    recorded.show.start(FourSlides);
+    QSignalSpy asked(&recorded.show.starter, &PresentationStarter::lectureRecordRequested);
+    recorded.walk({"3l"});
+    QVERIFY(recorded.show.starter.credits());
+    auto *button = recorded.show.starter.credits()->findChild<QPushButton *>("lectureRecord");
+    QVERIFY(button);
+    button->click();
+    QCOMPARE(asked.size(), 1);
 }
 
 QTEST_MAIN(TestLectureRecorder)

@@ -88,7 +88,8 @@ void TestRecordChart::modelBarsOverrunsAndRunningTotal()
     // Exactly the allotment is no over-run, and a slide without one has none.
     QCOMPARE(model.overrunIndexes(), QList<int>{1});
     QCOMPARE(model.runningMinutes(), QList<QPointF>({{0, 0.5}, {1, 2.0}, {2, 3.0}, {3, 33.0}}));
-    QCOMPARE(model.tallestSeconds(), 1800.0);
+    QCOMPARE(model.secondsScale(), 2250.0);
+    QCOMPARE(RecordChartModel(lecture({{2, 600}})).secondsScale(), RecordChartModel::MinimumSeconds);
     QCOMPARE(model.minutesScale(), 60.0);
     QVERIFY(model.describe(1).contains("slide2.jpg"));
     QVERIFY(model.describe(1).contains("90.0 s of 60 s"));
