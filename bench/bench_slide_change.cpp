@@ -3,9 +3,12 @@
 // (prefetched) and without it (cold), against the plain decode of one such
 // picture at display size (the floor); at the slide window's designed size
 // and filling a 1920 x 1080 screen. Runs offscreen on a screen of that size.
+// Every slide change is recorded as a slide show's are, into a lecture
+// record in a temporary folder.
 
 #include "controls/pictureloader.h"
 #include "presentation/backdrop.h"
+#include "presentation/lecturerecorder.h"
 #include "presentation/lecturetiming.h"
 #include "presentation/picturewindow.h"
 #include "presentation/presentation.h"
@@ -85,6 +88,7 @@ struct TimedShow
         if (!prefetch)
             presentation->decoder().setCacheLimit(0);
         toolbar = std::make_unique<PresentationToolbar>(*presentation, state, dialogs, launcher);
+        recorder = std::make_unique<LectureRecorder>(*presentation, state, dialogs, records.path());
         // A preview: slides appear without a transition, so the first frame
         // of the new slide is the slide itself.
         presentation->start(true, std::nullopt);
@@ -115,6 +119,8 @@ struct TimedShow
     Backdrop backdrop;
     std::unique_ptr<Presentation> presentation;
     std::unique_ptr<PresentationToolbar> toolbar;
+    QTemporaryDir records;
+    std::unique_ptr<LectureRecorder> recorder;
 };
 
 double peakRssMegabytes()

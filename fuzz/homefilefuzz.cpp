@@ -19,6 +19,7 @@ public:
         return std::nullopt;
     }
     QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
 
     int messages = 0;
 };

@@ -8,6 +8,8 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins qt6-qpa-plugins qt6-pdf-dev
     libgraphicsmagick++1-dev libtiff-dev
+    # the lecture record's chart and its SVG export (Qt Charts' CMake package needs the OpenGL one)
+    qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
     # the desktop's default programs (the browser for the help page)
     libglib2.0-dev
     # playing sound and movies

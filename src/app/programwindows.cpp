@@ -2,20 +2,39 @@
 
 #include "aids/breathsounds.h"
 #include "clock/clockwindow.h"
-#include "presentation/backdrop.h"
+#include "platform/configfolder.h"
+#include "platform/giodefaulthandler.h"
 #include "platform/programpreferences.h"
+#include "presentation/backdrop.h"
 #include "presentation/presentationstarter.h"
 #include "presentation/slidescreenchoice.h"
+#include "records/recordchartwindow.h"
+#include "records/recordfiles.h"
 #include "shell/mainwindow.h"
 #include "shell/shellcontroller.h"
+#include "state/sharedstate.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+
+namespace {
+
+// Never the show folder: the editor's tidy would move the records out.
+QString recordsFolder()
+{
+    return ConfigFolder::path() + QStringLiteral("Records") + QDir::separator();
+}
+
+} // namespace
 
 ProgramWindows::ProgramWindows(SharedState &state, DialogService &dialogs, ProcessLauncher &launcher,
                                DefaultHandler &browser, ProgramPreferences &preferences, QObject *parent)
     : QObject(parent)
+    , m_state(state)
+    , m_dialogs(dialogs)
     , m_preferences(preferences)
+    , m_spreadsheet(std::make_unique<GioDefaultHandler>(QStringLiteral("text/csv")))
     , m_shell(std::make_unique<ShellController>(state, dialogs, launcher, browser))
     , m_presentation(std::make_unique<PresentationStarter>(state, dialogs, launcher))
     , m_clock(std::make_unique<ClockWindow>(state))
@@ -38,6 +57,10 @@ ProgramWindows::ProgramWindows(SharedState &state, DialogService &dialogs, Proce
     connect(m_presentation.get(), &PresentationStarter::mainWindowRequested, m_shell.get(),
             &ShellController::showMainWindow);
     m_presentation->setSorterAvailable(true);
+    m_presentation->setRecordsFolder(recordsFolder());
+    connect(mainWindow, &MainWindow::lectureRecordRequested, this, &ProgramWindows::showLectureRecord);
+    connect(m_presentation.get(), &PresentationStarter::lectureRecordRequested, this,
+            &ProgramWindows::showLectureRecord);
     connect(m_presentation.get(), &PresentationStarter::sorterRequested, m_shell.get(),
             &ShellController::showEditor);
     connect(m_shell.get(), &ShellController::presentationRequested, this, &ProgramWindows::startPresentation);
@@ -123,4 +146,15 @@ void ProgramWindows::showBreathSounds()
     }
     m_breathSounds->raise();
     m_breathSounds->activateWindow();
+}
+
+void ProgramWindows::showLectureRecord()
+{
+    if (m_lectureRecord)
+        m_lectureRecord->close();
+    m_lectureRecord = new RecordChartWindow(recordsFolder(), RecordFiles::showNameOf(m_state.ShowDir), m_dialogs,
+                                            *m_spreadsheet);
+    m_lectureRecord->show();
+    m_lectureRecord->raise();
+    m_lectureRecord->activateWindow();
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 class BreathSounds;
+class RecordChartWindow;
 class ClockWindow;
 class DialogService;
 class DefaultHandler;
@@ -49,10 +50,17 @@ private:
     void applyDisplay();
     void chooseSlideScreen(int screen);
     void startPresentation(bool focusToolbar);
+    // Opens the chart of the open show's lectures, the newest chosen.
+    void showLectureRecord();
 
+    SharedState &m_state;
+    DialogService &m_dialogs;
     ProgramPreferences &m_preferences;
+    // The desktop's program for CSV files: the spreadsheet.
+    std::unique_ptr<DefaultHandler> m_spreadsheet;
     std::unique_ptr<ShellController> m_shell;
     std::unique_ptr<PresentationStarter> m_presentation;
     std::unique_ptr<ClockWindow> m_clock;
     QPointer<BreathSounds> m_breathSounds;
+    QPointer<RecordChartWindow> m_lectureRecord;
 };

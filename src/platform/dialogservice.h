@@ -27,4 +27,8 @@ public:
     // empty string when cancelled.
     virtual QString openFileName(QWidget *parent, const QString &title, const QString &folder,
                                  const QString &filter) = 0;
+    // The file-save dialogue, offering path; filter as above. An empty
+    // string when cancelled.
+    virtual QString saveFileName(QWidget *parent, const QString &title, const QString &path,
+                                 const QString &filter) = 0;
 };

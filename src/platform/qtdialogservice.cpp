@@ -56,6 +56,12 @@ QString QtDialogService::openFileName(QWidget *parent, const QString &title, con
     return QFileDialog::getOpenFileName(parent, title, folder, toQtFilter(filter));
 }
 
+QString QtDialogService::saveFileName(QWidget *parent, const QString &title, const QString &path,
+                                      const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, title, path, toQtFilter(filter));
+}
+
 QString QtDialogService::toQtFilter(const QString &filter)
 {
     // "Show (*.shw)|*.shw|" names pairs of description and pattern; Qt

@@ -13,6 +13,8 @@ public:
                                      const QString &defaultText) override;
     QString openFileName(QWidget *parent, const QString &title, const QString &folder,
                          const QString &filter) override;
+    QString saveFileName(QWidget *parent, const QString &title, const QString &path,
+                         const QString &filter) override;
 
     // Turns a "Name (*.ext)|*.ext|" filter into Qt's ";;"-separated form.
     static QString toQtFilter(const QString &filter);

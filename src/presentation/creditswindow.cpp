@@ -6,6 +6,7 @@
 #include "presentation/windowlook.h"
 
 #include <QEvent>
+#include <QPushButton>
 
 namespace {
 
@@ -20,6 +21,7 @@ CreditsWindow::CreditsWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_panel(new EffectLabel(this))
     , m_credits(new EffectLabel(this))
+    , m_lectureRecord(new QPushButton(QStringLiteral("Lecture Record…"), this))
 {
     setObjectName(QStringLiteral("Credits"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -45,6 +47,12 @@ CreditsWindow::CreditsWindow(QWidget *parent)
     m_credits->hide();
     connect(m_credits, &EffectLabel::animationPass, this, &CreditsWindow::nextLine);
     connect(m_credits, &EffectLabel::animationFinished, this, &CreditsWindow::finish);
+
+    // Made after the labels, so it stays above them in the corner.
+    m_lectureRecord->setObjectName(QStringLiteral("lectureRecord"));
+    m_lectureRecord->adjustSize();
+    m_lectureRecord->move(width() - m_lectureRecord->width() - 8, height() - m_lectureRecord->height() - 8);
+    connect(m_lectureRecord, &QPushButton::clicked, this, &CreditsWindow::lectureRecordRequested);
 
     setPace(PanelPassMilliseconds, LinePassMilliseconds, LinesShown);
     ScreenPlacement::centre(*this);

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class EffectLabel;
+class QPushButton;
 
 // The credits, "Credits": shown when a spell of work ends. The panel label
 // "fxlblPanel" sweeps in once, then the credits label "fxlblCredits" shows
@@ -39,6 +40,8 @@ public:
 signals:
     // The credits are over; the main window takes over again.
     void finished();
+    // The "Lecture Record…" button: the chart of the lecture just given.
+    void lectureRecordRequested();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -48,5 +51,6 @@ private:
 
     EffectLabel *m_panel;
     EffectLabel *m_credits;
+    QPushButton *m_lectureRecord;
     int m_creditLine = 0;
 };

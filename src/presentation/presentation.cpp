@@ -101,31 +101,37 @@ void Presentation::start(bool preview, std::optional<int> startAtSlide)
         requestJump(*startAtSlide);
     m_staffPhotos.fill(m_options.staffFolder);
     m_sequence->start(m_options.seed.value_or(clockSeed()));
-    afterSlideCommand();
+    afterSlideCommand(SlideMove::First);
     m_tick.start();
 }
 
 void Presentation::next()
 {
+    const bool jumping = m_state.StartAtPending == 1;
     m_sequence->next();
-    afterSlideCommand();
+    afterSlideCommand(jumping ? SlideMove::Jump : SlideMove::Next);
 }
 
 void Presentation::previous()
 {
+    // Going back from the first slide leaves it on screen.
+    const bool moving = m_state.CurrentSlide > 0;
+    const bool jumping = m_state.StartAtPending == 1;
     m_sequence->previous();
-    afterSlideCommand();
+    afterSlideCommand(moving ? std::optional(jumping ? SlideMove::Jump : SlideMove::Back) : std::nullopt);
 }
 
 void Presentation::jump(int slideNumber)
 {
     requestJump(slideNumber);
-    afterSlideCommand();
+    afterSlideCommand(std::nullopt);
 }
 
-void Presentation::afterSlideCommand()
+void Presentation::afterSlideCommand(std::optional<SlideMove> shown)
 {
     prefetchNeighbours();
+    if (shown)
+        emit slideShown(*shown);
     emit slidesChanged();
 }
 

@@ -34,6 +34,11 @@ class Presentation : public QObject
     Q_OBJECT
 
 public:
+    // How a slide came on screen: the first of the presentation, moving
+    // on, going back, or a jump the slide selector asked for.
+    enum class SlideMove { First, Next, Back, Jump };
+    Q_ENUM(SlideMove)
+
     Presentation(SharedState &state, DialogService &dialogs, QWidget *backdrop, PresentationOptions options,
                  QObject *parent = nullptr);
     ~Presentation() override;
@@ -98,6 +103,8 @@ public:
 signals:
     // A slide change is under way: the toolbar folds and steps aside.
     void slideChangeBegun();
+    // A slide came on screen, with CurrentSlide on it; before slidesChanged.
+    void slideShown(Presentation::SlideMove move);
     // The slide on screen or the one to come is another now.
     void slidesChanged();
     // The lecture timing's one-second tick.
@@ -129,7 +136,7 @@ private:
     void placeSlideWindows();
     void requestJump(int slideNumber);
     void prefetchNeighbours();
-    void afterSlideCommand();
+    void afterSlideCommand(std::optional<SlideMove> shown);
     void stop();
 
     SharedState &m_state;

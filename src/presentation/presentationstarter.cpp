@@ -4,6 +4,7 @@
 #include "platform/twips.h"
 #include "presentation/backdrop.h"
 #include "presentation/creditswindow.h"
+#include "presentation/lecturerecorder.h"
 #include "presentation/presentation.h"
 #include "presentation/presentationtoolbar.h"
 #include "presentation/presenter.h"
@@ -54,8 +55,12 @@ void PresentationStarter::start(bool focusToolbar)
     // A presentation still running is being replaced.
     m_presenter.reset();
     m_toolbar.reset();
+    m_recorder.reset();
     m_presentation.reset();
     m_presentation = std::make_unique<Presentation>(m_state, m_dialogs, m_backdrop.get(), m_options);
+    // Previews keep no record; their pace is kept all the same.
+    m_recorder = std::make_unique<LectureRecorder>(*m_presentation, m_state, m_dialogs,
+                                                   m_state.PreviewMode == 1 ? QString() : m_recordsFolder);
     m_presentation->setSorterAvailable(m_sorterAvailable);
     m_toolbar = std::make_unique<PresentationToolbar>(*m_presentation, m_state, m_dialogs, m_launcher);
     connectPresentation();
@@ -87,8 +92,10 @@ void PresentationStarter::placePresenterView()
     if (!screen) {
         m_presenter.reset();
     } else {
-        if (!m_presenter)
+        if (!m_presenter) {
             m_presenter = std::make_unique<Presenter>(*m_presentation, m_state);
+            m_presenter->showPaceOf(m_recorder.get());
+        }
         m_presenter->showOn(screen);
     }
     // The toolbar goes where the lecturer looks: beside the presenter view,
@@ -118,6 +125,7 @@ void PresentationStarter::retire()
     // deleted once control is back in the event loop.
     m_retired.push_back(std::move(m_presenter));
     m_retired.push_back(std::move(m_toolbar));
+    m_retired.push_back(std::move(m_recorder));
     m_retired.push_back(std::move(m_presentation));
     QMetaObject::invokeMethod(this, [this] { m_retired.clear(); }, Qt::QueuedConnection);
 }
@@ -128,6 +136,7 @@ void PresentationStarter::showCredits()
         m_credits->close();
     m_credits = new CreditsWindow;
     connect(m_credits, &CreditsWindow::finished, this, &PresentationStarter::mainWindowRequested);
+    connect(m_credits, &CreditsWindow::lectureRecordRequested, this, &PresentationStarter::lectureRecordRequested);
     ScreenPlacement::centreOn(*m_credits, m_options.slideScreen);
     m_credits->show();
     m_credits->activate();

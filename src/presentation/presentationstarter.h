@@ -11,6 +11,7 @@
 class Backdrop;
 class CreditsWindow;
 class DialogService;
+class LectureRecorder;
 class Presentation;
 class PresentationToolbar;
 class Presenter;
@@ -34,6 +35,9 @@ public:
     // Whether something takes sorterRequested: only then does the slide
     // selector's "?" end the presentation. Off until set.
     void setSorterAvailable(bool available) { m_sorterAvailable = available; }
+    // Where slide shows (not previews) started from now on keep their
+    // lecture records; none is kept until it is set.
+    void setRecordsFolder(const QString &folder) { m_recordsFolder = folder; }
 
     // How the presentations are shown: filling the screen or not, the
     // screen of the slides and that of the presenter view (none: the
@@ -51,6 +55,8 @@ public:
     PresentationToolbar *toolbar() const { return m_toolbar.get(); }
     // The presenter view, while a presentation runs with one.
     Presenter *presenter() const { return m_presenter.get(); }
+    // The running presentation's slide by slide account and pace.
+    LectureRecorder *recorder() const { return m_recorder.get(); }
     CreditsWindow *credits() const;
     // Shows the credits window, as leaving a presentation does; when the
     // credits are over, mainWindowRequested.
@@ -63,6 +69,8 @@ signals:
     void breathSoundsRequested();
     // The slide selector's "?": the editor's slide sorter takes over.
     void sorterRequested();
+    // The credits' "Lecture Record…": the chart of the show's lectures.
+    void lectureRecordRequested();
 
 private:
     void connectPresentation();
@@ -75,8 +83,11 @@ private:
     ProcessLauncher &m_launcher;
     PresentationOptions m_options;
     bool m_sorterAvailable = false;
+    QString m_recordsFolder;
     std::unique_ptr<Backdrop> m_backdrop;
     std::unique_ptr<Presentation> m_presentation;
+    // Goes before the presentation it follows.
+    std::unique_ptr<LectureRecorder> m_recorder;
     std::unique_ptr<PresentationToolbar> m_toolbar;
     std::unique_ptr<Presenter> m_presenter;
     // A stopped presentation and its toolbar, kept until the signal that

@@ -9,6 +9,7 @@
 #include "platform/programfolder.h"
 #include "platform/timeofday.h"
 #include "platform/twips.h"
+#include "presentation/lecturerecorder.h"
 #include "presentation/presentation.h"
 #include "presentation/presenternames.h"
 #include "presentation/slidearea.h"
@@ -36,6 +37,12 @@ const QSize PreviewBounds = Twips::toPixels(SlideArea::DesignedWidthTwips, Slide
 QString moviePlaceholderPath()
 {
     return ProgramFolder::path() + QStringLiteral("AviMovieFIle.bmp");
+}
+
+QString paceText(double seconds)
+{
+    const long whole = std::lround(std::abs(seconds));
+    return seconds >= 0 ? QStringLiteral("%1 s ahead").arg(whole) : QStringLiteral("%1 s behind").arg(whole);
 }
 
 } // namespace
@@ -95,9 +102,11 @@ void Presenter::buildParts()
     m_secondsLeft = addLabel(PresenterNames::SecondsLeft, 20);
     m_allotment = addLabel(PresenterNames::Allotment, 20);
     m_timeOfDay = addLabel(PresenterNames::TimeOfDay, 20);
+    m_pace = addLabel(PresenterNames::Pace, 20);
+    m_pace->hide();
 
     auto *figures = new QVBoxLayout;
-    for (QLabel *figure : {m_slideNumber, m_secondsLeft, m_allotment, m_timeOfDay})
+    for (QLabel *figure : {m_slideNumber, m_secondsLeft, m_allotment, m_pace, m_timeOfDay})
         figures->addWidget(figure);
     auto *sounds = new QHBoxLayout;
     const char *colours[] = {"white", "blue", "red", "yellow"};
@@ -133,6 +142,13 @@ void Presenter::showOn(QScreen *screen)
     show();
 }
 
+void Presenter::showPaceOf(LectureRecorder *recorder)
+{
+    m_recorder = recorder;
+    m_pace->setVisible(recorder);
+    refreshTiming();
+}
+
 void Presenter::refreshSlides()
 {
     const int count = m_state.SlideCount;
@@ -148,6 +164,12 @@ void Presenter::refreshTiming()
     m_allotment->setText(QStringLiteral("%1 s per slide").arg(m_presentation.slideAllotment()));
     m_timeOfDay->setText(QTime::fromMSecsSinceStartOfDay(int(TimeOfDay::now() * 1000)).toString(
         QStringLiteral("HH:mm:ss")));
+    if (!m_recorder)
+        return;
+    const double pace = m_recorder->pace();
+    m_pace->setText(paceText(pace));
+    m_pace->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                              .arg(QLatin1String(pace >= 0 ? "#40d040" : "#ff4040")));
 }
 
 void Presenter::refreshAttachments()

@@ -3,6 +3,7 @@
 #include "controls/decodekey.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -10,6 +11,7 @@
 
 class EffectLabel;
 class ImageView;
+class LectureRecorder;
 class Presentation;
 class QLabel;
 class QPushButton;
@@ -32,6 +34,9 @@ public:
 
     // Fills the screen.
     void showOn(QScreen *screen);
+    // Shows the lecture's pace as the recorder keeps it: the seconds saved
+    // (green) or overspent (red) against the allotments so far.
+    void showPaceOf(LectureRecorder *recorder);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -65,6 +70,8 @@ private:
     QLabel *m_secondsLeft = nullptr;
     QLabel *m_allotment = nullptr;
     QLabel *m_timeOfDay = nullptr;
+    QLabel *m_pace = nullptr;
+    QPointer<LectureRecorder> m_recorder;
     std::array<QPushButton *, 4> m_attachments{};
     // Text slides are rendered on a label of the slide's size that is never
     // shown.

@@ -11,6 +11,7 @@ inline constexpr char SlideNumber[] = "slideNumber";
 inline constexpr char SecondsLeft[] = "secondsLeft";
 inline constexpr char Allotment[] = "allotment";
 inline constexpr char TimeOfDay[] = "timeOfDay";
+inline constexpr char Pace[] = "pace";
 // Sound attachments 1 to 4: "audio1" to "audio4".
 inline constexpr char AudioButtonPrefix[] = "audio";
 

@@ -126,6 +126,8 @@ void MainWindow::buildMenus()
             &QAction::triggered, this, [this] { startPreview(Origin::Menu); });
     connect(addItem(m_showMenu, Names::ShowSlideSort, QStringLiteral("&Slide Sort")),
             &QAction::triggered, this, [this] { editShow(Origin::Menu); });
+    connect(addItem(m_showMenu, Names::LectureRecord, QStringLiteral("Lecture Record…")),
+            &QAction::triggered, this, &MainWindow::lectureRecordRequested);
     m_fillScreen = addItem(m_showMenu, Names::FillScreen, QStringLiteral("Fill the Screen"));
     m_fillScreen->setCheckable(true);
     connect(m_fillScreen, &QAction::triggered, this, &MainWindow::fillScreenChosen);

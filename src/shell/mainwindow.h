@@ -65,6 +65,8 @@ signals:
     void slideScreenChosen(int screen);
     // With two screens or more: the presenter view on the other, or not.
     void presenterViewChosen(bool shown);
+    // Show -> "Lecture Record…": the chart of the open show's lectures.
+    void lectureRecordRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

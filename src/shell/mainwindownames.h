@@ -51,6 +51,7 @@ inline constexpr char SlideShow[] = "mnuSShow";
 inline constexpr char Preview[] = "mnuPreview";
 inline constexpr char ShowSlideSort[] = "mnuSlSort";
 inline constexpr char FillScreen[] = "mnuFill";
+inline constexpr char LectureRecord[] = "mnuRecord";
 // Offered only while two or more screens are connected.
 inline constexpr char SlidesOnMenu[] = "mnuSlidesOn";
 inline constexpr char PresenterView[] = "mnuPresenterView";

@@ -26,3 +26,10 @@ QString ScriptedDialogService::openFileName(QWidget *, const QString &title, con
     shown.append({Shown::Kind::OpenFile, filter, title, Icon::None, false, {}});
     return openFileAnswers.isEmpty() ? QString() : openFileAnswers.dequeue();
 }
+
+QString ScriptedDialogService::saveFileName(QWidget *, const QString &title, const QString &path,
+                                            const QString &filter)
+{
+    shown.append({Shown::Kind::SaveFile, filter, title, Icon::None, false, path});
+    return saveFileAnswers.isEmpty() ? QString() : saveFileAnswers.dequeue();
+}

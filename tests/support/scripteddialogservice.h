@@ -12,7 +12,7 @@ class ScriptedDialogService : public DialogService
 public:
     struct Shown
     {
-        enum class Kind { Message, Question, Input, OpenFile } kind;
+        enum class Kind { Message, Question, Input, OpenFile, SaveFile } kind;
         QString text;
         QString title;
         Icon icon = Icon::None;
@@ -27,12 +27,17 @@ public:
                                      const QString &defaultText) override;
     QString openFileName(QWidget *parent, const QString &title, const QString &folder,
                          const QString &filter) override;
+    QString saveFileName(QWidget *parent, const QString &title, const QString &path,
+                         const QString &filter) override;
 
     // Answers given in order; a question without a scripted answer gets No,
-    // an input box is cancelled, the file dialogue is cancelled.
+    // an input box is cancelled, the file dialogues are cancelled.
     QQueue<bool> questionAnswers;
     QQueue<std::optional<QString>> inputAnswers;
     QQueue<QString> openFileAnswers;
+    // A save dialogue without a scripted answer is cancelled; the path it
+    // offered is kept as the Shown's defaultText.
+    QQueue<QString> saveFileAnswers;
 
     QList<Shown> shown;
 };

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "presentation/presentation.h"
+#include "records/recordedslide.h"
+#include "records/recordwriter.h"
+
+#include <QDateTime>
+#include <QObject>
+
+#include <optional>
+
+class DialogService;
+class SharedState;
+
+// Follows a presentation slide by slide: how long each slide stayed against
+// the allotment the toolbar showed when it came, and so the lecture's pace.
+// Given a records folder it also writes the lecture's record there as it
+// goes, one row per slide left; a record that cannot be written is told
+// once and the lecture goes on without it.
+class LectureRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    // An empty recordsFolder keeps no record, only the pace.
+    LectureRecorder(Presentation &presentation, SharedState &state, DialogService &dialogs,
+                    const QString &recordsFolder, QObject *parent = nullptr);
+    // Ends the record when the presentation went without stopping.
+    ~LectureRecorder() override;
+
+    // Seconds saved (above 0) or overspent (below 0) so far against the
+    // allotments: those of the slides left, and the slide on screen once it
+    // has run over its own.
+    double pace() const;
+    // The record's file, "" while none is written.
+    QString recordPath() const;
+
+private:
+    void slideShown(Presentation::SlideMove move);
+    void begin();
+    void leaveSlide(RecordedSlide::Left how, float now);
+    void end();
+    void check(bool written);
+    QDateTime timeAt(float timeOfDay) const;
+    double secondsOnScreen(float now) const;
+
+    Presentation &m_presentation;
+    SharedState &m_state;
+    DialogService &m_dialogs;
+    QString m_folder;
+    RecordWriter m_writer;
+    bool m_begun = false;
+    bool m_ended = false;
+    bool m_told = false;
+    float m_beganAt = 0.0f;
+    QDateTime m_beganTime;
+    std::optional<RecordedSlide> m_onScreen;
+    float m_cameAt = 0.0f;
+    double m_pastPace = 0.0;
+};

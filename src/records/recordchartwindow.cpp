@@ -1,0 +1,183 @@
+#include "records/recordchartwindow.h"
+
+#include "platform/defaulthandler.h"
+#include "platform/dialogservice.h"
+#include "records/recordchart.h"
+#include "records/recordfiles.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgGenerator>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Title = QStringLiteral("Lecture Record");
+
+QPushButton *addButton(QVBoxLayout *layout, const char *name, const QString &caption)
+{
+    auto *button = new QPushButton(caption);
+    button->setObjectName(QLatin1String(name));
+    layout->addWidget(button);
+    return button;
+}
+
+std::optional<RecordChartModel> modelOf(const QString &path)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    const std::optional<LectureRecord> record = LectureRecord::read(path);
+    return record ? std::optional<RecordChartModel>(RecordChartModel(*record)) : std::nullopt;
+}
+
+} // namespace
+
+RecordChartWindow::RecordChartWindow(const QString &recordsFolder, const QString &showName, DialogService &dialogs,
+                                     DefaultHandler &spreadsheet, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_showName(showName)
+    , m_dialogs(dialogs)
+    , m_spreadsheet(spreadsheet)
+    , m_paths(RecordFiles::ofShow(recordsFolder, showName))
+{
+    setObjectName(QStringLiteral("LectureRecord"));
+    setWindowTitle(QStringLiteral("%1: %2").arg(Title, showName));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(1000, 600);
+    buildParts();
+    fillLists();
+    choose(0);
+}
+
+void RecordChartWindow::buildParts()
+{
+    auto *layout = new QHBoxLayout(this);
+    auto *side = new QVBoxLayout;
+    side->addWidget(new QLabel(QStringLiteral("Lectures of this show")));
+    m_lectures = new QListWidget;
+    m_lectures->setObjectName(QStringLiteral("lectures"));
+    side->addWidget(m_lectures, 1);
+    side->addWidget(new QLabel(QStringLiteral("Compare with")));
+    m_compareWith = new QComboBox;
+    m_compareWith->setObjectName(QStringLiteral("compareWith"));
+    side->addWidget(m_compareWith);
+    connect(addButton(side, "exportPng", QStringLiteral("Export PNG...")), &QPushButton::clicked, this,
+            [this] { askAndExport(QStringLiteral("PNG picture (*.png)|*.png|"), QStringLiteral(".png")); });
+    connect(addButton(side, "exportSvg", QStringLiteral("Export SVG...")), &QPushButton::clicked, this,
+            [this] { askAndExport(QStringLiteral("SVG drawing (*.svg)|*.svg|"), QStringLiteral(".svg")); });
+    connect(addButton(side, "openSpreadsheet", QStringLiteral("Open in Spreadsheet")), &QPushButton::clicked,
+            this, &RecordChartWindow::openInSpreadsheet);
+    layout->addLayout(side);
+    m_view = new QChartView;
+    m_view->setObjectName(QStringLiteral("chart"));
+    m_view->setRenderHint(QPainter::Antialiasing);
+    layout->addWidget(m_view, 1);
+}
+
+void RecordChartWindow::fillLists()
+{
+    m_compareWith->addItem(QStringLiteral("(none)"));
+    for (const QString &path : std::as_const(m_paths)) {
+        const QString name = QFileInfo(path).completeBaseName();
+        m_lectures->addItem(name);
+        m_compareWith->addItem(name);
+    }
+    connect(m_lectures, &QListWidget::currentRowChanged, this, &RecordChartWindow::redraw);
+    connect(m_compareWith, &QComboBox::currentIndexChanged, this, &RecordChartWindow::redraw);
+}
+
+void RecordChartWindow::choose(int index, int comparedIndex)
+{
+    const QSignalBlocker quietList(m_lectures);
+    const QSignalBlocker quietCompare(m_compareWith);
+    m_lectures->setCurrentRow(index);
+    m_compareWith->setCurrentIndex(comparedIndex + 1);
+    redraw();
+}
+
+int RecordChartWindow::chosen() const
+{
+    return m_lectures->currentRow();
+}
+
+QString RecordChartWindow::chosenPath() const
+{
+    return m_paths.value(chosen());
+}
+
+void RecordChartWindow::redraw()
+{
+    m_model = modelOf(chosenPath());
+    m_compared = modelOf(m_paths.value(m_compareWith->currentIndex() - 1));
+    QChart *chart = nullptr;
+    if (m_model) {
+        chart = RecordChart::build(*m_model, m_compared ? &*m_compared : nullptr);
+    } else {
+        chart = new QChart;
+        chart->setTitle(m_paths.isEmpty() ? QStringLiteral("No lecture of %1 has been recorded yet.").arg(m_showName)
+                                          : QStringLiteral("This record cannot be read."));
+    }
+    QChart *old = m_view->chart();
+    m_view->setChart(chart);
+    delete old;
+}
+
+bool RecordChartWindow::exportPng(const QString &path) const
+{
+    return m_view->grab().save(path, "PNG");
+}
+
+bool RecordChartWindow::exportSvg(const QString &path) const
+{
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(m_view->size());
+    svg.setViewBox(QRect(QPoint(), m_view->size()));
+    svg.setTitle(windowTitle());
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return false;
+    m_view->render(&painter);
+    return painter.end();
+}
+
+void RecordChartWindow::askAndExport(const QString &filter, const QString &extension)
+{
+    const QString offered = QDir::home().filePath(QFileInfo(chosenPath()).completeBaseName() + extension);
+    const QString path = m_dialogs.saveFileName(this, QStringLiteral("Export the Chart"), offered, filter);
+    if (path.isEmpty())
+        return;
+    const bool written = extension == QLatin1String(".svg") ? exportSvg(path) : exportPng(path);
+    if (!written)
+        m_dialogs.message(this, QStringLiteral("The chart could not be written to %1.").arg(path), Title,
+                          DialogService::Icon::Warning);
+}
+
+void RecordChartWindow::openInSpreadsheet()
+{
+    const QString path = chosenPath();
+    if (path.isEmpty())
+        return;
+    const QString address = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+    switch (m_spreadsheet.open(address)) {
+    case DefaultHandler::Outcome::Started:
+        break;
+    case DefaultHandler::Outcome::NoneFound:
+        m_dialogs.message(this, QStringLiteral("No spreadsheet program is set up for CSV files."), Title,
+                          DialogService::Icon::Warning);
+        break;
+    case DefaultHandler::Outcome::CouldNotStart:
+        m_dialogs.message(this, QStringLiteral("The spreadsheet program could not be started."), Title,
+                          DialogService::Icon::Warning);
+        break;
+    }
+}

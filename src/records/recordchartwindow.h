@@ -1,0 +1,58 @@
+#pragma once
+
+#include "records/recordchartmodel.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class DefaultHandler;
+class DialogService;
+class QChartView;
+class QComboBox;
+class QListWidget;
+
+// "Lecture Record": the chart of one lecture of the open show, a bar per
+// slide of the seconds it stayed against its allotment (over-runs in red)
+// and the running total against the hour, with the slide's name on hover;
+// beside it the show's past lectures, and a second lecture laid over the
+// first to compare. The chart goes out as PNG or SVG, the record to the
+// desktop's spreadsheet.
+class RecordChartWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    RecordChartWindow(const QString &recordsFolder, const QString &showName, DialogService &dialogs,
+                      DefaultHandler &spreadsheet, QWidget *parent = nullptr);
+
+    // The show's lectures, the newest first, as the list shows them.
+    QStringList recordPaths() const { return m_paths; }
+    // Shows lecture index of the list, and another laid over it (-1: none).
+    void choose(int index, int comparedIndex = -1);
+    int chosen() const;
+    const std::optional<RecordChartModel> &model() const { return m_model; }
+    const std::optional<RecordChartModel> &compared() const { return m_compared; }
+    QChartView *chartView() const { return m_view; }
+
+    bool exportPng(const QString &path) const;
+    bool exportSvg(const QString &path) const;
+
+private:
+    void buildParts();
+    void fillLists();
+    void redraw();
+    void askAndExport(const QString &filter, const QString &extension);
+    void openInSpreadsheet();
+    QString chosenPath() const;
+
+    QString m_showName;
+    DialogService &m_dialogs;
+    DefaultHandler &m_spreadsheet;
+    QStringList m_paths;
+    QListWidget *m_lectures = nullptr;
+    QComboBox *m_compareWith = nullptr;
+    QChartView *m_view = nullptr;
+    std::optional<RecordChartModel> m_model;
+    std::optional<RecordChartModel> m_compared;
+};

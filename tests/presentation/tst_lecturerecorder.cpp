@@ -1,0 +1,226 @@
+#include "presentationfixture.h"
+
+#include "presentation/creditswindow.h"
+#include "presentation/lecturerecorder.h"
+#include "presentation/presenter.h"
+#include "presentation/presenternames.h"
+#include "records/lecturerecord.h"
+#include "records/recordfiles.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+constexpr float LectureStart = 36000.0f;
+
+// The time of day the whole process sees, moved on by the test.
+struct SteppedTimeOfDay
+{
+    SteppedTimeOfDay()
+    {
+        TimeOfDay::setSource([this] { return now; });
+    }
+    ~SteppedTimeOfDay() { TimeOfDay::setSource({}); }
+    float now = LectureStart;
+};
+
+const QStringList FourSlides = {"a.png", "b.png", "c.png", "d.png"};
+
+struct RecordedShow
+{
+    RecordedShow()
+    {
+        for (const QString &name : FourSlides)
+            show.addPicture(name, Qt::gray);
+        show.starter.setRecordsFolder(records());
+    }
+
+    QString records() const { return show.folder.filePath("config/Records"); }
+
+    // Steps such as "2n": 2 seconds on, then next ("n"), previous ("p"),
+    // leave ("l"), or a jump to slide N taken by the next command ("jN").
+    void walk(const QStringList &steps)
+    {
+        for (const QString &step : steps) {
+            const qsizetype command = step.indexOf(QRegularExpression("[a-z]"));
+            clock.now += step.left(command).toFloat();
+            const QChar what = step.at(command);
+            if (what == 'n')
+                show.presentation->next();
+            else if (what == 'p')
+                show.presentation->previous();
+            else if (what == 'l')
+                show.presentation->leave();
+            else {
+                show.presentation->jump(step.mid(command + 1).toInt());
+                show.presentation->next();
+            }
+        }
+    }
+
+    std::optional<LectureRecord> record() const
+    {
+        const QStringList paths = RecordFiles::ofShow(records(), RecordFiles::showNameOf(show.state.ShowDir));
+        return paths.size() == 1 ? LectureRecord::read(paths.first()) : std::nullopt;
+    }
+
+    SteppedTimeOfDay clock;
+    PresentationFixture show;
+};
+
+QString rowText(const RecordedSlide &slide)
+{
+    static const char *left[] = {"next", "back", "jump", "leave"};
+    return QStringLiteral("%1 %2 %3 %4 %5")
+        .arg(slide.position)
+        .arg(slide.name)
+        .arg(slide.stayedSeconds, 0, 'f', 1)
+        .arg(slide.allotmentSeconds)
+        .arg(QLatin1String(left[int(slide.left)]));
+}
+
+} // namespace
+
+// The record a slide show keeps: a row per stay of a slide, in order, with
+// the allotment the toolbar showed and how the slide was left.
+class TestLectureRecorder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowsOfAWalk_data();
+    void rowsOfAWalk();
+    void previewKeepsNoRecord();
+    void unwritableFolderIsToldOnceAndTheLectureGoesOn();
+    void paceCountsSavedAndOverspentSeconds();
+    void creditsOfferTheRecord();
+};
+
+void TestLectureRecorder::rowsOfAWalk_data()
+{
+    QTest::addColumn<int>("startAt");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("rows");
+    // The hour is shared over the slides after the one on screen.
+    QTest::newRow("forward") << 0 << QStringList{"2n", "5n", "1l"}
+                             << QStringList{"1 a.png 2.0 1200 next", "2 b.png 5.0 1799 next",
+                                            "3 c.png 1.0 3593 leave"};
+    QTest::newRow("back") << 0 << QStringList{"2n", "5p", "1l"}
+                          << QStringList{"1 a.png 2.0 1200 next", "2 b.png 5.0 1799 back",
+                                         "1 a.png 1.0 1197 leave"};
+    QTest::newRow("back on the first slide stays") << 0 << QStringList{"2p", "3n", "1l"}
+                                                   << QStringList{"1 a.png 5.0 1200 next",
+                                                                  "2 b.png 1.0 1797 leave"};
+    QTest::newRow("jump") << 0 << QStringList{"2j4", "3p", "1l"}
+                          << QStringList{"1 a.png 2.0 1200 jump", "4 d.png 3.0 3598 back",
+                                         "3 c.png 1.0 3595 leave"};
+    QTest::newRow("start at slide 3, wrap") << 3 << QStringList{"2n", "3n", "1l"}
+                                            << QStringList{"3 c.png 2.0 3600 next", "4 d.png 3.0 3598 next",
+                                                           "1 a.png 1.0 1198 leave"};
+    QTest::newRow("leave early") << 0 << QStringList{"1.5l"} << QStringList{"1 a.png 1.5 1200 leave"};
+}
+
+void TestLectureRecorder::rowsOfAWalk()
+{
+    QFETCH(int, startAt);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, rows);
+    RecordedShow recorded;
+    if (startAt > 0) {
+        recorded.show.state.StartAtPending = 1;
+        recorded.show.state.StartAtSlide = std::int16_t(startAt);
+    }
+    recorded.show.start(FourSlides);
+    recorded.walk(steps);
+
+    const std::optional<LectureRecord> record = recorded.record();
+    QVERIFY(record);
+    QStringList written;
+    for (const RecordedSlide &slide : record->slides)
+        written << rowText(slide);
+    QCOMPARE(written, rows);
+    QCOMPARE(record->showName, QDir(recorded.show.folder.path()).dirName());
+    QCOMPARE(record->began.time(), QTime(10, 0));
+    // The file keeps the times of day to the second.
+    QCOMPARE(record->slides.first().came, record->began);
+    QCOMPARE(record->began.secsTo(record->ended), int(record->totalSeconds()));
+    QVERIFY(QDir(recorded.show.folder.path()).entryList({"*.csv"}).isEmpty());
+    QVERIFY(recorded.show.dialogs.shown.isEmpty());
+}
+
+void TestLectureRecorder::previewKeepsNoRecord()
+{
+    RecordedShow recorded;
+    recorded.show.state.PreviewMode = 1;
+    recorded.show.start(FourSlides);
+    recorded.walk({"2n", "1l"});
+    QVERIFY(!QDir(recorded.records()).exists());
+}
+
+void TestLectureRecorder::unwritableFolderIsToldOnceAndTheLectureGoesOn()
+{
+    RecordedShow recorded;
+    QFile blocker(recorded.show.folder.filePath("config"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    recorded.show.start(FourSlides);
+    QSignalSpy left(recorded.show.presentation, &Presentation::left);
+    QTRY_COMPARE(recorded.show.dialogs.shown.size(), 1);
+    recorded.walk({"2n", "2n", "2p"});
+    QCOMPARE(recorded.show.state.CurrentSlide, 1);
+    recorded.walk({"1l"});
+    QCOMPARE(left.size(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(recorded.show.dialogs.shown.size(), 1);
+    const ScriptedDialogService::Shown &told = recorded.show.dialogs.shown.first();
+    QCOMPARE(told.title, "Lecture Record");
+    QCOMPARE(told.icon, DialogService::Icon::Warning);
+    QVERIFY(told.text.contains("config"));
+}
+
+void TestLectureRecorder::paceCountsSavedAndOverspentSeconds()
+{
+    RecordedShow recorded;
+    recorded.show.start(FourSlides);
+    LectureRecorder *recorder = recorded.show.starter.recorder();
+    QCOMPARE(recorder->pace(), 0.0);
+    recorded.walk({"200n"});
+    QCOMPARE(recorder->pace(), 1000.0);
+    // b has 3400 / 2 = 1700 s; staying within them saves nothing yet.
+    recorded.clock.now += 1000;
+    QCOMPARE(recorder->pace(), 1000.0);
+    recorded.clock.now += 1000;
+    QCOMPARE(recorder->pace(), 700.0);
+    recorded.walk({"0n"});
+    QCOMPARE(recorder->pace(), 700.0);
+
+    // The presenter view shows it, green ahead and red behind.
+    Presenter presenter(*recorded.show.presentation, recorded.show.state);
+    presenter.showPaceOf(recorder);
+    auto *pace = presenter.findChild<QLabel *>(PresenterNames::Pace);
+    QCOMPARE(pace->text(), "700 s ahead");
+    QVERIFY(pace->styleSheet().contains("#40d040"));
+    recorded.clock.now += 2200;
+    emit recorded.show.presentation->ticked();
+    QCOMPARE(pace->text(), "100 s behind");
+    QVERIFY(pace->styleSheet().contains("#ff4040"));
+}
+
+void TestLectureRecorder::creditsOfferTheRecord()
+{
+    RecordedShow recorded;
+    recorded.show.start(FourSlides);
+    QSignalSpy asked(&recorded.show.starter, &PresentationStarter::lectureRecordRequested);
+    recorded.walk({"3l"});
+    QVERIFY(recorded.show.starter.credits());
+    auto *button = recorded.show.starter.credits()->findChild<QPushButton *>("lectureRecord");
+    QVERIFY(button);
+    button->click();
+    QCOMPARE(asked.size(), 1);
+}
+
+QTEST_MAIN(TestLectureRecorder)
+#include "tst_lecturerecorder.moc"
