@@ -1,0 +1,46 @@
+#include "media/videoscaler.h"
+
+extern "C" {
+#include <libavutil/frame.h>
+#include <libavutil/pixdesc.h>
+#include <libswscale/swscale.h>
+}
+
+#include <cstring>
+
+VideoScaler::~VideoScaler()
+{
+    sws_freeContext(m_context);
+}
+
+QImage VideoScaler::picture(const AVFrame *frame, const QSize &bounds, Qt::AspectRatioMode mode)
+{
+    const QSize natural(frame->width, frame->height);
+    if (natural.isEmpty())
+        return {};
+    const QSize size = bounds.isEmpty() ? natural : natural.scaled(bounds, mode).expandedTo(QSize(1, 1));
+    m_context = sws_getCachedContext(m_context, natural.width(), natural.height(), AVPixelFormat(frame->format),
+                                     size.width(), size.height(), AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr,
+                                     nullptr, nullptr);
+    if (!m_context)
+        return {};
+    setColours(frame);
+    QImage picture(size, QImage::Format_RGB32);
+    uint8_t *const target[4] = {picture.bits(), nullptr, nullptr, nullptr};
+    const int targetLines[4] = {int(picture.bytesPerLine()), 0, 0, 0};
+    if (sws_scale(m_context, frame->data, frame->linesize, 0, frame->height, target, targetLines) <= 0)
+        return {};
+    return picture;
+}
+
+// Full-range ("JPEG") frames and BT.709 colours are told apart from the
+// usual studio-range BT.601; a frame that declares nothing is taken as
+// BT.601, as old movies are.
+void VideoScaler::setColours(const AVFrame *frame)
+{
+    const char *name = av_get_pix_fmt_name(AVPixelFormat(frame->format));
+    const bool fullRange = frame->color_range == AVCOL_RANGE_JPEG || (name && std::strncmp(name, "yuvj", 4) == 0);
+    const int space = frame->colorspace == AVCOL_SPC_BT709 ? SWS_CS_ITU709 : SWS_CS_DEFAULT;
+    sws_setColorspaceDetails(m_context, sws_getCoefficients(space), fullRange ? 1 : 0,
+                             sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16, 1 << 16);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+struct AVFrame;
+struct SwsContext;
+
+// Turns decoded movie frames into pictures the views paint (RGB32), scaled in
+// the same pass straight to the size they are shown at, with the colours and
+// range the frame declares.
+class VideoScaler
+{
+public:
+    VideoScaler() = default;
+    ~VideoScaler();
+    VideoScaler(const VideoScaler &) = delete;
+    VideoScaler &operator=(const VideoScaler &) = delete;
+
+    // Scaled into `bounds` with `mode`; empty bounds keep the frame's own
+    // size. A null image when the frame cannot be converted.
+    QImage picture(const AVFrame *frame, const QSize &bounds, Qt::AspectRatioMode mode);
+
+private:
+    void setColours(const AVFrame *frame);
+
+    SwsContext *m_context = nullptr;
+};
