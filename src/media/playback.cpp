@@ -31,14 +31,17 @@ constexpr qint64 PaddingMicroseconds = 300000;
 constexpr qint64 SoundFeedInterval = 10000;
 constexpr qint64 LongestSleep = 20000;
 constexpr qint64 ShortestSleep = 1000;
+// How long a sound output may hold sound without playing any of it before
+// the clip goes on without it. Sound servers take up to a second to start
+// playing a new stream.
+constexpr qint64 StuckOutputLimit = 2000000;
 
 // Once per run of the program, however many clips play silent.
-void reportSilence()
+void reportSilence(const char *why)
 {
     static std::atomic<bool> reported = false;
     if (!reported.exchange(true))
-        std::fprintf(stderr, "%s: no sound output found; sound plays silent.\n",
-                     qPrintable(QCoreApplication::applicationName()));
+        std::fprintf(stderr, "%s: %s; sound plays silent.\n", qPrintable(QCoreApplication::applicationName()), why);
 }
 } // namespace
 
@@ -75,6 +78,7 @@ void Playback::play()
     while (!m_stop.isRaised()) {
         fill();
         feedSound();
+        watchSoundOutput();
         followClock();
         const qint64 now = clockTime();
         presentDue(now);
@@ -112,13 +116,14 @@ void Playback::openSound()
     m_output = m_outputs.makeAudioOutput();
     std::optional<AudioFormat> format = m_output->open(wanted);
     if (!format) {
-        reportSilence();
+        reportSilence("no sound output found");
         m_output = std::make_unique<NullAudioOutput>(*m_outputs.clock);
         format = m_output->open(wanted);
     }
     m_format = *format;
     m_resampler = std::make_unique<AudioResampler>(m_format);
     m_pace = Pace::Sound;
+    m_playedMovedAt = m_outputs.clock->now();
 }
 
 void Playback::fill()
@@ -210,6 +215,30 @@ void Playback::followClock()
         return;
     if (m_sourceEnded || m_pictures.size() >= PicturesAhead)
         startSteadyAt(m_soundStart + soundWritten());
+}
+
+// An output that holds sound but plays none of it for long (a device gone
+// without the server noticing) would freeze the clip: the rest of it plays
+// silent, from where the sound had got to.
+void Playback::watchSoundOutput()
+{
+    if (m_pace != Pace::Sound)
+        return;
+    const qint64 played = soundPlayed();
+    const qint64 now = m_outputs.clock->now();
+    if (played != m_lastPlayed || played >= soundWritten()) {
+        m_lastPlayed = played;
+        m_playedMovedAt = now;
+        return;
+    }
+    if (now - m_playedMovedAt < StuckOutputLimit)
+        return;
+    reportSilence("the sound output stopped playing");
+    m_soundStart += played;
+    m_soundWrittenBytes = 0;
+    m_lastPlayed = 0;
+    m_output = std::make_unique<NullAudioOutput>(*m_outputs.clock);
+    m_output->open(m_format);
 }
 
 void Playback::startSteadyAt(qint64 time)

@@ -23,7 +23,8 @@ struct AVFrame;
 // pushes sound into the output as it has room, and hands each picture over
 // when the clip's clock reaches it. The clock is the sound heard so far for a
 // clip with sound, steady time otherwise, and steady time from the point
-// where a clip's sound runs out before its pictures do. A picture whose
+// where a clip's sound runs out before its pictures do, or where the sound
+// output stops playing what it took (the clip goes on silent). A picture whose
 // successor is already due is dropped. The loop looks at the stop flag
 // between frames and wakes from every wait when it is raised.
 class Playback
@@ -53,6 +54,7 @@ private:
     void feedSound();
     void padSound();
     void followClock();
+    void watchSoundOutput();
     void startSteadyAt(qint64 time);
     qint64 clockTime();
     qint64 soundPlayed();
@@ -88,4 +90,6 @@ private:
     bool m_shownAny = false;
     bool m_heardAny = false;
     qint64 m_end = 0;
+    qint64 m_lastPlayed = 0;
+    qint64 m_playedMovedAt = 0;
 };

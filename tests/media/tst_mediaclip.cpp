@@ -1,7 +1,9 @@
+#include "media/audiooutput.h"
 #include "media/mediaclip.h"
 #include "media/simulatedclock.h"
 #include "media/steadyclock.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
@@ -11,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -22,13 +25,7 @@ constexpr qint64 frameTime = 100000;
 // Threads of this process, as the system counts them.
 int threadCount()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("Threads:"))
-            return line.mid(8).trimmed().toInt();
-    return -1;
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
 // A clip on a simulated clock with a silent output, noting every picture it
@@ -74,6 +71,7 @@ private slots:
     void picturesComeInOrderAtTheirTimes_data();
     void picturesComeInOrderAtTheirTimes();
     void latePicturesAreDropped();
+    void stuckSoundOutputDoesNotFreezeTheClip();
     void clipsWithoutPicturesPlayTheirSound_data();
     void clipsWithoutPicturesPlayTheirSound();
     void brokenFiles_data();
@@ -134,6 +132,43 @@ void TestMediaClip::latePicturesAreDropped()
     QCOMPARE(starts, (QList<qint64>{0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
     const qint64 played = clock->now() - watched.firstShownAt;
     QVERIFY2(played >= 2000000 && played <= 2020000, qPrintable(QString::number(played)));
+}
+
+// A sound output that takes a moment of sound and never plays it, as a device
+// that went away without the server noticing: after a while the clip goes on
+// silent from where it stood, and every picture still comes, in order.
+void TestMediaClip::stuckSoundOutputDoesNotFreezeTheClip()
+{
+    class StuckOutput : public AudioOutput
+    {
+    public:
+        std::optional<AudioFormat> open(const AudioFormat &wanted) override { return wanted; }
+        qint64 bytesFree() override { return m_taken < 8192 ? 8192 - m_taken : 0; }
+        qint64 write(const char *, qint64 size) override
+        {
+            const qint64 taken = std::min(size, bytesFree());
+            m_taken += taken;
+            return taken;
+        }
+        qint64 playedMicroseconds() override { return 0; }
+
+    private:
+        qint64 m_taken = 0;
+    };
+    auto clock = std::make_shared<SimulatedClock>();
+    MediaClip clip(MediaClip::Content::MovieAndSound, {clock, [] { return std::make_unique<StuckOutput>(); }});
+    QMutex mutex;
+    QList<qint64> starts;
+    clip.setWatcher([&](const MediaClip::Shown &shown) {
+        QMutexLocker locker(&mutex);
+        starts.append(shown.start / frameTime);
+    });
+    QSignalSpy finished(&clip, &MediaClip::finished);
+    clip.play(clips + "frames-sound.mkv");
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, waitLimit);
+    QMutexLocker locker(&mutex);
+    QCOMPARE(starts.size(), 20);
+    QVERIFY(std::is_sorted(starts.cbegin(), starts.cend()));
 }
 
 void TestMediaClip::clipsWithoutPicturesPlayTheirSound_data()
