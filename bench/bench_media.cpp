@@ -20,7 +20,6 @@
 #include <QEventLoop>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSignalSpy>
 #include <QTimer>
 
 extern "C" {
@@ -71,13 +70,15 @@ std::vector<double> firstFrameTimes(const QString &clip)
     view.setTransitionDuration(0);
     view.show();
     std::vector<double> times;
+    bool shown = false;
+    QObject::connect(&view, &VideoView::notification, &view, [&] { shown = true; });
     for (int play = 0; play < FirstFramePlays; ++play) {
-        QSignalSpy shown(&view, &VideoView::notification);
+        shown = false;
         view.setFileName(clip);
         QElapsedTimer elapsed;
         elapsed.start();
         view.perform(VideoView::Command::Play);
-        waitFor([&] { return shown.count() > 0; }, 10000);
+        waitFor([&] { return shown; }, 10000);
         times.push_back(elapsed.nsecsElapsed() / 1e6);
         view.perform(VideoView::Command::Close);
     }
@@ -119,10 +120,11 @@ EngineRun playThrough(const QString &clip)
         run.offsetsMs.push_back(std::abs(clockNow - newest.start / 1000.0));
         lastStart = newest.start;
     });
-    QSignalSpy finished(&player, &MediaClip::finished);
+    bool finished = false;
+    QObject::connect(&player, &MediaClip::finished, &player, [&] { finished = true; });
     const double cpuBefore = processCpuMs();
     player.play(clip);
-    waitFor([&] { return finished.count() > 0; }, 120000);
+    waitFor([&] { return finished; }, 120000);
     run.cpuMs = processCpuMs() - cpuBefore;
     run.movieSeconds = (lastStart + 40000) / 1e6;
     return run;
