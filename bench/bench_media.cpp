@@ -54,12 +54,19 @@ double percentile95(std::vector<double> values)
     return values[std::min(values.size() - 1, values.size() * 95 / 100)];
 }
 
-void waitFor(const std::function<bool()> &done, int limitMs)
+// Runs the event loop until `done` holds, looking every `everyMs`.
+void waitFor(const std::function<bool()> &done, int limitMs, int everyMs)
 {
     QElapsedTimer limit;
     limit.start();
-    while (!done() && limit.elapsed() < limitMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done() || limit.elapsed() >= limitMs)
+            loop.quit();
+    });
+    look.start(everyMs);
+    loop.exec();
 }
 
 // Play to the first frame shown, in a view at the clip's size.
@@ -78,7 +85,7 @@ std::vector<double> firstFrameTimes(const QString &clip)
         QElapsedTimer elapsed;
         elapsed.start();
         view.perform(VideoView::Command::Play);
-        waitFor([&] { return shown; }, 10000);
+        waitFor([&] { return shown; }, 10000, 1);
         times.push_back(elapsed.nsecsElapsed() / 1e6);
         view.perform(VideoView::Command::Close);
     }
@@ -124,7 +131,7 @@ EngineRun playThrough(const QString &clip)
     QObject::connect(&player, &MediaClip::finished, &player, [&] { finished = true; });
     const double cpuBefore = processCpuMs();
     player.play(clip);
-    waitFor([&] { return finished; }, 120000);
+    waitFor([&] { return finished; }, 120000, 100);
     run.cpuMs = processCpuMs() - cpuBefore;
     run.movieSeconds = (lastStart + 40000) / 1e6;
     return run;

@@ -24,12 +24,13 @@ constexpr qint64 SoundAhead = 300000;
 // oldest picture goes, and no more is read for pictures alone.
 constexpr std::size_t MostPictures = 30;
 constexpr qint64 MostSound = 10000000;
+constexpr std::size_t MostEarlySound = 500;
 // Silence after the last sound, so that even a clip shorter than the output's
 // start-up buffer gets played out.
 constexpr qint64 PaddingMicroseconds = 300000;
 // The longest sleep while sound plays, and at all.
-constexpr qint64 SoundFeedInterval = 10000;
-constexpr qint64 LongestSleep = 20000;
+constexpr qint64 SoundFeedInterval = 40000;
+constexpr qint64 LongestSleep = 40000;
 constexpr qint64 ShortestSleep = 1000;
 // How long a sound output may hold sound without playing any of it before
 // the clip goes on without it. Sound servers take up to a second to start
@@ -74,6 +75,7 @@ void Playback::play()
         return;
     }
     m_frame = av_frame_alloc();
+    showFirstPicture();
     openSound();
     while (!m_stop.isRaised()) {
         fill();
@@ -98,12 +100,26 @@ void Playback::play()
 
 void Playback::release()
 {
+    for (AVFrame *&frame : m_earlySound)
+        av_frame_free(&frame);
+    m_earlySound.clear();
     m_output.reset();
     m_resampler.reset();
     m_source.reset();
     av_frame_free(&m_frame);
     m_pictures.clear();
     m_sound.clear();
+}
+
+// A movie's first picture goes out before the sound output opens, which may
+// take a sound server a while; the sound met on the way waits for it.
+void Playback::showFirstPicture()
+{
+    if (!m_source->hasPictures())
+        return;
+    while (!m_sourceEnded && m_pictures.empty() && m_earlySound.size() < MostEarlySound && !m_stop.isRaised())
+        take(m_source->next(m_frame));
+    presentDue(clockTime());
 }
 
 // Without a sound output the clip still keeps its time: its sound "plays"
@@ -122,6 +138,14 @@ void Playback::openSound()
     }
     m_format = *format;
     m_resampler = std::make_unique<AudioResampler>(m_format);
+    for (AVFrame *&frame : m_earlySound) {
+        m_resampler->convert(frame, m_sound);
+        av_frame_free(&frame);
+    }
+    m_earlySound.clear();
+    if (m_sourceEnded)
+        m_resampler->flush(m_sound);
+    m_paddingLeft = m_format.bytesPerSecond() * PaddingMicroseconds / 1000000 / 4 * 4;
     m_pace = Pace::Sound;
     m_playedMovedAt = m_outputs.clock->now();
 }
@@ -158,13 +182,15 @@ void Playback::take(MediaSource::Kind kind)
         if (!m_soundStarted)
             m_soundStart = std::max<qint64>(0, m_source->startOf(m_frame, kind));
         m_soundStarted = true;
-        m_resampler->convert(m_frame, m_sound);
+        if (m_resampler)
+            m_resampler->convert(m_frame, m_sound);
+        else
+            m_earlySound.push_back(av_frame_clone(m_frame));
         break;
     case MediaSource::Kind::End:
         m_sourceEnded = true;
         if (m_resampler)
             m_resampler->flush(m_sound);
-        m_paddingLeft = m_format.bytesPerSecond() * PaddingMicroseconds / 1000000 / 4 * 4;
         break;
     }
     av_frame_unref(m_frame);

@@ -11,6 +11,7 @@
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 class AudioResampler;
 class PlaybackListener;
@@ -47,6 +48,7 @@ private:
     enum class Pace { Sound, Steady };
 
     void play();
+    void showFirstPicture();
     void openSound();
     void fill();
     bool wantsMore() const;
@@ -79,6 +81,8 @@ private:
     AudioFormat m_format;
 
     std::deque<TimedPicture> m_pictures;
+    // Sound decoded before the sound output was open.
+    std::vector<AVFrame *> m_earlySound;
     QByteArray m_sound;
     qint64 m_soundWrittenBytes = 0;
     qint64 m_paddingLeft = 0;

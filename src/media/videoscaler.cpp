@@ -24,7 +24,7 @@ QImage VideoScaler::picture(const AVFrame *frame, const QSize &bounds, Qt::Aspec
                                      nullptr, nullptr);
     if (!m_context)
         return {};
-    setColours(frame);
+    setColours(frame, size);
     QImage picture(size, QImage::Format_RGB32);
     uint8_t *const target[4] = {picture.bits(), nullptr, nullptr, nullptr};
     const int targetLines[4] = {int(picture.bytesPerLine()), 0, 0, 0};
@@ -36,11 +36,20 @@ QImage VideoScaler::picture(const AVFrame *frame, const QSize &bounds, Qt::Aspec
 // Full-range ("JPEG") frames and BT.709 colours are told apart from the
 // usual studio-range BT.601; a frame that declares nothing is taken as
 // BT.601, as old movies are.
-void VideoScaler::setColours(const AVFrame *frame)
+void VideoScaler::setColours(const AVFrame *frame, const QSize &size)
 {
     const char *name = av_get_pix_fmt_name(AVPixelFormat(frame->format));
     const bool fullRange = frame->color_range == AVCOL_RANGE_JPEG || (name && std::strncmp(name, "yuvj", 4) == 0);
     const int space = frame->colorspace == AVCOL_SPC_BT709 ? SWS_CS_ITU709 : SWS_CS_DEFAULT;
+    // Setting them builds the conversion tables anew: only when they change.
+    const int colours = space * 2 + (fullRange ? 1 : 0);
+    const QSize from(frame->width, frame->height);
+    if (colours == m_colours && from == m_from && size == m_to && frame->format == m_format)
+        return;
+    m_colours = colours;
+    m_from = from;
+    m_to = size;
+    m_format = frame->format;
     sws_setColorspaceDetails(m_context, sws_getCoefficients(space), fullRange ? 1 : 0,
                              sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16, 1 << 16);
 }

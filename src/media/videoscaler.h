@@ -22,7 +22,13 @@ public:
     QImage picture(const AVFrame *frame, const QSize &bounds, Qt::AspectRatioMode mode);
 
 private:
-    void setColours(const AVFrame *frame);
+    void setColours(const AVFrame *frame, const QSize &size);
 
     SwsContext *m_context = nullptr;
+    // The sizes and format the context converts, and the colours it was set
+    // to for them.
+    QSize m_from;
+    QSize m_to;
+    int m_format = -1;
+    int m_colours = -1;
 };
