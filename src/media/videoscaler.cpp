@@ -19,9 +19,12 @@ QImage VideoScaler::picture(const AVFrame *frame, const QSize &bounds, Qt::Aspec
     if (natural.isEmpty())
         return {};
     const QSize size = bounds.isEmpty() ? natural : natural.scaled(bounds, mode).expandedTo(QSize(1, 1));
+    // Enlarging, the fast filter looks the same and costs a fraction; reducing,
+    // the full one keeps fine detail from flickering.
+    const bool enlarging = size.width() > natural.width() || size.height() > natural.height();
     m_context = sws_getCachedContext(m_context, natural.width(), natural.height(), AVPixelFormat(frame->format),
-                                     size.width(), size.height(), AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr,
-                                     nullptr, nullptr);
+                                     size.width(), size.height(), AV_PIX_FMT_RGB32,
+                                     enlarging ? SWS_FAST_BILINEAR : SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!m_context)
         return {};
     setColours(frame, size);
