@@ -8,6 +8,12 @@ extern "C" {
 
 #include <cstring>
 
+namespace {
+// Enough for the pictures decoded ahead, the one waiting to be taken and the
+// one on screen.
+constexpr std::size_t PicturesKept = 6;
+}
+
 VideoScaler::~VideoScaler()
 {
     sws_freeContext(m_context);
@@ -28,12 +34,27 @@ QImage VideoScaler::picture(const AVFrame *frame, const QSize &bounds, Qt::Aspec
     if (!m_context)
         return {};
     setColours(frame, size);
-    QImage picture(size, QImage::Format_RGB32);
+    QImage picture = blankPicture(size);
     uint8_t *const target[4] = {picture.bits(), nullptr, nullptr, nullptr};
     const int targetLines[4] = {int(picture.bytesPerLine()), 0, 0, 0};
     if (sws_scale(m_context, frame->data, frame->linesize, 0, frame->height, target, targetLines) <= 0)
         return {};
+    m_made.push_back(picture);
+    if (m_made.size() > PicturesKept)
+        m_made.erase(m_made.begin());
     return picture;
+}
+
+QImage VideoScaler::blankPicture(const QSize &size)
+{
+    for (auto made = m_made.begin(); made != m_made.end(); ++made) {
+        if (made->size() == size && made->isDetached()) {
+            QImage picture = std::move(*made);
+            m_made.erase(made);
+            return picture;
+        }
+    }
+    return QImage(size, QImage::Format_RGB32);
 }
 
 // Full-range ("JPEG") frames and BT.709 colours are told apart from the

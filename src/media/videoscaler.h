@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QSize>
 
+#include <vector>
+
 struct AVFrame;
 struct SwsContext;
 
@@ -23,8 +25,12 @@ public:
 
 private:
     void setColours(const AVFrame *frame, const QSize &size);
+    QImage blankPicture(const QSize &size);
 
     SwsContext *m_context = nullptr;
+    // The latest pictures made: one its takers have all let go of is filled
+    // anew, sparing the system a fresh picture's memory for every frame.
+    std::vector<QImage> m_made;
     // The sizes and format the context converts, and the colours it was set
     // to for them.
     QSize m_from;
