@@ -8,14 +8,16 @@ class VideoView;
 class SharedState;
 
 // The movie window: black, filling the screen, with the movie view in its
-// middle once the movie's first frame is there. Space or a left click
-// leaves the movie forward, backspace or a right click backward.
+// middle once the movie's first frame is there. Space, a left click or the
+// window system's close leaves the movie forward, backspace or a right
+// click backward.
 class MovieWindow : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit MovieWindow(SharedState &state, QWidget *parent = nullptr);
+    ~MovieWindow() override;
 
     // Plays on the screen (none: the one it is on), the movie at its
     // designed size or at the largest size of the slides' proportion.
@@ -35,9 +37,11 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void fillScreen();
+    void centreView();
     void showView();
     void onMouseButton(int button);
     void leave(bool forward);

@@ -11,6 +11,7 @@
 #include "presentation/textslide.h"
 #include "presentation/windowlook.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
@@ -75,6 +76,14 @@ void PictureWindow::keyPressEvent(QKeyEvent *event)
     else
         return QWidget::keyPressEvent(event);
     event->accept();
+}
+
+void PictureWindow::closeEvent(QCloseEvent *event)
+{
+    // The window stays until the presentation is left, so that a close
+    // answered with No leaves the lecture as it was.
+    event->ignore();
+    emit leaveRequested();
 }
 
 void PictureWindow::printSlide()

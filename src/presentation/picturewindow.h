@@ -50,9 +50,12 @@ signals:
     void toolbarToggleRequested();
     // A right click hides the toolbar and moves on.
     void hideToolbarAndNextRequested();
+    // The window system's close (Alt+F4): the presentation is to be left.
+    void leaveRequested();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

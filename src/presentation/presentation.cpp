@@ -37,8 +37,7 @@ Presentation::Presentation(SharedState &state, DialogService &dialogs, QWidget *
                                                [this] { emit slideChangeBegun(); }))
     , m_sequence(std::make_unique<SlideSequence>(state, *m_windows, *m_timing, dialogs))
 {
-    m_pictureWindow->placeOn(m_options.slideScreen, m_options.fillScreen);
-    m_movieWindow->placeOn(m_options.slideScreen, m_options.fillScreen);
+    placeSlideWindows();
     m_pictureWindow->view().setDecodeService(m_decoder);
     m_sequence->setDialogParent(m_pictureWindow.get());
     m_tick.setInterval(1000);
@@ -65,6 +64,7 @@ void Presentation::connectWindows()
     connect(picture, &PictureWindow::toolbarToggleRequested, this, &Presentation::toolbarToggleRequested);
     connect(picture, &PictureWindow::hideToolbarAndNextRequested, this,
             &Presentation::toolbarHideAndNextRequested);
+    connect(picture, &PictureWindow::leaveRequested, this, &Presentation::leaveRequested);
     connect(m_movieWindow.get(), &MovieWindow::leftForward, this, [this] {
         m_pictureWindow->show();
         next();
@@ -73,6 +73,20 @@ void Presentation::connectWindows()
         m_pictureWindow->show();
         previous();
     });
+}
+
+void Presentation::placeSlideWindows()
+{
+    m_pictureWindow->placeOn(m_options.slideScreen, m_options.fillScreen);
+    m_movieWindow->placeOn(m_options.slideScreen, m_options.fillScreen);
+}
+
+void Presentation::placeOn(QScreen *slideScreen, bool fillScreen)
+{
+    m_options.slideScreen = slideScreen;
+    m_options.fillScreen = fillScreen;
+    placeSlideWindows();
+    emit slideScreenChanged();
 }
 
 void Presentation::showTimingOn(ProgressBar &bar, QLabel &budgetLabel)
@@ -172,6 +186,9 @@ void Presentation::stop()
 void Presentation::leave()
 {
     stop();
+    // The next presentation, maybe of another show, starts at its own first
+    // slide.
+    m_state.StartAtPending = 0;
     emit left();
 }
 

@@ -17,6 +17,7 @@ class MovieWindow;
 class PictureWindow;
 class ProgressBar;
 class QLabel;
+class QScreen;
 class QWidget;
 class SharedState;
 class SlideSequence;
@@ -53,7 +54,8 @@ public:
     // The next slide change goes to the slide (from 1); 0 means the first.
     void jump(int slideNumber);
     void print();
-    // Stops the presentation and asks for the credits.
+    // Stops the presentation and asks for the credits. A jump asked for
+    // and not yet taken goes with it.
     void leave();
     // Stops the presentation and hides the backdrop for the editor's slide
     // sorter; false, with nothing changed, when no sorter is available.
@@ -61,6 +63,10 @@ public:
 
     void minimise();
     void restore();
+    // The slides go to the screen (none: the one they are on) at their
+    // designed size or filling it, at once, also in the middle of a lecture.
+    void placeOn(QScreen *slideScreen, bool fillScreen);
+    QScreen *slideScreen() const { return m_options.slideScreen; }
     // Slide changes are taken again, and the keys go to the slide.
     void activateSlideView();
     // Space moves on and backspace back, from whichever window has the
@@ -109,11 +115,18 @@ signals:
     void left();
     void clockRequested();
     void breathSoundsRequested();
+    // The picture window was closed from the window system: the toolbar
+    // leaves as its own leave button does.
+    void leaveRequested();
+    // The slides moved to another screen; the windows the audience sees
+    // beside them follow.
+    void slideScreenChanged();
     // The slide selector's "?": the editor's slide sorter takes over.
     void sorterRequested();
 
 private:
     void connectWindows();
+    void placeSlideWindows();
     void requestJump(int slideNumber);
     void prefetchNeighbours();
     void afterSlideCommand();

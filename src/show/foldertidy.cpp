@@ -70,17 +70,21 @@ bool FolderTidy::isKept(const QString &fileName, const QStringList &listLines,
     return false;
 }
 
-FolderTidy::Result FolderTidy::tidy(const QString &showDir, const QString &showFilePath)
+FolderTidy::Result FolderTidy::tidy(const QString &showDir, const QString &showFilePath, const QStringList &alsoKept)
 {
     Result result;
     bool readable = false;
-    const QStringList lines = ReadShowList(showFilePath, &readable);
+    const QStringList lines = ReadShowList(showFilePath, &readable) + alsoKept;
     if (!readable) {
         // Without the list every slide would look unused: move nothing.
         result.error = QStringLiteral("Could not read the show list %1, so no file was moved.")
                            .arg(showFilePath);
         return result;
     }
+    // An automatic show's list names almost none of its media: its own
+    // lists, prepared by hand, name them, so nothing of its folder moves.
+    if (IsAutoShowList(showFilePath))
+        return result;
     const QString showListFileName = QFileInfo(showFilePath).fileName();
     const QFileInfoList entries =
         QDir(showDir).entryInfoList(QDir::Files | QDir::NoDotAndDotDot | QDir::NoSymLinks,

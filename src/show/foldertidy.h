@@ -7,7 +7,8 @@
 // subfolder "Back". A file stays when its name, compared without regard to
 // case, is "show.shw", "show.bak", the open show list file's own name or a
 // line of the show list, or when it ends in ".1" to ".4" (an attachment).
-// Hidden files, subfolders and links are never moved.
+// Hidden files, subfolders and links are never moved, and nothing is moved
+// out of an automatic show's folder.
 class FolderTidy
 {
 public:
@@ -24,7 +25,9 @@ public:
                        const QString &showListFileName);
 
     // showDir ends with a separator; showFilePath is the open show list file.
-    static Result tidy(const QString &showDir, const QString &showFilePath);
+    // The names alsoKept stay as the list's lines do (an editor's list that
+    // is not saved yet).
+    static Result tidy(const QString &showDir, const QString &showFilePath, const QStringList &alsoKept = {});
 
     static QString backFolderName();
 

@@ -1,14 +1,19 @@
 #include "presentationfixture.h"
 
+#include "controls/bevelbutton.h"
 #include "controls/decodeservice.h"
 #include "controls/imageview.h"
 #include "controls/videoview.h"
+#include "presentation/creditswindow.h"
 #include "presentation/moviewindow.h"
 #include "presentation/moviewindownames.h"
 #include "presentation/picturewindow.h"
 #include "presentation/presenter.h"
 #include "presentation/presenternames.h"
+#include "presentation/staffphotoviewernames.h"
 #include "presentation/toolbarnames.h"
+#include "support/namedcontrol.h"
+#include "support/offscreenscreens.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -36,6 +41,11 @@ QScreen *screenNamed(const QString &name)
     return nullptr;
 }
 
+void clickToolbarButton(PresentationToolbar *toolbar, const char *name)
+{
+    toolbar->findChild<BevelButton *>(QString::fromLatin1(name))->click();
+}
+
 QColor centreColour(const QLabel &label)
 {
     const QImage shown = label.pixmap().toImage();
@@ -57,6 +67,9 @@ private slots:
     void presenterViewOnTheOtherScreen();
     void presenterKeysAndAttachments();
     void noPresenterViewWithoutItsScreen();
+    void staffPhotoAndCreditsOpenOnTheSlideScreen();
+    void screensChangingMidLectureMoveEverythingAtOnce_data();
+    void screensChangingMidLectureMoveEverythingAtOnce();
 
 private:
     void startWithPresenter(PresentationFixture &show, const QStringList &names);
@@ -197,17 +210,87 @@ void TestScreens::noPresenterViewWithoutItsScreen()
         QVERIFY(window->objectName() != QLatin1String(PresenterNames::Window));
 }
 
-// The offscreen platform takes its screens from a file named with the
-// platform, before the application starts.
+// The audience sees the staff photograph and the credits where it sees the
+// slides, not on the lecturer's screen with the toolbar.
+void TestScreens::staffPhotoAndCreditsOpenOnTheSlideScreen()
+{
+    PresentationFixture show;
+    QDir(show.state.ShowDir).mkdir("Staff1");
+    show.addPicture("Staff1/one.jpg", Qt::yellow);
+    startWithPresenter(show, {show.addPicture("a.png", Qt::red)});
+    const QRect projector = screenNamed("projector")->geometry();
+
+    clickToolbarButton(show.toolbar, ToolbarNames::StaffPhotoButton);
+    QWidget *photo = visibleTopLevel(StaffPhotoViewerNames::Window);
+    QVERIFY(photo);
+    QVERIFY(projector.contains(photo->geometry()));
+    QCOMPARE(photo->geometry().center(), projector.center());
+
+    show.dialogs.questionAnswers.enqueue(true);
+    clickToolbarButton(show.toolbar, ToolbarNames::LeaveButton);
+    CreditsWindow *credits = show.starter.credits();
+    QVERIFY(credits && credits->isVisible());
+    QCOMPARE(credits->geometry().center(), projector.center());
+}
+
+void TestScreens::screensChangingMidLectureMoveEverythingAtOnce_data()
+{
+    QTest::addColumn<QString>("slidesBefore");
+    QTest::addColumn<QString>("presenterBefore");
+    QTest::addColumn<QString>("slidesAfter");
+    QTest::addColumn<QString>("presenterAfter");
+    QTest::addColumn<bool>("duringAMovie");
+    QTest::newRow("projector connected") << "laptop" << "" << "projector" << "laptop" << false;
+    QTest::newRow("projector connected during a movie") << "laptop" << "" << "projector" << "laptop" << true;
+    QTest::newRow("projector disconnected") << "projector" << "laptop" << "laptop" << "" << false;
+    QTest::newRow("presenter view turned off") << "projector" << "laptop" << "projector" << "" << false;
+}
+
+// What the audience sees moves together to the new slide screen, without
+// waiting for the next slide change, and the presenter view and the
+// toolbar to the lecturer's screen.
+void TestScreens::screensChangingMidLectureMoveEverythingAtOnce()
+{
+    QFETCH(QString, slidesBefore);
+    QFETCH(QString, presenterBefore);
+    QFETCH(QString, slidesAfter);
+    QFETCH(QString, presenterAfter);
+    QFETCH(bool, duringAMovie);
+    PresentationFixture show;
+    show.starter.setDisplay(false, screenNamed(slidesBefore), screenNamed(presenterBefore));
+    show.start({show.addPicture("a.png", Qt::red), "clip.avi"});
+    if (duringAMovie)
+        show.presentation->next();
+
+    show.starter.setDisplay(false, screenNamed(slidesAfter), screenNamed(presenterAfter));
+    const QRect slides = screenNamed(slidesAfter)->geometry();
+    QCOMPARE(show.backdrop.geometry(), slides);
+    PictureWindow &picture = show.presentation->pictureWindow();
+    QCOMPARE(picture.geometry().center(), slides.center());
+    MovieWindow &movie = show.presentation->movieWindow();
+    QCOMPARE(movie.isVisible(), duringAMovie);
+    if (duringAMovie)
+        QCOMPARE(movie.geometry(), slides);
+    Presenter *presenter = show.starter.presenter();
+    QCOMPARE(presenter != nullptr, !presenterAfter.isEmpty());
+    const QRect lecturers = presenter ? screenNamed(presenterAfter)->geometry() : slides;
+    if (presenter)
+        QCOMPARE(presenter->geometry(), lecturers);
+    QVERIFY(!visibleTopLevel(PresenterNames::Window) == !presenter);
+    QVERIFY(lecturers.contains(show.toolbar->geometry()));
+
+    // The next slide stays there.
+    show.presentation->next();
+    QCOMPARE(show.backdrop.geometry(), slides);
+    QCOMPARE(picture.geometry().center(), slides.center());
+}
+
+// The screens are given to the platform before the application starts.
 int main(int argc, char *argv[])
 {
     QTemporaryDir folder;
-    const QString config = folder.filePath("screens.json");
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ScreensJson) < 0)
+    if (!OffscreenScreens::use(folder, ScreensJson))
         return 1;
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     QApplication app(argc, argv);
     TestScreens test;
     return QTest::qExec(&test, argc, argv);

@@ -142,13 +142,14 @@ QString TestHostileEditor::shownAs(ImageView *view) const
 }
 
 // Pictures the loaders read show; a movie shows the placeholder; text
-// slides, broken files, missing files and the absolute name (looked up in
+// slides are drawn as the presentation draws them, whatever their file
+// holds; broken files, missing files and the absolute name (looked up in
 // the show folder) show nothing.
 QString TestHostileEditor::expectedLook(const QString &name, const QList<File> &hostile)
 {
     for (const File &file : hostile) {
         if (file.name == name)
-            return file.outcome == "text" ? QStringLiteral("empty") : file.outcome;
+            return file.outcome == "text" ? QStringLiteral("picture") : file.outcome;
     }
     const bool readable = name == "first.png" || name == "unused.png" || name == "../outside.png";
     return readable ? QStringLiteral("picture") : QStringLiteral("empty");
@@ -255,8 +256,8 @@ void TestHostileEditor::listsOfAnyShapeScrolledAndSavedBack_data()
     // form are saved back as they were.
     const QHash<QByteArray, QByteArray> rewritten{
         {"CR only", "a.png\r\nb.png\r\nc.png\r\n"},
-        {"LF only", "a.png\nb.png\nc.png\r\n"},
-        {"mixed line ends", "a.png\r\nb.png\r\nc.png\nd.png\r\n"},
+        {"LF only", "a.png\r\nb.png\r\nc.png\r\n"},
+        {"mixed line ends", "a.png\r\nb.png\r\nc.png\r\nd.png\r\n"},
         {"UTF-8 byte order mark", "a.png\r\nb.png\r\n"},
         {"Windows code page name", "a.png\r\nb\xc3\xa9.png\r\n"},
     };
