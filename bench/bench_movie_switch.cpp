@@ -5,7 +5,10 @@
 // the event loop, so the changes meet the decoder in every state: starting
 // up, handing over its first frame, streaming. A view that hangs in a change
 // stops counting; after half a minute without progress the watchdog reports
-// the hang, gives a debugger a minute to attach, and ends the program.
+// the hang, gives a debugger a minute to attach, and ends the program. A
+// change whose calls take longer than a second counts as a hang too. The
+// threads and file descriptors of the process are counted before the first
+// change and after the last movie closed: the two must match.
 //
 // Usage: bench_movie_switch [changes (3000)] [busy threads (4)] [movie.avi]
 // Without a movie it plays the 10-second 320 x 240 test clip the build makes.
@@ -13,6 +16,7 @@
 #include "controls/videoview.h"
 
 #include "busythreads.h"
+#include "processcounts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,6 +38,8 @@ constexpr std::chrono::seconds StallLimit(30);
 constexpr std::chrono::seconds DebuggerGrace(60);
 // The longest moment the event loop runs between two changes (ms).
 constexpr int LongestDwellMs = 60;
+// A change that keeps the user-interface thread longer than this hangs (ms).
+constexpr qint64 HangMs = 1000;
 
 // Ends the program when the count of changes stands still for too long: the
 // user-interface thread is stuck in a change and will not come back.
@@ -106,17 +112,24 @@ int main(int argc, char *argv[])
     QObject::connect(&view, &VideoView::playbackFailed, &view, [&] { ++failures; });
 
     std::atomic<int> done = 0;
+    int hangs = 0;
     QRandomGenerator dwell(7);
     QElapsedTimer clock;
+    const int threadsBefore = processThreads();
+    const int fdsBefore = processFileDescriptors();
     {
         BusyThreads load(busy);
         Watchdog watchdog(done);
         clock.start();
         while (done < changes) {
+            QElapsedTimer change;
+            change.start();
             view.perform(VideoView::Command::Stop);
             view.perform(VideoView::Command::Close);
             view.setFileName(movie);
             view.perform(VideoView::Command::Play);
+            if (change.elapsed() > HangMs)
+                ++hangs;
             runEventLoopFor(int(dwell.bounded(LongestDwellMs + 1)));
             ++done;
             if (done % 500 == 0) {
@@ -126,7 +139,11 @@ int main(int argc, char *argv[])
         }
     }
     view.perform(VideoView::Command::Close);
+    // What the last change left for the event loop settles before counting.
+    runEventLoopFor(LongestDwellMs);
     std::printf("movie changes: %d in %lld ms under load: %d busy; first frames shown: %d, failed starts: %d\n",
                 changes, clock.elapsed(), busy, firstFrames, failures);
+    std::printf("movie switches: %d hangs: %d threads: %d -> %d fds: %d -> %d\n", changes, hangs, threadsBefore,
+                processThreads(), fdsBefore, processFileDescriptors());
     return 0;
 }

@@ -1,62 +1,31 @@
 #include "controls/soundplayer.h"
 
-#include "controls/movieplayerhost.h"
+#include "media/mediaclip.h"
 
 #include <QFileInfo>
-#include <QTimer>
 
 SoundPlayer::SoundPlayer(QObject *parent)
+    : SoundPlayer(MediaOutputs::system(), parent)
+{
+}
+
+SoundPlayer::SoundPlayer(const MediaOutputs &outputs, QObject *parent)
     : QObject(parent)
-    , m_startWatch(new QTimer(this))
+    , m_clip(new MediaClip(MediaClip::Content::SoundOnly, outputs, this))
 {
-    m_startWatch->setSingleShot(true);
-    // Never early: a watch that ran out before the start time would find a
-    // stuck player not yet stalled and hand the next clip to it.
-    m_startWatch->setTimerType(Qt::PreciseTimer);
-    connect(m_startWatch, &QTimer::timeout, this, &SoundPlayer::fail);
-    createPlayer();
+    connect(m_clip, &MediaClip::finished, this, &SoundPlayer::playingFinished);
+    connect(m_clip, &MediaClip::failed, this, &SoundPlayer::playbackFailed);
 }
 
-void SoundPlayer::createPlayer()
-{
-    m_player = new MoviePlayerHost(MoviePlayerHost::Media::Sound, this);
-    connect(m_player, &MoviePlayerHost::started, this, &SoundPlayer::endStartWatch);
-    connect(m_player, &MoviePlayerHost::reachedEnd, this, [this] {
-        endStartWatch();
-        emit playingFinished();
-    });
-    connect(m_player, &MoviePlayerHost::failed, this, &SoundPlayer::fail);
-}
-
-// A stuck player is not waited for at all; one that answers gets the host's
-// bounded moment to end its thread.
 SoundPlayer::~SoundPlayer()
 {
-    m_startWatch->stop();
-    m_player->disconnect(this);
-    if (playerHasStalled())
-        m_player->abandon();
-    delete m_player;
-}
-
-// A player that has not answered a command for the whole start time is stuck
-// inside the multimedia backend.
-bool SoundPlayer::playerHasStalled()
-{
-    return m_player->hasStalledFor(m_startTimeout);
-}
-
-void SoundPlayer::replaceHungPlayer()
-{
-    m_player->disconnect(this);
-    m_player->abandon();
-    delete m_player;
-    createPlayer();
+    m_clip->disconnect(this);
+    m_clip->stop();
 }
 
 void SoundPlayer::setFileName(const QString &fileName)
 {
-    stop();
+    m_clip->stop();
     m_fileName = fileName;
 }
 
@@ -74,55 +43,22 @@ void SoundPlayer::perform(Command command)
     if (command == Command::Play)
         play();
     else
-        stop();
+        m_clip->stop();
 }
 
 bool SoundPlayer::isPlaying() const
 {
-    return m_player->isPlaying();
+    return m_clip->isPlaying();
 }
 
-// The clip is handed to the player only when the file is there: a missing
-// file fails at once, without a detour through the decoder.
+// A missing file fails at once, without a detour through the decoder.
 void SoundPlayer::play()
 {
-    if (playerHasStalled())
-        replaceHungPlayer();
-    m_clipStarting = true;
     const QFileInfo file(m_fileName);
-    if (!file.isFile() || !file.isReadable()) {
-        fail();
+    if (file.isFile() && file.isReadable()) {
+        m_clip->play(file.absoluteFilePath());
         return;
     }
-    m_startWatch->start(m_startTimeout);
-    m_player->play(file.absoluteFilePath());
-}
-
-void SoundPlayer::stop()
-{
-    endStartWatch();
-    m_player->stop();
-}
-
-// The clip started, ended, failed or was stopped: its start is no longer
-// watched.
-void SoundPlayer::endStartWatch()
-{
-    m_clipStarting = false;
-    m_startWatch->stop();
-}
-
-// Reported once for the play that failed, and to no one but the host. The
-// decoder may still send late errors about the bad clip; a fresh player keeps
-// them away from the next one.
-void SoundPlayer::fail()
-{
-    if (!m_clipStarting)
-        return;
-    endStartWatch();
-    if (playerHasStalled())
-        replaceHungPlayer();
-    else
-        m_player->renew();
+    m_clip->stop();
     emit playbackFailed();
 }

@@ -3,22 +3,19 @@
 #include <QObject>
 #include <QString>
 
-class MoviePlayerHost;
-class QTimer;
+class MediaClip;
+class MediaOutputs;
 
 // Plays one sound clip at a time and has no place on screen.
 //
 //   member 2  FileName     path of the clip; a new name stops the clip that plays
 //   member 3  PlayCommand  5 plays the clip from its start; 1 and 11 stop it
 //
-// A missing or undecodable file plays nothing and reports nothing.
-// playingFinished() is raised when a clip reaches its end by itself, never
-// when it is stopped or replaced.
-//
-// The media player runs on a thread of its own (see MoviePlayerHost): the
-// multimedia backend can deadlock while a clip starts, and that must freeze
-// the player, not the program. A player stuck that way is left behind and
-// the next clip plays on a fresh one.
+// A missing or undecodable file plays nothing and reports nothing but
+// playbackFailed(), at once. playingFinished() is raised when a clip reaches
+// its end by itself, never when it is stopped or replaced. The clip decodes
+// and plays on a thread of its own (see MediaClip); stopping it never waits
+// on the decoder.
 class SoundPlayer : public QObject
 {
     Q_OBJECT
@@ -34,6 +31,8 @@ public:
     static constexpr int StopAndClose = 11;
 
     explicit SoundPlayer(QObject *parent = nullptr);
+    // Plays on `outputs` instead of the system's clock and sound output.
+    SoundPlayer(const MediaOutputs &outputs, QObject *parent);
     ~SoundPlayer() override;
 
     QString fileName() const { return m_fileName; }
@@ -45,10 +44,6 @@ public:
     void perform(Command command);
 
     bool isPlaying() const;
-    // How long a clip may take to start before it counts as one that cannot
-    // be played (milliseconds): some damaged files make the decoder wait for
-    // data that never comes instead of reporting an error.
-    void setStartTimeout(int milliseconds) { m_startTimeout = milliseconds; }
 
 signals:
     void playingFinished();
@@ -57,17 +52,8 @@ signals:
 
 private:
     void play();
-    void stop();
-    void fail();
-    void endStartWatch();
-    void createPlayer();
-    void replaceHungPlayer();
-    bool playerHasStalled();
 
-    MoviePlayerHost *m_player = nullptr;
-    QTimer *m_startWatch;
-    int m_startTimeout = 20000;
+    MediaClip *m_clip;
     QString m_fileName;
     int m_playCommand = 0;
-    bool m_clipStarting = false;
 };

@@ -2,27 +2,26 @@
 
 #include "controls/effecttable.h"
 #include "controls/mousebuttonnumber.h"
-#include "controls/movieplayerhost.h"
 #include "controls/transitionrenderer.h"
-#include "controls/videoframefeed.h"
+#include "media/mediaclip.h"
 
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 #include <QVariantAnimation>
 
 #include <utility>
 
 VideoView::VideoView(QWidget *parent)
-    : QWidget(parent)
-    , m_transition(new QVariantAnimation(this))
-    , m_startWatch(new QTimer(this))
+    : VideoView(MediaOutputs::system(), parent)
 {
-    m_startWatch->setSingleShot(true);
-    // Never early: when it runs out, a play still unanswered means a hung player.
-    m_startWatch->setTimerType(Qt::PreciseTimer);
-    connect(m_startWatch, &QTimer::timeout, this, &VideoView::fail);
+}
+
+VideoView::VideoView(const MediaOutputs &outputs, QWidget *parent)
+    : QWidget(parent)
+    , m_clip(new MediaClip(MediaClip::Content::MovieAndSound, outputs, this))
+    , m_transition(new QVariantAnimation(this))
+{
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_transition->setStartValue(0.0);
     m_transition->setEndValue(1.0);
@@ -31,42 +30,21 @@ VideoView::VideoView(QWidget *parent)
         m_renderer.reset();
         update();
     });
-    createPlayer();
-}
-
-void VideoView::createPlayer()
-{
-    m_player = new MoviePlayerHost(MoviePlayerHost::Media::Movie, this);
-    connect(&m_player->frames(), &VideoFrameFeed::pictureReady, this, &VideoView::takeFrame);
-    connect(m_player, &MoviePlayerHost::movieSwitched, this, &VideoView::acceptNewMovie);
-    connect(m_player, &MoviePlayerHost::reachedEnd, this, [this] {
+    connect(m_clip, &MediaClip::pictureReady, this, &VideoView::takeFrame);
+    connect(m_clip, &MediaClip::finished, this, [this] {
         if (m_state != PlayState::Idle)
             endPlay();
     });
-    connect(m_player, &MoviePlayerHost::failed, this, &VideoView::fail);
+    connect(m_clip, &MediaClip::failed, this, &VideoView::fail);
     updateScaling();
 }
 
-// A player that has not answered a command for the whole start time is
-// stuck inside the multimedia backend; waiting for it would freeze the
-// lecture, so it is left behind and a fresh one takes over.
-void VideoView::replaceHungPlayer()
-{
-    m_player->frames().disconnect(this);
-    m_player->disconnect(this);
-    m_player->abandon();
-    delete m_player;
-    createPlayer();
-}
-
-// Nothing of the player or its sink may reach the view once it is being
-// torn down, so both go before the view's own members.
+// The clip stops before the view's members go, so nothing of it reaches a
+// view being torn down.
 VideoView::~VideoView()
 {
-    m_startWatch->stop();
-    m_player->frames().disconnect(this);
-    m_player->disconnect(this);
-    delete m_player;
+    m_clip->disconnect(this);
+    m_clip->stop();
 }
 
 void VideoView::setFileName(const QString &fileName)
@@ -112,53 +90,39 @@ void VideoView::setDisplayMode(int mode)
 void VideoView::updateScaling()
 {
     if (m_displayMode == NaturalSize)
-        m_player->frames().setScaling(QSize(), Qt::KeepAspectRatio);
+        m_clip->setPictureBounds(QSize(), Qt::KeepAspectRatio);
     else
-        m_player->frames().setScaling(size(), m_displayMode == Stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
+        m_clip->setPictureBounds(size(), m_displayMode == Stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
 }
 
 bool VideoView::isPlaying() const
 {
-    return m_player->isPlaying();
+    return m_clip->isPlaying();
 }
 
-// The source is given to the player only when the file is there, so a
-// missing movie leaves the view black without a detour through the decoder.
+// The file goes to the engine only when it is there, so a missing movie
+// leaves the view black without a detour through the decoder.
 void VideoView::play()
 {
-    if (m_player->hasStalledFor(m_startTimeout))
-        replaceHungPlayer();
     m_transition->stop();
-    m_player->frames().clear();
+    m_clip->stop();
     m_frame = QImage();
     m_blackedOut = false;
     update();
-    m_state = PlayState::Loading;
+    m_state = PlayState::Starting;
     const QFileInfo file(m_fileName);
     if (!file.isFile() || !file.isReadable()) {
         fail();
         return;
     }
-    m_player->play(file.absoluteFilePath());
-    m_startWatch->start(m_startTimeout);
-}
-
-// The player let go of the previous movie: the frames that come from now on
-// are the new one's.
-void VideoView::acceptNewMovie()
-{
-    if (m_state != PlayState::Loading)
-        return;
-    m_player->frames().clear();
-    m_state = PlayState::Starting;
+    m_clip->play(file.absoluteFilePath());
 }
 
 void VideoView::stop()
 {
     m_state = PlayState::Idle;
-    m_startWatch->stop();
     const bool hadPicture = !m_frame.isNull() && !m_blackedOut;
-    m_player->stop();
+    m_clip->stop();
     if (hadPicture)
         startTransition(imageOnScreen(), true, int(m_stopEffect));
 }
@@ -166,9 +130,7 @@ void VideoView::stop()
 void VideoView::close()
 {
     m_state = PlayState::Idle;
-    m_startWatch->stop();
-    m_player->close();
-    m_player->frames().clear();
+    m_clip->stop();
     m_transition->stop();
     m_renderer.reset();
     m_frame = QImage();
@@ -178,14 +140,13 @@ void VideoView::close()
 
 void VideoView::takeFrame()
 {
-    const QImage image = m_player->frames().takePicture();
-    if (m_state == PlayState::Idle || m_state == PlayState::Loading || m_blackedOut || image.isNull())
+    const QImage image = m_clip->takePicture();
+    if (m_state == PlayState::Idle || m_blackedOut || image.isNull())
         return;
     const QImage previous = imageOnScreen();
     m_frame = image;
     if (m_state == PlayState::Starting) {
         m_state = PlayState::Playing;
-        m_startWatch->stop();
         startTransition(previous, false, entryEffectNumber());
         emit notification();
     }
@@ -194,18 +155,12 @@ void VideoView::takeFrame()
 
 // A movie that fails before its first frame is reported once and leaves
 // the view black; one that breaks off later ends there, like a movie that
-// reached its end, so it never stands frozen on screen. The next movie gets
-// a fresh player, which keeps late errors of this one away from it.
+// reached its end, so it never stands frozen on screen.
 void VideoView::fail()
 {
     const PlayState state = std::exchange(m_state, PlayState::Idle);
     if (state == PlayState::Idle)
         return;
-    m_startWatch->stop();
-    if (m_player->hasStalledFor(m_startTimeout))
-        replaceHungPlayer();
-    else
-        m_player->renew();
     if (state == PlayState::Playing)
         endPlay();
     else
@@ -215,7 +170,6 @@ void VideoView::fail()
 void VideoView::endPlay()
 {
     m_state = PlayState::Idle;
-    m_startWatch->stop();
     startTransition(imageOnScreen(), true, int(m_endEffect));
     emit playingFinished();
 }

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-class MoviePlayerHost;
-class QTimer;
+class MediaClip;
+class MediaOutputs;
 class QVariantAnimation;
 class TransitionRenderer;
 
@@ -30,10 +30,9 @@ class TransitionRenderer;
 // be seen; a movie that cannot be decoded raises nothing and leaves the view
 // black. A movie that breaks off after its first frame ends there, as if it
 // had reached its end. mouseButton() carries 1 for the left and 2 for the
-// right button. Frames are decoded, converted and scaled away from the
-// user-interface thread; the view only paints finished pictures. The player
-// itself runs on a thread of its own: a player that hangs there fails its
-// movie when the start time runs out, and a fresh one takes the next.
+// right button. Frames are decoded, converted and scaled to the view's size
+// away from the user-interface thread (see MediaClip); the view only paints
+// finished pictures. A movie that cannot be opened or decoded fails at once.
 class VideoView : public QWidget
 {
     Q_OBJECT
@@ -56,6 +55,8 @@ public:
     enum DisplayModes { NaturalSize = 0, Stretch = 1, FitKeepingAspect = 2 };
 
     explicit VideoView(QWidget *parent = nullptr);
+    // Plays on `outputs` instead of the system's clock and sound output.
+    VideoView(const MediaOutputs &outputs, QWidget *parent);
     ~VideoView() override;
 
     QString fileName() const { return m_fileName; }
@@ -80,10 +81,6 @@ public:
     void setStopEffect(double effect) { m_stopEffect = effect; }
 
     bool isPlaying() const;
-    // How long a movie may take to show its first frame before it counts as
-    // one that cannot be played (milliseconds). Some damaged files make the
-    // decoder wait for data that never comes instead of reporting an error.
-    void setStartTimeout(int milliseconds) { m_startTimeout = milliseconds; }
     // How long a frame takes to appear or to give way (milliseconds).
     void setTransitionDuration(int milliseconds) { m_transitionDuration = milliseconds; }
     // The frame as it stands on screen, at the size it is shown (null
@@ -108,24 +105,18 @@ private:
     void stop();
     void close();
     void takeFrame();
-    void acceptNewMovie();
     void fail();
     void endPlay();
-    void createPlayer();
-    void replaceHungPlayer();
     void updateScaling();
     void startTransition(const QImage &from, bool toBlack, int effectNumber);
     int entryEffectNumber() const;
     QImage imageOnScreen() const;
     QRect frameRect(const QSize &frameSize) const;
 
-    // Loading: the player has yet to let go of the previous movie, whose
-    // last frames may still come.
-    enum class PlayState { Idle, Loading, Starting, Playing };
+    enum class PlayState { Idle, Starting, Playing };
 
-    MoviePlayerHost *m_player = nullptr;
+    MediaClip *m_clip;
     QVariantAnimation *m_transition;
-    QTimer *m_startWatch;
     QString m_fileName;
     int m_playCommand = 0;
     int m_effect = 0;
@@ -134,7 +125,6 @@ private:
     double m_endEffect = 0;
     double m_stopEffect = 0;
     int m_transitionDuration = 400;
-    int m_startTimeout = 20000;
     PlayState m_state = PlayState::Idle;
     QImage m_frame;
     bool m_blackedOut = false;

@@ -39,7 +39,8 @@ public:
     // The picture and movie files the browser offers, and the sounds of the
     // audio mode.
     static inline const QString kPicturePattern =
-        QStringLiteral("*.wpg;*.wmf;*.jif;*.rle;*.bmp;*.png;*.jpg;*.pcx;*.tif;*.tga;*.avi");
+        QStringLiteral("*.wpg;*.wmf;*.jif;*.rle;*.bmp;*.png;*.jpg;*.pcx;*.tif;*.tga;*.avi;"
+                       "*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.mpg;*.mpeg;*.wmv;*.ogv");
     static inline const QString kAudioPattern = QStringLiteral("*.wav");
     // What may be dropped on the window: the browser's files and text
     // slides, which the browser does not list.

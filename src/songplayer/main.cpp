@@ -7,9 +7,22 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <cstdlib>
+
+namespace {
+// What the player says on standard error is one line about the song, which
+// the automatic show may pass on; Qt's own remarks (a sound server it cannot
+// reach) stay out of it.
+void keepQtRemarksOut(QtMsgType type, const QMessageLogContext &, const QString &)
+{
+    if (type == QtFatalMsg)
+        std::abort();
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    qInstallMessageHandler(keepQtRemarksOut);
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.size() != 1) {

@@ -3,9 +3,7 @@
 #include <QObject>
 #include <QString>
 
-class QAudioOutput;
-class QMediaPlayer;
-class QTimer;
+class MediaClip;
 
 // Plays one sound file to its end. done() reports how it went: 0 when the
 // song played to its end, 1 with a one-line reason when it could not play.
@@ -24,9 +22,7 @@ signals:
 private:
     void fail(const QString &problem);
 
-    QMediaPlayer *m_player;
-    QAudioOutput *m_output;
-    QTimer *m_startWatch;
+    MediaClip *m_clip;
     QString m_path;
     bool m_done = false;
 };

@@ -32,7 +32,10 @@ void TestSongplayer::playsTheSongToItsEndAndExits()
     QVERIFY(player.waitForFinished(20000));
     QCOMPARE(player.exitStatus(), QProcess::NormalExit);
     QCOMPARE(player.exitCode(), 0);
-    QCOMPARE(player.readAllStandardError(), QByteArray());
+    // Nothing, or on a machine without a sound server the one line saying so.
+    const QByteArray message = player.readAllStandardError();
+    QVERIFY2(message.isEmpty() || message == "Songplayer: no sound output found; sound plays silent.\n",
+             message.constData());
 }
 
 void TestSongplayer::songItCannotPlayEndsWithOneLineOnStandardError_data()

@@ -1,34 +1,13 @@
 #include "controls/soundplayer.h"
 
-#include "controls/movieplayerhost.h"
-#include "controls/movieplayerworker.h"
-
 #include <QFile>
-#include <QPointer>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
-
 namespace {
 const QString mediaDir = QStringLiteral(CONTROLS_MEDIA_DIR "/");
-// End of media arrives up to about a second after a short clip ends.
 constexpr int endTimeout = 30000;
-
-// Blocks the thread of the sound player's media player until `hang` is
-// released, as the multimedia backend does when it deadlocks while a clip
-// starts.
-QPointer<MoviePlayerHost> blockPlayerThread(SoundPlayer &player, const std::shared_ptr<QSemaphore> &hang)
-{
-    QPointer<MoviePlayerHost> host = player.findChild<MoviePlayerHost *>();
-    if (host) {
-        MoviePlayerWorker *worker = host->worker();
-        QMetaObject::invokeMethod(worker, [hang] { hang->acquire(); }, Qt::QueuedConnection);
-    }
-    return host;
-}
 }
 
 class TestSoundPlayer : public QObject
@@ -44,7 +23,6 @@ private slots:
     void newFileNameAloneStopsTheOldClip();
     void badFilesPlayNothing_data();
     void badFilesPlayNothing();
-    void hungPlayerIsLeftBehind();
 };
 
 void TestSoundPlayer::playReachesItsEnd()
@@ -153,30 +131,6 @@ void TestSoundPlayer::badFilesPlayNothing()
     player.setPlayCommand(SoundPlayer::Play);
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, endTimeout);
     QCOMPARE(failed.count(), 1);
-}
-
-// The interface goes on while the player's thread hangs: the clip fails when
-// its start time runs out, and the next one plays on a fresh player.
-void TestSoundPlayer::hungPlayerIsLeftBehind()
-{
-    SoundPlayer player;
-    player.setStartTimeout(1500);
-    QSignalSpy failed(&player, &SoundPlayer::playbackFailed);
-    QSignalSpy finished(&player, &SoundPlayer::playingFinished);
-    auto hang = std::make_shared<QSemaphore>();
-    QPointer<MoviePlayerHost> hungPlayer = blockPlayerThread(player, hang);
-    QVERIFY(hungPlayer);
-
-    player.setFileName(mediaDir + "short.wav");
-    player.setPlayCommand(SoundPlayer::Play);
-    QVERIFY(!player.isPlaying());
-    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, endTimeout);
-    QVERIFY(hungPlayer.isNull());
-
-    player.setPlayCommand(SoundPlayer::Play);
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, endTimeout);
-    QCOMPARE(failed.count(), 1);
-    hang->release();
 }
 
 QTEST_MAIN(TestSoundPlayer)

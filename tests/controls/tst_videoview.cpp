@@ -1,10 +1,5 @@
-#include "controls/movieplayerhost.h"
-#include "controls/movieplayerworker.h"
 #include "controls/videoview.h"
 
-#include <QMediaPlayer>
-#include <QPointer>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -26,16 +21,6 @@ int brightness(const QImage &image)
     return int(sum / (small.width() * small.height()));
 }
 
-// Runs `call` on the thread of the view's player, as the player's own
-// reports run there.
-template <typename Call>
-void onPlayerThread(VideoView &view, Call call)
-{
-    MoviePlayerWorker *worker = view.findChild<MoviePlayerHost *>()->worker();
-    QMetaObject::invokeMethod(worker, [worker, call] { call(*worker->findChild<QMediaPlayer *>()); },
-                              Qt::QueuedConnection);
-}
-
 // A small view with spies on what it reports.
 struct WatchedView {
     WatchedView() { view.resize(160, 120); }
@@ -53,10 +38,6 @@ bool playsUpToTheFirstFrame(VideoView &view, const QSignalSpy &notified)
     return QTest::qWaitFor([&] { return notified.count() == 1; }, playTimeout);
 }
 
-void raiseStreamError(QMediaPlayer &player)
-{
-    emit player.errorOccurred(QMediaPlayer::ResourceError, QStringLiteral("Internal data stream error."));
-}
 }
 
 class TestVideoView : public QObject
@@ -75,10 +56,9 @@ private slots:
     void mouseButtonsAreNumbered_data();
     void mouseButtonsAreNumbered();
     void windowTornDownWhileTheMoviePlays();
-    void errorAfterTheFirstFrameEndsThePlay();
+    void breakOffAfterTheFirstFrameEndsThePlay();
     void busyInterfaceAtTheFirstFrameDoesNotStopTheMovie();
-    void lateErrorOfAnEarlierMovieIsDropped();
-    void hungPlayerIsLeftBehind();
+    void replacedMovieReportsNothing();
 };
 
 void TestVideoView::eachCodecShowsItsFirstFrame_data()
@@ -146,14 +126,12 @@ void TestVideoView::brokenMoviesRaiseNothing_data()
 }
 
 // A failed movie leaves the view black and silent, and the same view plays
-// the next movie. A cut-off file sometimes makes the decoder wait for data
-// instead of failing; the start timeout catches that case.
+// the next movie.
 void TestVideoView::brokenMoviesRaiseNothing()
 {
     QFETCH(QString, movie);
     VideoView view;
     view.resize(160, 120);
-    view.setStartTimeout(3000);
     QSignalSpy notified(&view, &VideoView::notification);
     QSignalSpy failed(&view, &VideoView::playbackFailed);
     view.setFileName(mediaDir + movie);
@@ -245,17 +223,19 @@ void TestVideoView::windowTornDownWhileTheMoviePlays()
     window.reset();
 }
 
-// A movie that breaks off after its first frame must not stand frozen: it
-// gives way to black and ends as if it had reached its end.
-void TestVideoView::errorAfterTheFirstFrameEndsThePlay()
+// A movie that breaks off after its first frame (the file ends in the middle
+// of it) must not stand frozen: it gives way to black and ends as if it had
+// reached its end.
+void TestVideoView::breakOffAfterTheFirstFrameEndsThePlay()
 {
     WatchedView watched;
     auto &[view, notified, finished, failed] = watched;
     view.setTransitionDuration(0);
-    QVERIFY(playsUpToTheFirstFrame(view, notified));
+    view.setFileName(mediaDir + "cutmidway.avi");
+    view.setPlayCommand(VideoView::Play);
+    QTRY_COMPARE_WITH_TIMEOUT(notified.count(), 1, playTimeout);
     QVERIFY(brightness(view.grab().toImage()) > 40);
 
-    onPlayerThread(view, raiseStreamError);
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, playTimeout);
     QCOMPARE(failed.count(), 0);
     QVERIFY(!view.isPlaying());
@@ -286,44 +266,20 @@ void TestVideoView::busyInterfaceAtTheFirstFrameDoesNotStopTheMovie()
     QVERIFY(view.currentFrame() != firstFrame);
 }
 
-// The player reports an error about the movie it played while the view has
-// already asked for the next one: the report belongs to the earlier movie
-// and must not fail the new one.
-void TestVideoView::lateErrorOfAnEarlierMovieIsDropped()
+// A movie replaced while it plays reports nothing more: the view ends once,
+// with the movie that replaced it.
+void TestVideoView::replacedMovieReportsNothing()
 {
     WatchedView watched;
     auto &[view, notified, finished, failed] = watched;
     QVERIFY(playsUpToTheFirstFrame(view, notified));
-
-    onPlayerThread(view, raiseStreamError);
+    view.setFileName(mediaDir + "cinepak.avi");
     view.setPlayCommand(VideoView::Play);
-    QTRY_COMPARE_WITH_TIMEOUT(notified.count(), 2, playTimeout);
+    QVERIFY(view.isPlaying());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, playTimeout);
+    QCOMPARE(notified.count(), 2);
     QCOMPARE(failed.count(), 0);
-    QVERIFY(view.isPlaying());
-}
-
-// The player's thread stops answering, as when the multimedia backend
-// deadlocks while starting a movie. The interface goes on: the movie fails
-// when its start time runs out, and the next one plays on a fresh player.
-void TestVideoView::hungPlayerIsLeftBehind()
-{
-    WatchedView watched;
-    auto &[view, notified, finished, failed] = watched;
-    view.setStartTimeout(1500);
-    QVERIFY(playsUpToTheFirstFrame(view, notified));
-
-    QPointer<MoviePlayerHost> hungPlayer = view.findChild<MoviePlayerHost *>();
-    auto hang = std::make_shared<QSemaphore>();
-    onPlayerThread(view, [hang](QMediaPlayer &) { hang->acquire(); });
-    view.setPlayCommand(VideoView::Play);
     QVERIFY(!view.isPlaying());
-    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, playTimeout);
-    QVERIFY(hungPlayer.isNull());
-
-    view.setPlayCommand(VideoView::Play);
-    QTRY_COMPARE_WITH_TIMEOUT(notified.count(), 2, playTimeout);
-    QVERIFY(view.isPlaying());
-    hang->release();
 }
 
 QTEST_MAIN(TestVideoView)

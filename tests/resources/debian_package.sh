@@ -20,8 +20,8 @@ fail() {
 # Dependencies: the shared libraries found in the programs, and what they
 # only load at run time.
 depends=$(dpkg-deb -f "$package" Depends)
-for needed in libqt6widgets6 libqt6multimedia6 libgraphicsmagick++ gstreamer1.0-plugins-good \
-    gstreamer1.0-libav libpulse0 qt6-qpa-plugins fonts-liberation2; do
+for needed in libqt6widgets6 libqt6multimedia6 libgraphicsmagick++ libavformat59 libavcodec59 \
+    libswscale6 libswresample4 libpulse0 qt6-qpa-plugins fonts-liberation2; do
     case "$depends" in
         *"$needed"*) ;;
         *) fail "Depends lacks $needed: $depends" ;;

@@ -326,6 +326,9 @@ void TestShowList::slideKindComesFromTheLastThreeCharacters_data()
     QTest::addColumn<SlideKind>("kind");
     QTest::newRow("movie mixed case") << "CLIP.Avi" << SlideKind::Movie;
     QTest::newRow("movie without dot") << "photoavi" << SlideKind::Movie;
+    for (const char *movie : {"a.mp4", "a.M4V", "a.mov", "a.MkV", "a.webm", "a.MPG", "a.mpeg", "a.wmv", "a.OGV"})
+        QTest::newRow(movie) << movie << SlideKind::Movie;
+    QTest::newRow("movie ending inside the name") << "mp4.jpg" << SlideKind::Picture;
     QTest::newRow("text") << "notes.txt" << SlideKind::Text;
     QTest::newRow("targa") << "scan.tga" << SlideKind::TargaPicture;
     QTest::newRow("picture") << "heart.jpg" << SlideKind::Picture;

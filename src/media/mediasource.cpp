@@ -1,0 +1,200 @@
+#include "media/mediasource.h"
+
+#include "media/stopflag.h"
+
+#include <QFile>
+
+#include <vector>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+namespace {
+// Packets in a row that fail to decode before the file counts as broken
+// beyond repair; single damaged packets are skipped.
+constexpr int ErrorsBeforeGivingUp = 50;
+
+int stopRequested(void *stop)
+{
+    return static_cast<const StopFlag *>(stop)->isRaised() ? 1 : 0;
+}
+
+// The library speaks only of files it cannot use; the player says what it
+// makes of them itself.
+void quietenLibraries()
+{
+    static const bool quiet = [] {
+        av_log_set_level(AV_LOG_FATAL);
+        return true;
+    }();
+    Q_UNUSED(quiet);
+}
+
+QString describe(int error)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(error, text, sizeof text);
+    return QString::fromUtf8(text);
+}
+
+// Stream probing decodes a few frames; one thread for it as for playing.
+void probeWithOneThread(AVFormatContext *format)
+{
+    std::vector<AVDictionary *> options(format->nb_streams, nullptr);
+    for (AVDictionary *&option : options)
+        av_dict_set(&option, "threads", "1", 0);
+    avformat_find_stream_info(format, options.data());
+    for (AVDictionary *&option : options)
+        av_dict_free(&option);
+}
+} // namespace
+
+std::unique_ptr<MediaSource> MediaSource::open(const QString &path, Streams streams, const StopFlag &stop,
+                                               QString *problem)
+{
+    quietenLibraries();
+    AVFormatContext *format = avformat_alloc_context();
+    format->interrupt_callback = {stopRequested, const_cast<StopFlag *>(&stop)};
+    const int opened = avformat_open_input(&format, QFile::encodeName(path).constData(), nullptr, nullptr);
+    if (opened < 0) {
+        *problem = describe(opened);
+        return nullptr;
+    }
+    probeWithOneThread(format);
+    std::unique_ptr<MediaSource> source(new MediaSource(format));
+    const bool pictures = streams == Streams::PicturesAndSound && source->openDecoder(source->m_picture, AVMEDIA_TYPE_VIDEO);
+    const bool sound = source->openDecoder(source->m_sound, AVMEDIA_TYPE_AUDIO);
+    if (pictures || sound)
+        return source;
+    *problem = QStringLiteral("it holds nothing that can be decoded");
+    return nullptr;
+}
+
+MediaSource::MediaSource(AVFormatContext *format)
+    : m_format(format)
+    , m_packet(av_packet_alloc())
+{
+    if (format->start_time != AV_NOPTS_VALUE)
+        m_fileStart = format->start_time;
+}
+
+MediaSource::~MediaSource()
+{
+    avcodec_free_context(&m_picture.codec);
+    avcodec_free_context(&m_sound.codec);
+    av_packet_free(&m_packet);
+    avformat_close_input(&m_format);
+}
+
+// A cover picture in a song file is no movie.
+bool MediaSource::openDecoder(Stream &stream, int type)
+{
+    const AVCodec *decoder = nullptr;
+    const int index = av_find_best_stream(m_format, AVMediaType(type), -1, -1, &decoder, 0);
+    if (index < 0 || !decoder || (m_format->streams[index]->disposition & AV_DISPOSITION_ATTACHED_PIC))
+        return false;
+    AVCodecContext *codec = avcodec_alloc_context3(decoder);
+    const AVStream *inFile = m_format->streams[index];
+    // One thread per clip: more only add threads for the sizes lectures show.
+    codec->thread_count = 1;
+    codec->pkt_timebase = inFile->time_base;
+    if (avcodec_parameters_to_context(codec, inFile->codecpar) < 0 || avcodec_open2(codec, decoder, nullptr) < 0) {
+        avcodec_free_context(&codec);
+        return false;
+    }
+    stream = {index, codec, false, 0};
+    return true;
+}
+
+int MediaSource::soundRate() const
+{
+    return m_sound.codec ? m_sound.codec->sample_rate : 0;
+}
+
+int MediaSource::soundChannels() const
+{
+    return m_sound.codec ? m_sound.codec->ch_layout.nb_channels : 0;
+}
+
+MediaSource::Kind MediaSource::next(AVFrame *frame)
+{
+    for (;;) {
+        if (receive(m_picture, frame))
+            return Kind::Picture;
+        if (receive(m_sound, frame))
+            return Kind::Sound;
+        if (m_readingEnded && m_picture.drained && m_sound.drained)
+            return Kind::End;
+        if (m_readingEnded)
+            continue;
+        readPacket();
+    }
+}
+
+bool MediaSource::receive(Stream &stream, AVFrame *frame)
+{
+    if (stream.drained)
+        return false;
+    const int result = avcodec_receive_frame(stream.codec, frame);
+    if (result == 0) {
+        m_errorsInARow = 0;
+        return true;
+    }
+    // After the end of reading every decoder has been told so; a decoder that
+    // fails then would never report its end.
+    if (result == AVERROR_EOF || m_readingEnded)
+        stream.drained = true;
+    return false;
+}
+
+void MediaSource::readPacket()
+{
+    if (av_read_frame(m_format, m_packet) < 0) {
+        endReading();
+        return;
+    }
+    if (m_packet->stream_index == m_picture.index)
+        send(m_picture);
+    else if (m_packet->stream_index == m_sound.index)
+        send(m_sound);
+    av_packet_unref(m_packet);
+}
+
+void MediaSource::send(Stream &stream)
+{
+    if (avcodec_send_packet(stream.codec, m_packet) < 0 && ++m_errorsInARow >= ErrorsBeforeGivingUp)
+        endReading();
+}
+
+// The decoders give out what they still hold, then report their end.
+void MediaSource::endReading()
+{
+    m_readingEnded = true;
+    for (Stream *stream : {&m_picture, &m_sound})
+        if (stream->codec)
+            avcodec_send_packet(stream->codec, nullptr);
+}
+
+qint64 MediaSource::startOf(const AVFrame *frame, Kind kind)
+{
+    Stream &stream = streamOf(kind);
+    qint64 start = stream.nextStart;
+    if (frame->best_effort_timestamp != AV_NOPTS_VALUE)
+        start = av_rescale_q(frame->best_effort_timestamp, m_format->streams[stream.index]->time_base,
+                             AV_TIME_BASE_Q) - m_fileStart;
+    stream.nextStart = start + durationOf(frame, kind);
+    return start;
+}
+
+qint64 MediaSource::durationOf(const AVFrame *frame, Kind kind) const
+{
+    if (kind == Kind::Sound)
+        return frame->sample_rate > 0 ? qint64(frame->nb_samples) * AV_TIME_BASE / frame->sample_rate : 0;
+    const AVStream *inFile = m_format->streams[m_picture.index];
+    if (frame->pkt_duration > 0)
+        return av_rescale_q(frame->pkt_duration, inFile->time_base, AV_TIME_BASE_Q);
+    const AVRational rate = av_guess_frame_rate(m_format, const_cast<AVStream *>(inFile), nullptr);
+    return rate.num > 0 ? av_rescale_q(1, av_inv_q(rate), AV_TIME_BASE_Q) : 40000;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+struct AVCodecContext;
+struct AVFormatContext;
+struct AVFrame;
+struct AVPacket;
+class StopFlag;
+
+// A movie or sound file opened with FFmpeg's libraries: its best picture and
+// sound streams, each with its decoder, read packet by packet and decoded
+// into frames in the order they come. A stop raised meanwhile breaks off any
+// read that waits, so nothing blocks the stop of a clip.
+class MediaSource
+{
+public:
+    enum class Streams { PicturesAndSound, SoundOnly };
+    enum class Kind { Picture, Sound, End };
+
+    // Null, with the reason in `problem`, when the file cannot be opened or
+    // holds nothing that can be decoded.
+    static std::unique_ptr<MediaSource> open(const QString &path, Streams streams, const StopFlag &stop,
+                                             QString *problem);
+    ~MediaSource();
+    MediaSource(const MediaSource &) = delete;
+    MediaSource &operator=(const MediaSource &) = delete;
+
+    bool hasPictures() const { return m_picture.codec != nullptr; }
+    bool hasSound() const { return m_sound.codec != nullptr; }
+    // The sound's rate and channel count as the file holds it.
+    int soundRate() const;
+    int soundChannels() const;
+
+    // Decodes on to the next frame and leaves it in `frame`. End once the file
+    // is read out, or cut off, or so damaged that nothing more decodes.
+    Kind next(AVFrame *frame);
+
+    // Where `frame` starts, and how long it lasts, in microseconds from the
+    // start of the file.
+    qint64 startOf(const AVFrame *frame, Kind kind);
+    qint64 durationOf(const AVFrame *frame, Kind kind) const;
+
+private:
+    struct Stream {
+        int index = -1;
+        AVCodecContext *codec = nullptr;
+        bool drained = true;
+        qint64 nextStart = 0;
+    };
+
+    explicit MediaSource(AVFormatContext *format);
+    bool openDecoder(Stream &stream, int type);
+    bool receive(Stream &stream, AVFrame *frame);
+    void readPacket();
+    void send(Stream &stream);
+    void endReading();
+    Stream &streamOf(Kind kind) { return kind == Kind::Picture ? m_picture : m_sound; }
+
+    AVFormatContext *m_format;
+    AVPacket *m_packet;
+    Stream m_picture;
+    Stream m_sound;
+    qint64 m_fileStart = 0;
+    bool m_readingEnded = false;
+    int m_errorsInARow = 0;
+};

@@ -1,0 +1,331 @@
+#include "media/playback.h"
+
+#include "media/audioresampler.h"
+#include "media/mediaclock.h"
+#include "media/nullaudiooutput.h"
+#include "media/playbacklistener.h"
+#include "media/stopflag.h"
+
+#include <QCoreApplication>
+
+extern "C" {
+#include <libavutil/frame.h>
+}
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+
+namespace {
+// How far the loop decodes ahead of the clock.
+constexpr std::size_t PicturesAhead = 3;
+constexpr qint64 SoundAhead = 300000;
+// Limits for files whose picture and sound lie far apart: beyond them the
+// oldest picture goes, and no more is read for pictures alone.
+constexpr std::size_t MostPictures = 30;
+constexpr qint64 MostSound = 10000000;
+constexpr std::size_t MostEarlySound = 500;
+// Silence after the last sound, so that even a clip shorter than the output's
+// start-up buffer gets played out.
+constexpr qint64 PaddingMicroseconds = 300000;
+// The longest sleep while sound plays, and at all.
+constexpr qint64 SoundFeedInterval = 40000;
+constexpr qint64 LongestSleep = 40000;
+constexpr qint64 ShortestSleep = 1000;
+// How long a sound output may hold sound without playing any of it before
+// the clip goes on without it. Sound servers take up to a second to start
+// playing a new stream.
+constexpr qint64 StuckOutputLimit = 2000000;
+
+// Once per run of the program, however many clips play silent.
+void reportSilence(const char *why)
+{
+    static std::atomic<bool> reported = false;
+    if (!reported.exchange(true))
+        std::fprintf(stderr, "%s: %s; sound plays silent.\n", qPrintable(QCoreApplication::applicationName()), why);
+}
+} // namespace
+
+Playback::Playback(const QString &path, MediaSource::Streams streams, const MediaOutputs &outputs,
+                   PlaybackListener &listener, StopFlag &stop)
+    : m_path(path)
+    , m_streams(streams)
+    , m_outputs(outputs)
+    , m_listener(listener)
+    , m_stop(stop)
+{
+}
+
+Playback::~Playback() = default;
+
+void Playback::run()
+{
+    play();
+    // The sound output belongs to this thread and goes on it.
+    release();
+}
+
+void Playback::play()
+{
+    QString problem;
+    m_source = MediaSource::open(m_path, m_streams, m_stop, &problem);
+    if (!m_source) {
+        if (!m_stop.isRaised())
+            m_listener.clipFailed(problem);
+        return;
+    }
+    m_frame = av_frame_alloc();
+    showFirstPicture();
+    openSound();
+    while (!m_stop.isRaised()) {
+        fill();
+        feedSound();
+        watchSoundOutput();
+        followClock();
+        const qint64 now = clockTime();
+        presentDue(now);
+        if (hasEnded(now))
+            break;
+        // The sound output's own notes to itself, posted to this thread.
+        QCoreApplication::sendPostedEvents();
+        m_outputs.clock->sleep(sleepTime(now), m_stop);
+    }
+    if (m_stop.isRaised())
+        return;
+    if (m_shownAny || m_heardAny)
+        m_listener.clipFinished();
+    else
+        m_listener.clipFailed(QStringLiteral("nothing in it could be decoded"));
+}
+
+void Playback::release()
+{
+    for (AVFrame *&frame : m_earlySound)
+        av_frame_free(&frame);
+    m_earlySound.clear();
+    m_output.reset();
+    m_resampler.reset();
+    m_source.reset();
+    av_frame_free(&m_frame);
+    m_pictures.clear();
+    m_sound.clear();
+}
+
+// A movie's first picture goes out before the sound output opens, which may
+// take a sound server a while; the sound met on the way waits for it.
+void Playback::showFirstPicture()
+{
+    if (!m_source->hasPictures())
+        return;
+    while (!m_sourceEnded && m_pictures.empty() && m_earlySound.size() < MostEarlySound && !m_stop.isRaised())
+        take(m_source->next(m_frame));
+    presentDue(clockTime());
+}
+
+// Without a sound output the clip still keeps its time: its sound "plays"
+// nowhere at the pace of the steady clock.
+void Playback::openSound()
+{
+    if (!m_source->hasSound())
+        return;
+    const AudioFormat wanted{m_source->soundRate(), m_source->soundChannels()};
+    m_output = m_outputs.makeAudioOutput();
+    std::optional<AudioFormat> format = m_output->open(wanted);
+    if (!format) {
+        reportSilence("no sound output found");
+        m_output = std::make_unique<NullAudioOutput>(*m_outputs.clock);
+        format = m_output->open(wanted);
+    }
+    m_format = *format;
+    m_resampler = std::make_unique<AudioResampler>(m_format);
+    for (AVFrame *&frame : m_earlySound) {
+        m_resampler->convert(frame, m_sound);
+        av_frame_free(&frame);
+    }
+    m_earlySound.clear();
+    if (m_sourceEnded)
+        m_resampler->flush(m_sound);
+    m_paddingLeft = m_format.bytesPerSecond() * PaddingMicroseconds / 1000000 / 4 * 4;
+    m_pace = Pace::Sound;
+    m_playedMovedAt = m_outputs.clock->now();
+}
+
+void Playback::fill()
+{
+    while (!m_sourceEnded && wantsMore() && !m_stop.isRaised())
+        take(m_source->next(m_frame));
+}
+
+bool Playback::wantsMore() const
+{
+    const qint64 soundAhead = m_format.microsecondsOf(m_sound.size());
+    const bool wantPictures = m_source->hasPictures() && m_pictures.size() < PicturesAhead && soundAhead < MostSound;
+    const bool wantSound = m_source->hasSound() && soundAhead < SoundAhead;
+    return wantPictures || wantSound;
+}
+
+void Playback::take(MediaSource::Kind kind)
+{
+    switch (kind) {
+    case MediaSource::Kind::Picture: {
+        const qint64 start = m_source->startOf(m_frame, kind);
+        Qt::AspectRatioMode mode = Qt::KeepAspectRatio;
+        const QSize bounds = m_listener.pictureBounds(&mode);
+        QImage picture = m_scaler.picture(m_frame, bounds, mode);
+        if (!picture.isNull())
+            m_pictures.push_back({std::move(picture), start, start + m_source->durationOf(m_frame, kind)});
+        if (m_pictures.size() > MostPictures)
+            m_pictures.pop_front();
+        break;
+    }
+    case MediaSource::Kind::Sound:
+        if (!m_soundStarted)
+            m_soundStart = std::max<qint64>(0, m_source->startOf(m_frame, kind));
+        m_soundStarted = true;
+        if (m_resampler)
+            m_resampler->convert(m_frame, m_sound);
+        else
+            m_earlySound.push_back(av_frame_clone(m_frame));
+        break;
+    case MediaSource::Kind::End:
+        m_sourceEnded = true;
+        if (m_resampler)
+            m_resampler->flush(m_sound);
+        break;
+    }
+    av_frame_unref(m_frame);
+}
+
+void Playback::feedSound()
+{
+    if (!m_output)
+        return;
+    const qint64 room = std::min<qint64>(m_output->bytesFree(), m_sound.size());
+    if (room > 0) {
+        const qint64 taken = m_output->write(m_sound.constData(), room);
+        m_sound.remove(0, taken);
+        m_soundWrittenBytes += taken;
+        if (taken > 0 && !std::exchange(m_heardAny, true) && !m_source->hasPictures())
+            m_listener.clipStarted();
+    }
+    if (m_sourceEnded && m_sound.isEmpty())
+        padSound();
+}
+
+void Playback::padSound()
+{
+    const qint64 frameBytes = 2 * qint64(m_format.channels);
+    const qint64 room = std::min(m_paddingLeft, m_output->bytesFree()) / frameBytes * frameBytes;
+    if (room <= 0)
+        return;
+    const QByteArray silence(room, '\0');
+    m_paddingLeft -= m_output->write(silence.constData(), room);
+}
+
+qint64 Playback::soundWritten() const
+{
+    return m_format.microsecondsOf(m_soundWrittenBytes);
+}
+
+qint64 Playback::soundPlayed()
+{
+    return m_output ? std::min(m_output->playedMicroseconds(), soundWritten()) : 0;
+}
+
+// A clip whose sound ran dry while pictures wait (its sound ended, or the
+// file holds no more near by) goes on in steady time from where the sound
+// left off, so its pictures never freeze.
+void Playback::followClock()
+{
+    if (m_pace != Pace::Sound || !m_sound.isEmpty() || soundPlayed() < soundWritten())
+        return;
+    if (m_sourceEnded || m_pictures.size() >= PicturesAhead)
+        startSteadyAt(m_soundStart + soundWritten());
+}
+
+// An output that holds sound but plays none of it for long (a device gone
+// without the server noticing) would freeze the clip: the rest of it plays
+// silent, from where the sound had got to.
+void Playback::watchSoundOutput()
+{
+    if (m_pace != Pace::Sound)
+        return;
+    const qint64 played = soundPlayed();
+    const qint64 now = m_outputs.clock->now();
+    if (played != m_lastPlayed || played >= soundWritten()) {
+        m_lastPlayed = played;
+        m_playedMovedAt = now;
+        return;
+    }
+    if (now - m_playedMovedAt < StuckOutputLimit)
+        return;
+    reportSilence("the sound output stopped playing");
+    m_soundStart += played;
+    m_soundWrittenBytes = 0;
+    m_lastPlayed = 0;
+    m_output = std::make_unique<NullAudioOutput>(*m_outputs.clock);
+    m_output->open(m_format);
+}
+
+void Playback::startSteadyAt(qint64 time)
+{
+    m_pace = Pace::Steady;
+    m_steadyOrigin = m_outputs.clock->now() - time;
+}
+
+qint64 Playback::clockTime()
+{
+    if (m_pace == Pace::Sound)
+        return m_soundStart + soundPlayed();
+    return m_outputs.clock->now() - m_steadyOrigin;
+}
+
+// The first picture shows at once: it is what the clip starts with.
+void Playback::presentDue(qint64 now)
+{
+    while (!m_pictures.empty()) {
+        if (m_shownAny) {
+            if (m_pictures.front().start > now)
+                break;
+            if (m_pictures.size() > 1 && m_pictures[1].start <= now) {
+                m_pictures.pop_front();
+                continue;
+            }
+        }
+        present(m_pictures.front(), now);
+        m_pictures.pop_front();
+    }
+}
+
+void Playback::present(const TimedPicture &picture, qint64 now)
+{
+    if (!std::exchange(m_shownAny, true)) {
+        if (m_pace == Pace::Steady)
+            startSteadyAt(picture.start);
+        now = clockTime();
+        m_listener.clipStarted();
+    }
+    m_end = std::max(m_end, picture.end);
+    m_listener.pictureDue(picture.picture, picture.start, now);
+}
+
+bool Playback::hasEnded(qint64 now)
+{
+    if (!m_sourceEnded || !m_pictures.empty() || !m_sound.isEmpty())
+        return false;
+    if (m_output && soundPlayed() < soundWritten())
+        return false;
+    return !m_shownAny || now >= m_end;
+}
+
+qint64 Playback::sleepTime(qint64 now) const
+{
+    qint64 wait = LongestSleep;
+    if (m_shownAny && !m_pictures.empty())
+        wait = m_pictures.front().start - now;
+    else if (m_shownAny && m_sourceEnded)
+        wait = std::min(wait, m_end - now);
+    if (m_pace == Pace::Sound || (m_output && !m_sound.isEmpty()))
+        wait = std::min(wait, SoundFeedInterval);
+    return std::clamp(wait, ShortestSleep, LongestSleep);
+}

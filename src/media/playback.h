@@ -1,0 +1,99 @@
+#pragma once
+
+#include "media/audiooutput.h"
+#include "media/mediaoutputs.h"
+#include "media/mediasource.h"
+#include "media/videoscaler.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+class AudioResampler;
+class PlaybackListener;
+class StopFlag;
+struct AVFrame;
+
+// One play of one clip, run on the clip's decode thread from start to end.
+//
+// It decodes a little ahead (a few pictures, a fraction of a second of sound),
+// pushes sound into the output as it has room, and hands each picture over
+// when the clip's clock reaches it. The clock is the sound heard so far for a
+// clip with sound, steady time otherwise, and steady time from the point
+// where a clip's sound runs out before its pictures do, or where the sound
+// output stops playing what it took (the clip goes on silent). A picture whose
+// successor is already due is dropped. The loop looks at the stop flag
+// between frames and wakes from every wait when it is raised.
+class Playback
+{
+public:
+    Playback(const QString &path, MediaSource::Streams streams, const MediaOutputs &outputs,
+             PlaybackListener &listener, StopFlag &stop);
+    ~Playback();
+    Playback(const Playback &) = delete;
+    Playback &operator=(const Playback &) = delete;
+
+    void run();
+
+private:
+    struct TimedPicture {
+        QImage picture;
+        qint64 start;
+        qint64 end;
+    };
+    enum class Pace { Sound, Steady };
+
+    void play();
+    void showFirstPicture();
+    void openSound();
+    void fill();
+    bool wantsMore() const;
+    void take(MediaSource::Kind kind);
+    void feedSound();
+    void padSound();
+    void followClock();
+    void watchSoundOutput();
+    void startSteadyAt(qint64 time);
+    qint64 clockTime();
+    qint64 soundPlayed();
+    qint64 soundWritten() const;
+    void presentDue(qint64 now);
+    void present(const TimedPicture &picture, qint64 now);
+    bool hasEnded(qint64 now);
+    qint64 sleepTime(qint64 now) const;
+    void release();
+
+    QString m_path;
+    MediaSource::Streams m_streams;
+    MediaOutputs m_outputs;
+    PlaybackListener &m_listener;
+    StopFlag &m_stop;
+
+    std::unique_ptr<MediaSource> m_source;
+    AVFrame *m_frame = nullptr;
+    VideoScaler m_scaler;
+    std::unique_ptr<AudioOutput> m_output;
+    std::unique_ptr<AudioResampler> m_resampler;
+    AudioFormat m_format;
+
+    std::deque<TimedPicture> m_pictures;
+    // Sound decoded before the sound output was open.
+    std::vector<AVFrame *> m_earlySound;
+    QByteArray m_sound;
+    qint64 m_soundWrittenBytes = 0;
+    qint64 m_paddingLeft = 0;
+    qint64 m_soundStart = 0;
+    bool m_soundStarted = false;
+    bool m_sourceEnded = false;
+    Pace m_pace = Pace::Steady;
+    qint64 m_steadyOrigin = 0;
+    bool m_shownAny = false;
+    bool m_heardAny = false;
+    qint64 m_end = 0;
+    qint64 m_lastPlayed = 0;
+    qint64 m_playedMovedAt = 0;
+};

@@ -1,0 +1,120 @@
+#include "media/qtaudiooutput.h"
+
+#include "media/audiodevicewatch.h"
+
+#include <QAudioFormat>
+#include <QAudioSink>
+
+#include <algorithm>
+
+namespace {
+// How much sound the sink holds ahead: enough to ride out a busy moment of
+// the decode thread, little enough that a stop is heard at once.
+constexpr qint64 BufferMicroseconds = 250000;
+// How far the position is carried on past the sink's last report.
+constexpr qint64 LongestCarry = 100000;
+
+QAudioFormat sinkFormat(const AudioFormat &format)
+{
+    QAudioFormat sink;
+    sink.setSampleRate(format.sampleRate);
+    sink.setChannelCount(format.channels);
+    sink.setSampleFormat(QAudioFormat::Int16);
+    return sink;
+}
+} // namespace
+
+QtAudioOutput::QtAudioOutput() = default;
+
+QtAudioOutput::~QtAudioOutput()
+{
+    closeSink();
+}
+
+std::optional<AudioFormat> QtAudioOutput::open(const AudioFormat &wanted)
+{
+    AudioDeviceWatch &watch = AudioDeviceWatch::instance();
+    m_deviceGeneration = watch.generation();
+    const QAudioDevice device = watch.defaultOutput();
+    if (device.isNull())
+        return std::nullopt;
+    m_format = {wanted.sampleRate, std::clamp(wanted.channels, 1, 2)};
+    if (!device.isFormatSupported(sinkFormat(m_format)))
+        m_format = {device.preferredFormat().sampleRate(), std::clamp(device.preferredFormat().channelCount(), 1, 2)};
+    if (!startSink(device))
+        return std::nullopt;
+    return m_format;
+}
+
+bool QtAudioOutput::startSink(const QAudioDevice &device)
+{
+    m_device = device;
+    m_sink = std::make_unique<QAudioSink>(device, sinkFormat(m_format));
+    m_sink->setBufferSize(int(m_format.bytesPerSecond() * BufferMicroseconds / 1000000));
+    m_input = m_sink->start();
+    m_writtenBytes = 0;
+    m_reported = -1;
+    m_played = 0;
+    if (m_input && m_sink->error() == QAudio::NoError)
+        return true;
+    closeSink();
+    return false;
+}
+
+void QtAudioOutput::closeSink()
+{
+    if (!m_sink)
+        return;
+    if (m_sink->state() != QAudio::SuspendedState)
+        m_sink->stop();
+    m_sink.reset();
+    m_input = nullptr;
+}
+
+// What the old output still held counts as played: it is skipped rather than
+// heard twice or late.
+void QtAudioOutput::followDefaultOutput()
+{
+    AudioDeviceWatch &watch = AudioDeviceWatch::instance();
+    const quint64 generation = watch.generation();
+    if (generation == m_deviceGeneration)
+        return;
+    m_deviceGeneration = generation;
+    const QAudioDevice device = watch.defaultOutput();
+    if (device.isNull() || device.id() == m_device.id())
+        return;
+    m_playedBefore += m_format.microsecondsOf(m_writtenBytes);
+    closeSink();
+    startSink(device);
+}
+
+qint64 QtAudioOutput::bytesFree()
+{
+    followDefaultOutput();
+    return m_sink ? m_sink->bytesFree() : 0;
+}
+
+qint64 QtAudioOutput::write(const char *data, qint64 size)
+{
+    if (!m_input)
+        return 0;
+    const qint64 taken = std::max<qint64>(0, m_input->write(data, std::min(size, bytesFree())));
+    m_writtenBytes += taken;
+    return taken;
+}
+
+qint64 QtAudioOutput::playedMicroseconds()
+{
+    if (!m_sink)
+        return m_playedBefore;
+    const qint64 reported = m_sink->processedUSecs();
+    if (reported != m_reported) {
+        m_reported = reported;
+        m_sinceReport.start();
+    }
+    const qint64 carried = std::min(m_sinceReport.nsecsElapsed() / 1000, LongestCarry);
+    const qint64 played = std::min(reported + carried, m_format.microsecondsOf(m_writtenBytes));
+    // A report may fall behind the position carried on: time never runs back.
+    m_played = std::max(m_played, played);
+    return m_playedBefore + m_played;
+}

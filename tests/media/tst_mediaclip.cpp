@@ -1,0 +1,311 @@
+#include "media/audiooutput.h"
+#include "media/mediaclip.h"
+#include "media/simulatedclock.h"
+#include "media/steadyclock.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+const QString clips = QStringLiteral(MEDIA_CLIPS_DIR "/");
+constexpr int waitLimit = 60000;
+constexpr qint64 frameTime = 100000;
+
+// Threads of this process, as the system counts them.
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// A clip on a simulated clock with a silent output, noting every picture it
+// hands over and the clock's time at the first one.
+struct WatchedClip {
+    explicit WatchedClip(MediaClip::Content content = MediaClip::Content::MovieAndSound,
+                         std::shared_ptr<MediaClock> clockToUse = std::make_shared<SimulatedClock>())
+        : clock(std::move(clockToUse))
+        , clip(content, MediaOutputs::silent(clock))
+    {
+        clip.setWatcher([this](const MediaClip::Shown &picture) {
+            if (onPicture)
+                onPicture(picture);
+            QMutexLocker locker(&mutex);
+            if (shown.empty())
+                firstShownAt = clock->now();
+            shown.push_back(picture);
+        });
+    }
+    std::vector<MediaClip::Shown> pictures()
+    {
+        QMutexLocker locker(&mutex);
+        return shown;
+    }
+
+    std::shared_ptr<MediaClock> clock;
+    MediaClip clip;
+    std::function<void(const MediaClip::Shown &)> onPicture;
+    QSignalSpy started{&clip, &MediaClip::started};
+    QSignalSpy finished{&clip, &MediaClip::finished};
+    QSignalSpy failed{&clip, &MediaClip::failed};
+    QMutex mutex;
+    std::vector<MediaClip::Shown> shown;
+    qint64 firstShownAt = -1;
+};
+} // namespace
+
+class TestMediaClip : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void picturesComeInOrderAtTheirTimes_data();
+    void picturesComeInOrderAtTheirTimes();
+    void latePicturesAreDropped();
+    void stuckSoundOutputDoesNotFreezeTheClip();
+    void clipsWithoutPicturesPlayTheirSound_data();
+    void clipsWithoutPicturesPlayTheirSound();
+    void brokenFiles_data();
+    void brokenFiles();
+    void stopReplaceAndDestroyWhileDecoding();
+    void picturesComeAtTheBoundsGiven();
+    void soundWithoutSoundServerEndsOnTime();
+};
+
+void TestMediaClip::picturesComeInOrderAtTheirTimes_data()
+{
+    QTest::addColumn<QString>("clip");
+    QTest::newRow("steady clock") << "frames.avi";
+    QTest::newRow("sound clock") << "frames-sound.mkv";
+}
+
+// Each of the 20 pictures is handed over when the clip's clock reaches its
+// time (the sound's clock feeds in steps of 10 ms), and the clip ends with the
+// last picture's end, two seconds after the first.
+void TestMediaClip::picturesComeInOrderAtTheirTimes()
+{
+    QFETCH(QString, clip);
+    WatchedClip watched;
+    watched.clip.play(clips + clip);
+    QVERIFY(watched.clip.isPlaying());
+    QTRY_COMPARE_WITH_TIMEOUT(watched.finished.count(), 1, waitLimit);
+    QVERIFY(!watched.clip.isPlaying());
+    QCOMPARE(watched.started.count(), 1);
+    QCOMPARE(watched.failed.count(), 0);
+    const auto shown = watched.pictures();
+    QCOMPARE(int(shown.size()), 20);
+    for (int i = 0; i < 20; ++i) {
+        QCOMPARE(shown[i].start, i * frameTime);
+        QVERIFY2(shown[i].clock >= shown[i].start && shown[i].clock - shown[i].start <= 10000,
+                 qPrintable(QString::number(shown[i].clock - shown[i].start)));
+    }
+    const qint64 played = watched.clock->now() - watched.firstShownAt;
+    QVERIFY2(played >= 2000000 && played <= 2020000, qPrintable(QString::number(played)));
+}
+
+// The machine stalls for a quarter second while the third picture goes out:
+// the pictures whose successors are due by then are dropped, the rest keep
+// their order and times, and the clip still ends on time.
+void TestMediaClip::latePicturesAreDropped()
+{
+    auto clock = std::make_shared<SimulatedClock>();
+    WatchedClip watched(MediaClip::Content::MovieAndSound, clock);
+    watched.onPicture = [clock](const MediaClip::Shown &picture) {
+        if (picture.start == 2 * frameTime)
+            clock->advance(250000);
+    };
+    watched.clip.play(clips + "frames.avi");
+    QTRY_COMPARE_WITH_TIMEOUT(watched.finished.count(), 1, waitLimit);
+    const auto shown = watched.pictures();
+    QList<qint64> starts;
+    for (const auto &picture : shown)
+        starts.append(picture.start / frameTime);
+    QCOMPARE(starts, (QList<qint64>{0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
+    const qint64 played = clock->now() - watched.firstShownAt;
+    QVERIFY2(played >= 2000000 && played <= 2020000, qPrintable(QString::number(played)));
+}
+
+// A sound output that takes a moment of sound and never plays it, as a device
+// that went away without the server noticing: after a while the clip goes on
+// silent from where it stood, and every picture still comes, in order.
+void TestMediaClip::stuckSoundOutputDoesNotFreezeTheClip()
+{
+    class StuckOutput : public AudioOutput
+    {
+    public:
+        std::optional<AudioFormat> open(const AudioFormat &wanted) override { return wanted; }
+        qint64 bytesFree() override { return m_taken < 8192 ? 8192 - m_taken : 0; }
+        qint64 write(const char *, qint64 size) override
+        {
+            const qint64 taken = std::min(size, bytesFree());
+            m_taken += taken;
+            return taken;
+        }
+        qint64 playedMicroseconds() override { return 0; }
+
+    private:
+        qint64 m_taken = 0;
+    };
+    auto clock = std::make_shared<SimulatedClock>();
+    MediaClip clip(MediaClip::Content::MovieAndSound, {clock, [] { return std::make_unique<StuckOutput>(); }});
+    QMutex mutex;
+    QList<qint64> starts;
+    clip.setWatcher([&](const MediaClip::Shown &shown) {
+        QMutexLocker locker(&mutex);
+        starts.append(shown.start / frameTime);
+    });
+    QSignalSpy finished(&clip, &MediaClip::finished);
+    clip.play(clips + "frames-sound.mkv");
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, waitLimit);
+    QMutexLocker locker(&mutex);
+    QCOMPARE(starts.size(), 20);
+    QVERIFY(std::is_sorted(starts.cbegin(), starts.cend()));
+}
+
+void TestMediaClip::clipsWithoutPicturesPlayTheirSound_data()
+{
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<int>("content");
+    QTest::newRow("movie view given a sound file") << "s-s16-11k-stereo.wav" << int(MediaClip::Content::MovieAndSound);
+    QTest::newRow("sound player given a movie") << "frames-sound.mkv" << int(MediaClip::Content::SoundOnly);
+}
+
+void TestMediaClip::clipsWithoutPicturesPlayTheirSound()
+{
+    QFETCH(QString, clip);
+    QFETCH(int, content);
+    auto clock = std::make_shared<SimulatedClock>();
+    WatchedClip watched(MediaClip::Content(content), clock);
+    watched.clip.play(clips + clip);
+    QTRY_COMPARE_WITH_TIMEOUT(watched.finished.count(), 1, waitLimit);
+    QCOMPARE(watched.started.count(), 1);
+    QVERIFY(watched.pictures().empty());
+    QVERIFY(watched.clip.takePicture().isNull());
+    // The clock moved on by the sound's length (one or two seconds) while it played.
+    QVERIFY2(clock->now() >= 1000000 && clock->now() <= 2100000, qPrintable(QString::number(clock->now())));
+}
+
+void TestMediaClip::brokenFiles_data()
+{
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<bool>("playsSome");
+    QTest::newRow("zero length") << "empty.mp4" << false;
+    QTest::newRow("not a media file") << "reference.png.txt" << false;
+    QTest::newRow("missing") << "missing.avi" << false;
+    QTest::newRow("cut off in its middle") << "cut.avi" << true;
+}
+
+// A file that cannot be played fails at once and shows nothing; one cut off
+// plays what it holds and ends there.
+void TestMediaClip::brokenFiles()
+{
+    QFETCH(QString, clip);
+    QFETCH(bool, playsSome);
+    QTemporaryDir folder;
+    QString path = clips + clip;
+    if (clip.endsWith(".txt")) {
+        path = folder.filePath(clip);
+        QFile text(path);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("This is a lecture note, not a movie.\n");
+    }
+    WatchedClip watched;
+    watched.clip.play(path);
+    QTRY_VERIFY_WITH_TIMEOUT(watched.finished.count() + watched.failed.count() == 1, waitLimit);
+    QCOMPARE(watched.finished.count(), playsSome ? 1 : 0);
+    QCOMPARE(watched.started.count(), playsSome ? 1 : 0);
+    const auto shown = watched.pictures();
+    if (playsSome) {
+        QVERIFY(shown.size() >= 3 && shown.size() < 20);
+    } else {
+        QVERIFY(shown.empty());
+        QVERIFY(!watched.failed.first().first().toString().isEmpty());
+    }
+    QVERIFY(!watched.clip.isPlaying());
+}
+
+// In real time, on a 30-second movie with sound: stops come at once wherever
+// the decode thread is, nothing of a stopped play is reported after, and no
+// thread outlives its play.
+void TestMediaClip::stopReplaceAndDestroyWhileDecoding()
+{
+    const int threadsBefore = threadCount();
+    const QString movie = clips + "long.mkv";
+    {
+        WatchedClip watched(MediaClip::Content::MovieAndSound, std::make_shared<SteadyClock>());
+        watched.clip.setPictureBounds(QSize(640, 480), Qt::KeepAspectRatio);
+        // Stopped while it opens the file, then while it plays.
+        watched.clip.play(movie);
+        watched.clip.stop();
+        QVERIFY(!watched.clip.isPlaying());
+        QTRY_COMPARE(threadCount(), threadsBefore);
+        watched.clip.play(movie);
+        QTRY_COMPARE_WITH_TIMEOUT(watched.started.count(), 1, waitLimit);
+        QVERIFY(threadCount() <= threadsBefore + 2);
+        watched.clip.stop();
+        QTRY_COMPARE(threadCount(), threadsBefore);
+        // Replaced while it plays: one start per play that got that far.
+        watched.clip.play(movie);
+        watched.clip.play(clips + "frames.avi");
+        QTRY_COMPARE_WITH_TIMEOUT(watched.finished.count(), 1, waitLimit);
+        QCOMPARE(watched.started.count(), 2);
+        QCOMPARE(watched.failed.count(), 0);
+        // Destroyed while it plays.
+        watched.clip.play(movie);
+        QTRY_COMPARE_WITH_TIMEOUT(watched.started.count(), 3, waitLimit);
+    }
+    QTRY_COMPARE(threadCount(), threadsBefore);
+}
+
+// Pictures come at the size they are shown at, fitted or stretched, or at
+// their own size.
+void TestMediaClip::picturesComeAtTheBoundsGiven()
+{
+    const QList<std::tuple<QSize, Qt::AspectRatioMode, QSize>> cases{
+        {QSize(), Qt::KeepAspectRatio, QSize(160, 120)},
+        {QSize(640, 600), Qt::KeepAspectRatio, QSize(640, 480)},
+        {QSize(100, 300), Qt::IgnoreAspectRatio, QSize(100, 300)},
+    };
+    for (const auto &[bounds, mode, expected] : cases) {
+        WatchedClip watched;
+        watched.clip.setPictureBounds(bounds, mode);
+        QSignalSpy ready(&watched.clip, &MediaClip::pictureReady);
+        watched.clip.play(clips + "frames.avi");
+        QTRY_VERIFY_WITH_TIMEOUT(ready.count() > 0, waitLimit);
+        QCOMPARE(watched.clip.takePicture().size(), expected);
+        QCOMPARE(watched.pictures().front().picture.format(), QImage::Format_RGB32);
+    }
+}
+
+// No sound server to reach: the song plays silent for its length, says so
+// in one line, and the player exits as after any song.
+void TestMediaClip::soundWithoutSoundServerEndsOnTime()
+{
+    QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + runtime.filePath("none"));
+    QProcess player;
+    player.setProcessEnvironment(environment);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    player.start(QStringLiteral(SONGPLAYER), {clips + "frames-sound.mkv"});
+    QVERIFY(player.waitForFinished(waitLimit));
+    QVERIFY2(elapsed.elapsed() >= 2000, qPrintable(QString::number(elapsed.elapsed())));
+    QCOMPARE(player.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(player.exitCode(), 0);
+    const QString errors = QString::fromLocal8Bit(player.readAllStandardError());
+    QCOMPARE(errors.count(QStringLiteral("sound plays silent")), 1);
+}
+
+QTEST_MAIN(TestMediaClip)
+#include "tst_mediaclip.moc"
