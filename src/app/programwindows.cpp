@@ -3,6 +3,7 @@
 #include "aids/breathsounds.h"
 #include "clock/clockwindow.h"
 #include "presentation/backdrop.h"
+#include "platform/desktopscreensaver.h"
 #include "platform/programpreferences.h"
 #include "presentation/presentationstarter.h"
 #include "presentation/slidescreenchoice.h"
@@ -16,12 +17,15 @@ ProgramWindows::ProgramWindows(SharedState &state, DialogService &dialogs, Proce
                                DefaultHandler &browser, ProgramPreferences &preferences, QObject *parent)
     : QObject(parent)
     , m_preferences(preferences)
+    , m_screenSaver(std::make_unique<DesktopScreenSaver>())
     , m_shell(std::make_unique<ShellController>(state, dialogs, launcher, browser))
     , m_presentation(std::make_unique<PresentationStarter>(state, dialogs, launcher))
     , m_clock(std::make_unique<ClockWindow>(state))
 {
     MainWindow *mainWindow = m_shell->mainWindow();
     m_shell->setBackdrop(&m_presentation->backdrop());
+    m_shell->setScreenSaver(m_screenSaver.get());
+    m_presentation->setScreenSaver(m_screenSaver.get());
     connect(mainWindow, &MainWindow::backdropRequested, this, &ProgramWindows::showBackdropBehind);
     connect(mainWindow, &MainWindow::presentationRequested, this, &ProgramWindows::startPresentation);
     connect(mainWindow, &MainWindow::fillScreenChosen, this, [this](bool fill) {
@@ -81,6 +85,10 @@ void ProgramWindows::applyDisplay()
     const SlideScreenChoice choice = choiceAmong(screens, m_preferences.slideScreen());
     m_presentation->setDisplay(m_preferences.fillScreen(), screens.value(choice.slides()),
                                screens.value(choice.presenter()));
+    // The automatic show plays on the slides' screen, which with one screen
+    // is that one.
+    QScreen *slides = screens.value(choice.slides(), QGuiApplication::primaryScreen());
+    m_shell->setAutoShowDisplay(slides, m_preferences.fillScreen());
     MainWindow *mainWindow = m_shell->mainWindow();
     mainWindow->setFillScreen(m_preferences.fillScreen());
     mainWindow->offerSlideScreens(choice.hasPresenter() ? choice.labels() : QStringList(), choice.slides());

@@ -7,6 +7,7 @@
 
 class BreathSounds;
 class ClockWindow;
+class DesktopScreenSaver;
 class DialogService;
 class DefaultHandler;
 class PresentationStarter;
@@ -51,6 +52,9 @@ private:
     void startPresentation(bool focusToolbar);
 
     ProgramPreferences &m_preferences;
+    // Held off while slides are on screen, by presentations and automatic
+    // shows alike.
+    std::unique_ptr<DesktopScreenSaver> m_screenSaver;
     std::unique_ptr<ShellController> m_shell;
     std::unique_ptr<PresentationStarter> m_presentation;
     std::unique_ptr<ClockWindow> m_clock;

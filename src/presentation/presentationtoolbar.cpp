@@ -179,6 +179,7 @@ void PresentationToolbar::connectPresentation()
             &PresentationToolbar::hideAndMoveOn);
     connect(&m_presentation, &Presentation::stopped, this, &PresentationToolbar::putAway);
     connect(&m_presentation, &Presentation::attachmentRequested, this, &PresentationToolbar::playAttachment);
+    connect(&m_presentation, &Presentation::leaveRequested, this, &PresentationToolbar::leavePresentation);
 }
 
 void PresentationToolbar::fold()
@@ -230,7 +231,7 @@ void PresentationToolbar::changeEvent(QEvent *event)
 
 bool PresentationToolbar::routeSlideKey(QKeyEvent *event)
 {
-    if (!m_presentation.takeSlideKey(event->key()))
+    if (!m_presentation.takeKey(event->key(), event->text()))
         return false;
     event->accept();
     return true;

@@ -94,6 +94,7 @@ private:
     QMenu *m_editMenu = nullptr;
     QMenu *m_showMenu = nullptr;
     QAction *m_fillScreen = nullptr;
+    QAction *m_slideShowKey = nullptr;
     QMenu *m_slidesOn = nullptr;
     QList<QWidget *> m_newShowControls;
     QLineEdit *m_newFolderName = nullptr;

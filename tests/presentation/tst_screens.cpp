@@ -1,5 +1,6 @@
 #include "presentationfixture.h"
 
+#include "autoshow/autoshowwindow.h"
 #include "controls/decodeservice.h"
 #include "controls/imageview.h"
 #include "controls/videoview.h"
@@ -57,6 +58,10 @@ private slots:
     void presenterViewOnTheOtherScreen();
     void presenterKeysAndAttachments();
     void noPresenterViewWithoutItsScreen();
+    void automaticShowStage_data();
+    void automaticShowStage();
+    void automaticShowFillsTheSlideScreen_data();
+    void automaticShowFillsTheSlideScreen();
 
 private:
     void startWithPresenter(PresentationFixture &show, const QStringList &names);
@@ -195,6 +200,65 @@ void TestScreens::noPresenterViewWithoutItsScreen()
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows)
         QVERIFY(window->objectName() != QLatin1String(PresenterNames::Window));
+}
+
+void TestScreens::automaticShowStage_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<bool>("fill");
+    QTest::addColumn<QRect>("stage");
+    // The layout is 9645 x 6660 twips, 643 x 444 pixels.
+    QTest::newRow("designed size in the middle") << QRect(0, 0, 1920, 1080) << false << QRect(638, 318, 643, 444);
+    QTest::newRow("fills the height of 1920 x 1080") << QRect(0, 0, 1920, 1080) << true << QRect(178, 0, 1564, 1080);
+    QTest::newRow("fills the width of 1024 x 1024") << QRect(0, 0, 1024, 1024) << true << QRect(0, 158, 1024, 707);
+    QTest::newRow("4K") << QRect(0, 0, 3840, 2160) << true << QRect(356, 0, 3128, 2160);
+    QTest::newRow("a screen smaller than the layout") << QRect(0, 0, 640, 480) << false << QRect(-2, 18, 643, 444);
+}
+
+void TestScreens::automaticShowStage()
+{
+    QFETCH(QRect, screen);
+    QFETCH(bool, fill);
+    QFETCH(QRect, stage);
+    QCOMPARE(AutoShowWindow::stageOn(screen, fill), stage);
+}
+
+void TestScreens::automaticShowFillsTheSlideScreen_data()
+{
+    QTest::addColumn<bool>("fill");
+    QTest::addColumn<QRect>("stage");
+    QTest::newRow("fill the screen") << true << QRect(178, 0, 1564, 1080);
+    QTest::newRow("designed size") << false << QRect(638, 318, 643, 444);
+}
+
+// On the projector, black all over, the layout and its views in the
+// middle, the mouse pointer hidden.
+void TestScreens::automaticShowFillsTheSlideScreen()
+{
+    QFETCH(bool, fill);
+    QFETCH(QRect, stage);
+    QTemporaryDir folder;
+    RecordingProcessLauncher launcher;
+    AutoShowWindow window(folder.path() + '/', folder.path() + '/', launcher, QStringLiteral("/usr/bin/song-player"));
+    window.setDisplay(screenNamed("projector"), fill);
+    window.load();
+    window.show();
+    QCOMPARE(window.geometry(), QRect(1280, 0, 1920, 1080));
+    QCOMPARE(window.screen(), screenNamed("projector"));
+    QCOMPARE(window.cursor().shape(), Qt::BlankCursor);
+    auto *full = window.findChild<QWidget *>("FXImage5");
+    QVERIFY(full && full->isVisible());
+    // FXImage5 at 165, 45, 9315 x 6540 twips of the layout, scaled with it.
+    const double scaleX = stage.width() / 643.0;
+    const double scaleY = stage.height() / 444.0;
+    const QRect fullPlace(full->mapTo(&window, QPoint()), full->size());
+    QCOMPARE(fullPlace, QRect(stage.left() + qRound(11 * scaleX), stage.top() + qRound(3 * scaleY),
+                              qRound(621 * scaleX), qRound(436 * scaleY)));
+    const QImage shot = window.grab().toImage();
+    QCOMPARE(shot.pixelColor(5, 5), QColor(Qt::black));
+    QCOMPARE(shot.pixelColor(shot.width() - 5, shot.height() - 5), QColor(Qt::black));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
 }
 
 // The offscreen platform takes its screens from a file named with the
