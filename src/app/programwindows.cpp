@@ -33,6 +33,10 @@ ProgramWindows::ProgramWindows(SharedState &state, DialogService &dialogs, Proce
         applyDisplay();
     });
     connect(mainWindow, &MainWindow::slideScreenChosen, this, &ProgramWindows::chooseSlideScreen);
+    connect(mainWindow, &MainWindow::presenterViewChosen, this, [this](bool shown) {
+        m_preferences.setPresenterView(shown);
+        applyDisplay();
+    });
     connect(qApp, &QGuiApplication::screenAdded, this, &ProgramWindows::applyDisplay);
     connect(qApp, &QGuiApplication::screenRemoved, this, &ProgramWindows::applyDisplay);
     connect(m_presentation.get(), &PresentationStarter::mainWindowRequested, m_shell.get(),
@@ -83,14 +87,15 @@ void ProgramWindows::applyDisplay()
 {
     const QList<QScreen *> screens = QGuiApplication::screens();
     const SlideScreenChoice choice = choiceAmong(screens, m_preferences.slideScreen());
-    m_presentation->setDisplay(m_preferences.fillScreen(), screens.value(choice.slides()),
-                               screens.value(choice.presenter()));
+    QScreen *presenter = m_preferences.presenterView() ? screens.value(choice.presenter()) : nullptr;
+    m_presentation->setDisplay(m_preferences.fillScreen(), screens.value(choice.slides()), presenter);
     // The automatic show plays on the slides' screen, which with one screen
     // is that one.
     QScreen *slides = screens.value(choice.slides(), QGuiApplication::primaryScreen());
     m_shell->setAutoShowDisplay(slides, m_preferences.fillScreen());
     MainWindow *mainWindow = m_shell->mainWindow();
     mainWindow->setFillScreen(m_preferences.fillScreen());
+    mainWindow->setPresenterView(m_preferences.presenterView());
     mainWindow->offerSlideScreens(choice.hasPresenter() ? choice.labels() : QStringList(), choice.slides());
 }
 

@@ -99,6 +99,13 @@ void ImageView::prepareForFile(const QString &path, PictureKind kind)
     setFileName(path);
 }
 
+void ImageView::forgetFrameOnScreen()
+{
+    completeTransition();
+    m_pendingQuiet = true;
+    m_lastPainted = QImage();
+}
+
 QSize ImageView::frameSize() const
 {
     const qreal ratio = devicePixelRatioF();

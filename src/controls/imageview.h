@@ -93,6 +93,12 @@ public:
     void prepareFor(PictureKind kind);
     // Readies the view for the file as prepareFor does and assigns it.
     void prepareForFile(const QString &path, PictureKind kind);
+    // Another slide (a text slide, a movie) took the view's place on
+    // screen: the frame painted last is no longer what the audience sees,
+    // so the next picture arrives from the emptied view, not from it. A
+    // transition still running completes at once, and a picture still
+    // decoding settles without one when it comes; neither reports.
+    void forgetFrameOnScreen();
 
     // The frame drawn around the view; an invalid colour draws none.
     QColor highlight() const { return m_highlight; }

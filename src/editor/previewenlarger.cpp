@@ -52,8 +52,9 @@ bool PreviewEnlarger::takeReturnFromPreview()
 
 void PreviewEnlarger::playMovie(const QString &moviePath)
 {
-    m_state.EditorMoviePreview = 1;
+    // A preview still playing ends first, which clears the flag it set.
     delete m_movie;
+    m_state.EditorMoviePreview = 1;
     m_movie = new MovieWindow(m_state);
     connect(m_movie, &MovieWindow::previewLeft, this, [this] {
         m_movie->deleteLater();

@@ -6,6 +6,7 @@ namespace {
 
 const QString FillScreenKey = QStringLiteral("display/fillScreen");
 const QString SlideScreenKey = QStringLiteral("display/slideScreen");
+const QString PresenterViewKey = QStringLiteral("display/presenterView");
 
 } // namespace
 
@@ -38,5 +39,16 @@ QString ProgramPreferences::slideScreen() const
 void ProgramPreferences::setSlideScreen(const QString &name)
 {
     m_settings.setValue(SlideScreenKey, name);
+    m_settings.sync();
+}
+
+bool ProgramPreferences::presenterView() const
+{
+    return m_settings.value(PresenterViewKey, true).toBool();
+}
+
+void ProgramPreferences::setPresenterView(bool shown)
+{
+    m_settings.setValue(PresenterViewKey, shown);
     m_settings.sync();
 }

@@ -24,6 +24,11 @@ public:
     QString slideScreen() const;
     void setSlideScreen(const QString &name);
 
+    // Whether a presenter view opens on the lecturer's screen when two or
+    // more are connected; on until turned off.
+    bool presenterView() const;
+    void setPresenterView(bool shown);
+
 private:
     QSettings m_settings;
 };

@@ -27,3 +27,9 @@ void ScreenPlacement::centre(QWidget &window)
     window.move(area.left() + (area.width() - window.width()) / 2,
                 area.top() + (area.height() - window.height()) / 2);
 }
+
+void ScreenPlacement::centreOn(QWidget &window, QScreen *screen)
+{
+    putOn(window, screen);
+    centre(window);
+}

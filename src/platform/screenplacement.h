@@ -15,4 +15,7 @@ public:
     // Gives the window to the screen before it is shown; nothing changes
     // without one.
     static void putOn(QWidget &window, QScreen *screen);
+    // Gives the window to the screen (none: it keeps its own) and centres
+    // it there.
+    static void centreOn(QWidget &window, QScreen *screen);
 };

@@ -8,6 +8,7 @@
 #include "presentation/windowlook.h"
 #include "state/sharedstate.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
 
@@ -26,11 +27,24 @@ MovieWindow::MovieWindow(SharedState &state, QWidget *parent)
     connect(m_view, &VideoView::mouseButton, this, &MovieWindow::onMouseButton);
 }
 
+// An editor's preview ends with its window too, so that the next
+// lecture's first movie is not taken for one.
+MovieWindow::~MovieWindow()
+{
+    if (isVisible() && m_state.EditorMoviePreview == 1)
+        m_state.EditorMoviePreview = 0;
+}
+
 void MovieWindow::placeOn(QScreen *screen, bool fillScreen)
 {
     ScreenPlacement::putOn(*this, screen);
     m_screen = ScreenPlacement::screenOf(*this);
     m_view->resize(SlideArea::on(m_screen ? m_screen->geometry() : QRect(), fillScreen).movieView());
+    // A movie playing while the screens change goes along at once.
+    if (isVisible()) {
+        this->fillScreen();
+        centreView();
+    }
 }
 
 void MovieWindow::fillScreen()
@@ -59,11 +73,16 @@ void MovieWindow::stopMovie()
     m_view->setPlayCommand(VideoView::Close);
 }
 
-void MovieWindow::showView()
+void MovieWindow::centreView()
 {
     QRect placed(QPoint(), m_view->size());
     placed.moveCenter(rect().center());
     m_view->move(placed.topLeft());
+}
+
+void MovieWindow::showView()
+{
+    centreView();
     m_view->show();
     setFocus();
 }
@@ -83,6 +102,16 @@ void MovieWindow::keyPressEvent(QKeyEvent *event)
         emit keyTyped(event->key(), event->text());
         break;
     }
+    event->accept();
+}
+
+void MovieWindow::closeEvent(QCloseEvent *event)
+{
+    // Closed from the window system (Alt+F4): the movie is left as space
+    // leaves it, rather than hidden with its sound playing on and nothing
+    // on screen to take a key.
+    if (isVisible())
+        leave(true);
     event->accept();
 }
 

@@ -9,15 +9,16 @@ class SharedState;
 
 // The movie window: black, filling the screen, with the movie view in its
 // middle once the movie's first frame is there. The keys that move on
-// (space, page down ...) or a left click leave the movie forward, those
-// that go back (backspace, page up ...) or a right click backward; the
-// other keys of the presentation are passed on.
+// (space, page down ...), a left click or the window system's close leave
+// the movie forward, those that go back (backspace, page up ...) or a
+// right click backward; the other keys of the presentation are passed on.
 class MovieWindow : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit MovieWindow(SharedState &state, QWidget *parent = nullptr);
+    ~MovieWindow() override;
 
     // Plays on the screen (none: the one it is on), the movie at its
     // designed size or at the largest size of the slides' proportion.
@@ -40,9 +41,11 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool) override { return false; }
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void fillScreen();
+    void centreView();
     void showView();
     void onMouseButton(int button);
     void leave(bool forward);

@@ -13,6 +13,7 @@
 #include "presentation/textslide.h"
 #include "presentation/windowlook.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -101,6 +102,14 @@ QRectF PictureWindow::pictureArea() const
         return whole;
     const QSizeF fitted = QSizeF(natural).scaled(whole.size(), Qt::KeepAspectRatio);
     return {whole.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted};
+}
+
+void PictureWindow::closeEvent(QCloseEvent *event)
+{
+    // The window stays until the presentation is left, so that a close
+    // answered with No leaves the lecture as it was.
+    event->ignore();
+    emit leaveRequested();
 }
 
 void PictureWindow::printSlide()

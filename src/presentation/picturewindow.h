@@ -58,11 +58,14 @@ signals:
     void toolbarToggleRequested();
     // A right click hides the toolbar and moves on.
     void hideToolbarAndNextRequested();
+    // The window system's close (Alt+F4): the presentation is to be left.
+    void leaveRequested();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     // Tab is a key of the presentation, not a move between the parts.
     bool focusNextPrevChild(bool) override { return false; }
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

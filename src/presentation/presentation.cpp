@@ -39,12 +39,11 @@ Presentation::Presentation(SharedState &state, DialogService &dialogs, QWidget *
     , m_windows(std::make_unique<SlideWindows>(state, backdrop, *m_pictureWindow, *m_movieWindow, m_cache,
                                                [this] { emit slideChangeBegun(); }))
     , m_sequence(std::make_unique<SlideSequence>(state, *m_windows, *m_timing, dialogs))
-    , m_keys(std::make_unique<SlideKeys>(*this, m_options.slideScreen))
+    , m_keys(std::make_unique<SlideKeys>(*this))
     , m_cover(std::make_unique<ScreenCover>())
     , m_awake(m_options.screenSaver, QStringLiteral("A presentation is on screen"))
 {
-    m_pictureWindow->placeOn(m_options.slideScreen, m_options.fillScreen);
-    m_movieWindow->placeOn(m_options.slideScreen, m_options.fillScreen);
+    placeSlideWindows();
     m_pictureWindow->view().setDecodeService(m_decoder);
     m_sequence->setDialogParent(m_pictureWindow.get());
     m_pictureWindow->showInk(m_ink, [this] { return m_state.CurrentSlide; });
@@ -74,6 +73,7 @@ void Presentation::connectWindows()
     connect(picture, &PictureWindow::toolbarToggleRequested, this, &Presentation::toolbarToggleRequested);
     connect(picture, &PictureWindow::hideToolbarAndNextRequested, this,
             &Presentation::toolbarHideAndNextRequested);
+    connect(picture, &PictureWindow::leaveRequested, this, &Presentation::leaveRequested);
     connect(m_movieWindow.get(), &MovieWindow::leftForward, this, [this] {
         m_pictureWindow->show();
         next();
@@ -82,6 +82,23 @@ void Presentation::connectWindows()
         m_pictureWindow->show();
         previous();
     });
+}
+
+void Presentation::placeSlideWindows()
+{
+    m_pictureWindow->placeOn(m_options.slideScreen, m_options.fillScreen);
+    m_movieWindow->placeOn(m_options.slideScreen, m_options.fillScreen);
+}
+
+void Presentation::placeOn(QScreen *slideScreen, bool fillScreen)
+{
+    m_options.slideScreen = slideScreen;
+    // A covered screen stays covered where the slides now are.
+    if (const std::optional<QColor> cover = m_cover->colour())
+        m_cover->cover(*cover, slideScreen);
+    m_options.fillScreen = fillScreen;
+    placeSlideWindows();
+    emit slideScreenChanged();
 }
 
 void Presentation::showTimingOn(ProgressBar &bar, QLabel &budgetLabel)
@@ -198,6 +215,9 @@ void Presentation::stop()
 void Presentation::leave()
 {
     stop();
+    // The next presentation, maybe of another show, starts at its own first
+    // slide.
+    m_state.StartAtPending = 0;
     emit left();
 }
 

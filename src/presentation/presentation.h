@@ -20,6 +20,7 @@ class MovieWindow;
 class PictureWindow;
 class ProgressBar;
 class QLabel;
+class QScreen;
 class QWidget;
 class ScreenCover;
 class SharedState;
@@ -65,7 +66,8 @@ public:
     void print();
     // Asks, as the toolbar's leave button does, whether to leave.
     void requestLeave() { emit leaveRequested(); }
-    // Stops the presentation and asks for the credits.
+    // Stops the presentation and asks for the credits. A jump asked for
+    // and not yet taken goes with it.
     void leave();
     // Stops the presentation and hides the backdrop for the editor's slide
     // sorter; false, with nothing changed, when no sorter is available.
@@ -73,6 +75,13 @@ public:
 
     void minimise();
     void restore();
+    // The slides go to the screen (none: the one they are on) at their
+    // designed size or filling it, at once, also in the middle of a lecture.
+    void placeOn(QScreen *slideScreen, bool fillScreen);
+    QScreen *slideScreen() const { return m_options.slideScreen; }
+    // The screen of the presenter view, where the overview opens; none: the
+    // overview opens on the slides' screen.
+    void setPresenterScreen(QScreen *screen) { m_options.presenterScreen = screen; }
     // Slide changes are taken again, and the keys go to the slide.
     void activateSlideView();
     // A key typed in whichever window of the presentation has the
@@ -95,6 +104,7 @@ public:
     void requestToolbarHideAndNext() { emit toolbarHideAndNextRequested(); }
     void requestClock() { emit clockRequested(); }
     void requestBreathSounds() { emit breathSoundsRequested(); }
+    void requestLeave() { emit leaveRequested(); }
 
     // Covers the slides' screen with the colour, or uncovers it when it is
     // that colour already. Everything goes on beneath.
@@ -140,6 +150,12 @@ signals:
     void left();
     void clockRequested();
     void breathSoundsRequested();
+    // The picture window was closed from the window system: the toolbar
+    // leaves as its own leave button does.
+    void leaveRequested();
+    // The slides moved to another screen; the windows the audience sees
+    // beside them follow.
+    void slideScreenChanged();
     // The slide selector's "?": the editor's slide sorter takes over.
     void sorterRequested();
     // Escape: the toolbar asks whether to leave, as its leave button does.
@@ -147,6 +163,7 @@ signals:
 
 private:
     void connectWindows();
+    void placeSlideWindows();
     void requestJump(int slideNumber);
     void prefetchNeighbours();
     void afterSlideCommand();

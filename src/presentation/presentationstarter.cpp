@@ -1,5 +1,7 @@
 #include "presentation/presentationstarter.h"
 
+#include "platform/screenplacement.h"
+#include "platform/twips.h"
 #include "presentation/backdrop.h"
 #include "presentation/creditswindow.h"
 #include "presentation/presentation.h"
@@ -7,6 +9,7 @@
 #include "presentation/presenter.h"
 #include "state/sharedstate.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 
 PresentationStarter::PresentationStarter(SharedState &state, DialogService &dialogs, ProcessLauncher &launcher,
@@ -31,7 +34,20 @@ void PresentationStarter::setDisplay(bool fillScreen, QScreen *slides, QScreen *
     m_options.fillScreen = fillScreen;
     m_options.slideScreen = slides;
     m_options.presenterScreen = presenter;
+    // A screen connected or disconnected in the middle of a lecture:
+    // everything the audience sees moves to the slide screen at once, not
+    // at the next slide change, and the presenter view and the toolbar to
+    // the lecturer's.
     m_backdrop->fillOn(slides);
+    if (m_backdrop->isVisible() && !m_backdrop->isMinimized())
+        m_backdrop->maximise();
+    if (m_presentation) {
+        m_presentation->placeOn(slides, fillScreen);
+        m_presentation->setPresenterScreen(presenter);
+        placePresenterView();
+    }
+    if (m_credits)
+        ScreenPlacement::centreOn(*m_credits, slides);
 }
 
 void PresentationStarter::start(bool focusToolbar)
@@ -44,7 +60,7 @@ void PresentationStarter::start(bool focusToolbar)
     m_presentation->setSorterAvailable(m_sorterAvailable);
     m_toolbar = std::make_unique<PresentationToolbar>(*m_presentation, m_state, m_dialogs, m_launcher);
     connectPresentation();
-    openPresenterView();
+    placePresenterView();
     const std::optional<int> startAt =
         m_state.StartAtPending == 1 ? std::optional<int>(m_state.StartAtSlide) : std::nullopt;
     m_presentation->start(m_state.PreviewMode == 1, startAt);
@@ -66,16 +82,35 @@ void PresentationStarter::connectPresentation()
     connect(presentation, &Presentation::sorterRequested, this, &PresentationStarter::sorterRequested);
 }
 
-void PresentationStarter::openPresenterView()
+void PresentationStarter::placePresenterView()
 {
     QScreen *screen = m_options.presenterScreen;
+    if (!screen) {
+        m_presenter.reset();
+    } else {
+        if (!m_presenter)
+            m_presenter = std::make_unique<Presenter>(*m_presentation, m_state);
+        m_presenter->showOn(screen);
+    }
+    // The toolbar goes where the lecturer looks: beside the presenter view,
+    // else with the slides.
+    placeToolbarOn(screen ? screen : m_options.slideScreen.data());
+}
+
+void PresentationStarter::placeToolbarOn(QScreen *screen)
+{
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    m_presenter = std::make_unique<Presenter>(*m_presentation, m_state);
-    m_presenter->showOn(screen);
-    // The toolbar keeps its place in the corner, of the lecturer's screen.
+    // It keeps its place on the screen it stood on; coming from a screen
+    // that is gone, it takes its corner.
+    const QScreen *from = QGuiApplication::screenAt(m_toolbar->geometry().topLeft());
+    const QPoint place = from ? m_toolbar->pos() - from->geometry().topLeft()
+                              : QPoint(Twips::toPixels(PresentationToolbar::CornerTwips),
+                                       Twips::toPixels(PresentationToolbar::CornerTwips));
     m_toolbar->setScreen(screen);
-    m_toolbar->move(m_toolbar->pos() + screen->geometry().topLeft());
+    m_toolbar->move(screen->geometry().topLeft() + place);
 }
 
 void PresentationStarter::retire()
@@ -94,6 +129,7 @@ void PresentationStarter::showCredits()
         m_credits->close();
     m_credits = new CreditsWindow;
     connect(m_credits, &CreditsWindow::finished, this, &PresentationStarter::mainWindowRequested);
+    ScreenPlacement::centreOn(*m_credits, m_options.slideScreen);
     m_credits->show();
     m_credits->activate();
 }

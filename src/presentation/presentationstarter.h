@@ -36,9 +36,10 @@ public:
     // selector's "?" end the presentation. Off until set.
     void setSorterAvailable(bool available) { m_sorterAvailable = available; }
 
-    // How the presentations started from now on are shown: filling the
-    // screen or not, the screen of the slides and that of the presenter
-    // view (none: the primary screen, no presenter view).
+    // How the presentations are shown: filling the screen or not, the
+    // screen of the slides and that of the presenter view (none: the
+    // primary screen, no presenter view). A presentation running moves
+    // there at once.
     void setDisplay(bool fillScreen, QScreen *slides, QScreen *presenter);
     // The screen saver held off while a presentation runs; none: left alone.
     void setScreenSaver(ScreenSaver *screenSaver) { m_options.screenSaver = screenSaver; }
@@ -68,7 +69,8 @@ signals:
 
 private:
     void connectPresentation();
-    void openPresenterView();
+    void placePresenterView();
+    void placeToolbarOn(QScreen *screen);
     void retire();
 
     SharedState &m_state;

@@ -6,6 +6,7 @@
 #include "platform/caseblindlookup.h"
 #include "platform/dialogservice.h"
 #include "platform/programfolder.h"
+#include "platform/screenplacement.h"
 #include "platform/twips.h"
 #include "presentation/presentation.h"
 #include "presentation/slideselectoranswer.h"
@@ -32,7 +33,7 @@ PresentationToolbar::PresentationToolbar(Presentation &presentation, SharedState
 {
     setObjectName(ToolbarNames::Window);
     WindowLook::setBackground(*this, Qt::black);
-    setGeometry(Twips::toPixels(60, 60, 4920, 600));
+    setGeometry(Twips::toPixels(CornerTwips, CornerTwips, 4920, 600));
     buildParts();
     m_presentation.showTimingOn(*m_progressBar, *m_budgetLabel);
     connectPresentation();
@@ -180,6 +181,10 @@ void PresentationToolbar::connectPresentation()
     connect(&m_presentation, &Presentation::stopped, this, &PresentationToolbar::putAway);
     connect(&m_presentation, &Presentation::attachmentRequested, this, &PresentationToolbar::playAttachment);
     connect(&m_presentation, &Presentation::leaveRequested, this, &PresentationToolbar::leavePresentation);
+    connect(&m_presentation, &Presentation::slideScreenChanged, this, [this] {
+        if (m_staffViewer)
+            ScreenPlacement::centreOn(*m_staffViewer, m_presentation.slideScreen());
+    });
 }
 
 void PresentationToolbar::fold()
@@ -329,6 +334,9 @@ void PresentationToolbar::showStaffPhoto()
         raise();
         m_state.ToolbarHidden = 0;
     });
+    // The audience sees it where it sees the slides, also when the toolbar
+    // stands on the lecturer's screen beside the presenter view.
+    ScreenPlacement::centreOn(*m_staffViewer, m_presentation.slideScreen());
     m_staffViewer->showPhoto(photo);
 }
 

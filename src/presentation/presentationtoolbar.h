@@ -36,6 +36,8 @@ public:
 
     SoundPlayer &soundPlayer() { return *m_soundPlayer; }
 
+    // Its place from the screen's top-left corner, across and down.
+    static constexpr int CornerTwips = 60;
     static constexpr int FoldedHeightTwips = 615;
     static constexpr int UnfoldedHeightTwips = 1035;
 

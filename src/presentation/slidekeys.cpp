@@ -5,9 +5,8 @@
 
 #include <QColor>
 
-SlideKeys::SlideKeys(Presentation &presentation, QScreen *slideScreen)
+SlideKeys::SlideKeys(Presentation &presentation)
     : m_presentation(presentation)
-    , m_slideScreen(slideScreen)
 {
 }
 
@@ -80,5 +79,5 @@ void SlideKeys::setTyped(const QString &number)
     if (number == m_typed)
         return;
     m_typed = number;
-    m_badge.showNumber(number, m_slideScreen);
+    m_badge.showNumber(number, m_presentation.slideScreen());
 }

@@ -4,8 +4,6 @@
 #include "presentation/typednumberbadge.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QScreen>
 #include <QString>
 
 class Presentation;
@@ -23,7 +21,7 @@ public:
     // The longest number typed: enough for the largest show.
     static constexpr int MaxDigits = 4;
 
-    SlideKeys(Presentation &presentation, QScreen *slideScreen);
+    explicit SlideKeys(Presentation &presentation);
 
     // False, with nothing done, for a key the map does not know.
     bool take(int key, const QString &text);
@@ -37,7 +35,6 @@ private:
     void jumpToTyped(const QString &typed);
 
     Presentation &m_presentation;
-    QPointer<QScreen> m_slideScreen;
     QString m_typed;
     TypedNumberBadge m_badge;
 };

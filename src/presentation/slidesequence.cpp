@@ -33,6 +33,10 @@ void SlideSequence::start(quint32 seed)
     m_state.SlideCount = 0;
     m_state.SlidesLeft = 0;
     m_state.CurrentSlide = -1;
+    // The attachments and the paint export follow the pictures of this
+    // show only: neither a previous show's slide nor the editor's last
+    // preview carries over to a show that begins with a text slide or a movie.
+    m_state.CurrentSlidePath.clear();
     QRandomGenerator random(seed);
     m_display.showBackdropBehind();
     m_effects.build(random);

@@ -80,6 +80,7 @@ void SlideWindows::showTextSlide(const QString &slideName)
 {
     leaveMovieForPictureWindow();
     m_pictureWindow.showTextSlide(slideName, m_state.ShowDir);
+    m_pictureWindow.view().forgetFrameOnScreen();
 }
 
 void SlideWindows::showMovie(const QString &path, int effect, int effectSpeed)
@@ -91,6 +92,7 @@ void SlideWindows::showMovie(const QString &path, int effect, int effectSpeed)
     m_foldAndHideToolbar();
     m_pictureWindow.hideTextSlide();
     m_pictureWindow.hide();
+    m_pictureWindow.view().forgetFrameOnScreen();
     m_movieWindow.playMovie(path, effect);
 }
 

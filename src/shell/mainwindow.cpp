@@ -138,6 +138,10 @@ void MainWindow::buildMenus()
     connect(m_slideShowKey, &QAction::triggered, this, [this] { startSlideShow(Origin::Button); });
     m_slidesOn = addMenu(m_showMenu, Names::SlidesOnMenu, QStringLiteral("Slides on"));
     m_slidesOn->menuAction()->setVisible(false);
+    m_presenterView = addItem(m_showMenu, Names::PresenterView, QStringLiteral("Presenter View"));
+    m_presenterView->setCheckable(true);
+    m_presenterView->setVisible(false);
+    connect(m_presenterView, &QAction::triggered, this, &MainWindow::presenterViewChosen);
 
     QAction *help = bar->addAction(QStringLiteral("&Help"));
     help->setObjectName(Names::Help);
@@ -147,6 +151,11 @@ void MainWindow::buildMenus()
 void MainWindow::setFillScreen(bool fill)
 {
     m_fillScreen->setChecked(fill);
+}
+
+void MainWindow::setPresenterView(bool shown)
+{
+    m_presenterView->setChecked(shown);
 }
 
 void MainWindow::offerSlideScreens(const QStringList &screens, int chosen)
@@ -161,6 +170,7 @@ void MainWindow::offerSlideScreens(const QStringList &screens, int chosen)
         connect(screen, &QAction::triggered, this, [this, i] { emit slideScreenChosen(i); });
     }
     m_slidesOn->menuAction()->setVisible(screens.size() >= 2);
+    m_presenterView->setVisible(screens.size() >= 2);
 }
 
 void MainWindow::buildSplashAndPanel(QWidget *client)

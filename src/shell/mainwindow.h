@@ -38,10 +38,11 @@ public:
     // Asks for a PDF to make a show of.
     void importPdf();
 
-    // The check mark of "Fill the Screen".
+    // The check marks of "Fill the Screen" and "Presenter View".
     void setFillScreen(bool fill);
+    void setPresenterView(bool shown);
     // The screens the slides may go to, by name and size, the one they go
-    // to checked; fewer than two offer no choice.
+    // to checked; fewer than two offer no choice, nor the presenter view.
     void offerSlideScreens(const QStringList &screens, int chosen);
 
 signals:
@@ -62,6 +63,8 @@ signals:
     void fillScreenChosen(bool fill);
     // The slides go to the screen at that place in the list offered.
     void slideScreenChosen(int screen);
+    // With two screens or more: the presenter view on the other, or not.
+    void presenterViewChosen(bool shown);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -96,6 +99,7 @@ private:
     QAction *m_fillScreen = nullptr;
     QAction *m_slideShowKey = nullptr;
     QMenu *m_slidesOn = nullptr;
+    QAction *m_presenterView = nullptr;
     QList<QWidget *> m_newShowControls;
     QLineEdit *m_newFolderName = nullptr;
     FolderList *m_folderList = nullptr;

@@ -55,6 +55,7 @@ inline constexpr char ShowSlideSort[] = "mnuSlSort";
 inline constexpr char FillScreen[] = "mnuFill";
 // Offered only while two or more screens are connected.
 inline constexpr char SlidesOnMenu[] = "mnuSlidesOn";
+inline constexpr char PresenterView[] = "mnuPresenterView";
 
 inline constexpr char Help[] = "mnuHelp";
 

@@ -61,8 +61,11 @@ private slots:
     void nothingOfTheSelectorFollowsTheSorter_data();
     void nothingOfTheSelectorFollowsTheSorter();
     void leaveAsksAndClosesOnYes();
+    void windowSystemCloseOfThePictureLeavesAsTheToolbarDoes();
+    void jumpLeftUnusedGoesWithTheLecture();
     void staffPhotosCycle();
     void staffViewerWithoutPhotosOpensBlack();
+    void paintExportWithoutPictureTells_data();
     void paintExportWithoutPictureTells();
     void paintExportCopiesSlideAndStartsPaint();
     void attachmentsFollowLastPictureSlide();
@@ -244,6 +247,48 @@ void TestPresentationToolbar::leaveAsksAndClosesOnYes()
     QTRY_VERIFY(!show.toolbar);
 }
 
+void TestPresentationToolbar::windowSystemCloseOfThePictureLeavesAsTheToolbarDoes()
+{
+    PresentationFixture show;
+    show.start({show.addPicture("a.png", Qt::red)});
+    QSignalSpy left(show.presentation.data(), &Presentation::left);
+    PictureWindow &picture = show.presentation->pictureWindow();
+    QVERIFY(!picture.close());
+    QCOMPARE(show.dialogs.shown.last().text, "Do you want to Exit ?");
+    QCOMPARE(left.size(), 0);
+    QVERIFY(picture.isVisible());
+
+    show.dialogs.questionAnswers.enqueue(true);
+    picture.close();
+    QCOMPARE(left.size(), 1);
+    QVERIFY(!picture.isVisible());
+    QTRY_VERIFY(!show.toolbar);
+    QVERIFY(show.starter.credits() && show.starter.credits()->isVisible());
+}
+
+// A jump asked for and not taken before the lecturer leaves does not decide
+// where the next presentation, here of a shorter show, begins.
+void TestPresentationToolbar::jumpLeftUnusedGoesWithTheLecture()
+{
+    PresentationFixture show;
+    QStringList names;
+    for (int index = 0; index < 12; ++index)
+        names << show.addPicture(QStringLiteral("s%1.png").arg(index), Qt::darkCyan);
+    show.start(names);
+    show.dialogs.inputAnswers.enqueue(QStringLiteral("10"));
+    button(show.toolbar, ToolbarNames::SlideSelectorButton)->click();
+    QCOMPARE(show.state.StartAtPending, 1);
+    show.dialogs.questionAnswers.enqueue(true);
+    button(show.toolbar, ToolbarNames::LeaveButton)->click();
+    QTRY_VERIFY(!show.toolbar);
+
+    show.start(names.mid(0, 5));
+    QCOMPARE(show.state.StartAtPending, 0);
+    QCOMPARE(show.state.CurrentSlide, 0);
+    QCOMPARE(show.state.SlidesLeft, 4);
+    QCOMPARE(show.presentation->pictureWindow().view().fileName(), show.state.ShowDir + "s0.png");
+}
+
 void TestPresentationToolbar::staffPhotosCycle()
 {
     PresentationFixture show;
@@ -290,9 +335,20 @@ void TestPresentationToolbar::staffViewerWithoutPhotosOpensBlack()
     QCOMPARE(show.state.ToolbarHidden, 0);
 }
 
+void TestPresentationToolbar::paintExportWithoutPictureTells_data()
+{
+    QTest::addColumn<bool>("pictureShownBefore");
+    QTest::newRow("first presentation") << false;
+    // The picture of an earlier show, or the editor's last preview.
+    QTest::newRow("a picture shown before") << true;
+}
+
 void TestPresentationToolbar::paintExportWithoutPictureTells()
 {
+    QFETCH(bool, pictureShownBefore);
     PresentationFixture show;
+    if (pictureShownBefore)
+        show.state.CurrentSlidePath = show.state.ShowDir + show.addPicture("earlier.png", Qt::red);
     show.writeFile(show.state.ShowDir + "title.txt", "none\r\nCaptionHello\r\n");
     show.start({"title.txt", "gone.png"});
     button(show.toolbar, ToolbarNames::PaintButton)->click();

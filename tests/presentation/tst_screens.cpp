@@ -1,14 +1,17 @@
 #include "presentationfixture.h"
 
 #include "autoshow/autoshowwindow.h"
+#include "controls/bevelbutton.h"
 #include "controls/decodeservice.h"
 #include "controls/imageview.h"
 #include "controls/videoview.h"
+#include "presentation/creditswindow.h"
 #include "presentation/moviewindow.h"
 #include "presentation/moviewindownames.h"
 #include "presentation/picturewindow.h"
 #include "presentation/presenter.h"
 #include "presentation/presenternames.h"
+#include "presentation/staffphotoviewernames.h"
 #include "presentation/toolbarnames.h"
 
 #include <QApplication>
@@ -37,6 +40,21 @@ QScreen *screenNamed(const QString &name)
     return nullptr;
 }
 
+QWidget *visibleTopLevel(const QString &name)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->objectName() == name && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+void clickToolbarButton(PresentationToolbar *toolbar, const char *name)
+{
+    toolbar->findChild<BevelButton *>(QString::fromLatin1(name))->click();
+}
+
 QColor centreColour(const QLabel &label)
 {
     const QImage shown = label.pixmap().toImage();
@@ -58,6 +76,9 @@ private slots:
     void presenterViewOnTheOtherScreen();
     void presenterKeysAndAttachments();
     void noPresenterViewWithoutItsScreen();
+    void staffPhotoAndCreditsOpenOnTheSlideScreen();
+    void screensChangingMidLectureMoveEverythingAtOnce_data();
+    void screensChangingMidLectureMoveEverythingAtOnce();
     void automaticShowStage_data();
     void automaticShowStage();
     void automaticShowFillsTheSlideScreen_data();
@@ -200,6 +221,81 @@ void TestScreens::noPresenterViewWithoutItsScreen()
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows)
         QVERIFY(window->objectName() != QLatin1String(PresenterNames::Window));
+}
+
+// The audience sees the staff photograph and the credits where it sees the
+// slides, not on the lecturer's screen with the toolbar.
+void TestScreens::staffPhotoAndCreditsOpenOnTheSlideScreen()
+{
+    PresentationFixture show;
+    QDir(show.state.ShowDir).mkdir("Staff1");
+    show.addPicture("Staff1/one.jpg", Qt::yellow);
+    startWithPresenter(show, {show.addPicture("a.png", Qt::red)});
+    const QRect projector = screenNamed("projector")->geometry();
+
+    clickToolbarButton(show.toolbar, ToolbarNames::StaffPhotoButton);
+    QWidget *photo = visibleTopLevel(StaffPhotoViewerNames::Window);
+    QVERIFY(photo);
+    QVERIFY(projector.contains(photo->geometry()));
+    QCOMPARE(photo->geometry().center(), projector.center());
+
+    show.dialogs.questionAnswers.enqueue(true);
+    clickToolbarButton(show.toolbar, ToolbarNames::LeaveButton);
+    CreditsWindow *credits = show.starter.credits();
+    QVERIFY(credits && credits->isVisible());
+    QCOMPARE(credits->geometry().center(), projector.center());
+}
+
+void TestScreens::screensChangingMidLectureMoveEverythingAtOnce_data()
+{
+    QTest::addColumn<QString>("slidesBefore");
+    QTest::addColumn<QString>("presenterBefore");
+    QTest::addColumn<QString>("slidesAfter");
+    QTest::addColumn<QString>("presenterAfter");
+    QTest::addColumn<bool>("duringAMovie");
+    QTest::newRow("projector connected") << "laptop" << "" << "projector" << "laptop" << false;
+    QTest::newRow("projector connected during a movie") << "laptop" << "" << "projector" << "laptop" << true;
+    QTest::newRow("projector disconnected") << "projector" << "laptop" << "laptop" << "" << false;
+    QTest::newRow("presenter view turned off") << "projector" << "laptop" << "projector" << "" << false;
+}
+
+// What the audience sees moves together to the new slide screen, without
+// waiting for the next slide change, and the presenter view and the
+// toolbar to the lecturer's screen.
+void TestScreens::screensChangingMidLectureMoveEverythingAtOnce()
+{
+    QFETCH(QString, slidesBefore);
+    QFETCH(QString, presenterBefore);
+    QFETCH(QString, slidesAfter);
+    QFETCH(QString, presenterAfter);
+    QFETCH(bool, duringAMovie);
+    PresentationFixture show;
+    show.starter.setDisplay(false, screenNamed(slidesBefore), screenNamed(presenterBefore));
+    show.start({show.addPicture("a.png", Qt::red), "clip.avi"});
+    if (duringAMovie)
+        show.presentation->next();
+
+    show.starter.setDisplay(false, screenNamed(slidesAfter), screenNamed(presenterAfter));
+    const QRect slides = screenNamed(slidesAfter)->geometry();
+    QCOMPARE(show.backdrop.geometry(), slides);
+    PictureWindow &picture = show.presentation->pictureWindow();
+    QCOMPARE(picture.geometry().center(), slides.center());
+    MovieWindow &movie = show.presentation->movieWindow();
+    QCOMPARE(movie.isVisible(), duringAMovie);
+    if (duringAMovie)
+        QCOMPARE(movie.geometry(), slides);
+    Presenter *presenter = show.starter.presenter();
+    QCOMPARE(presenter != nullptr, !presenterAfter.isEmpty());
+    const QRect lecturers = presenter ? screenNamed(presenterAfter)->geometry() : slides;
+    if (presenter)
+        QCOMPARE(presenter->geometry(), lecturers);
+    QVERIFY(!visibleTopLevel(PresenterNames::Window) == !presenter);
+    QVERIFY(lecturers.contains(show.toolbar->geometry()));
+
+    // The next slide stays there.
+    show.presentation->next();
+    QCOMPARE(show.backdrop.geometry(), slides);
+    QCOMPARE(picture.geometry().center(), slides.center());
 }
 
 void TestScreens::automaticShowStage_data()

@@ -2,6 +2,8 @@
 
 #include "controls/effectlabel.h"
 #include "controls/imageview.h"
+#include "controls/manualtransitionclock.h"
+#include "controls/transitiontiming.h"
 #include "controls/videoview.h"
 #include "presentation/moviewindow.h"
 #include "presentation/moviewindownames.h"
@@ -21,6 +23,27 @@ VideoView *movieView(MovieWindow &movie)
     return movie.findChild<VideoView *>(MovieWindowNames::View);
 }
 
+// A one-second movie made for the test.
+bool makeClip(const QString &path)
+{
+    QProcess make;
+    make.start("ffmpeg", {"-loglevel", "error", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=10:duration=1",
+                          "-c:v", "mjpeg", "-y", path});
+    return make.waitForFinished(60000) && QFile::exists(path);
+}
+
+int redPixels(const QImage &image)
+{
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            red += colour.red() > 200 && colour.green() < 60 && colour.blue() < 60;
+        }
+    }
+    return red;
+}
+
 } // namespace
 
 class TestSlideWindows : public QObject
@@ -38,10 +61,14 @@ private slots:
     void textSlideCoversSlideUntilNextChange();
     void textSlideIsDrawnAsTitle();
     void previousOnFirstTextSlideKeepsItOnScreen();
+    void pictureAfterTextSlideOrMovieArrivesFromTheEmptyView_data();
+    void pictureAfterTextSlideOrMovieArrivesFromTheEmptyView();
     void movieLeftWithKeys_data();
     void movieLeftWithKeys();
     void toolbarMovesOnFromMovie_data();
     void toolbarMovesOnFromMovie();
+    void windowSystemCloseLeavesTheMovieAsSpaceDoes();
+    void editorMoviePreviewReturnsWithoutSlideChange_data();
     void editorMoviePreviewReturnsWithoutSlideChange();
     void movieViewAppearsWithFirstFrame();
 };
@@ -236,6 +263,47 @@ void TestSlideWindows::previousOnFirstTextSlideKeepsItOnScreen()
     QVERIFY(!window.view().isVisible());
 }
 
+void TestSlideWindows::pictureAfterTextSlideOrMovieArrivesFromTheEmptyView_data()
+{
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<bool>("redStillArriving");
+    QTest::newRow("text slide") << "title.txt" << false;
+    QTest::newRow("movie") << "clip.avi" << false;
+    QTest::newRow("text slide during the transition") << "title.txt" << true;
+}
+
+// The red slide is no longer on screen once a text slide or a movie took
+// its place: the blue slide after them never arrives from it.
+void TestSlideWindows::pictureAfterTextSlideOrMovieArrivesFromTheEmptyView()
+{
+    QFETCH(QString, between);
+    QFETCH(bool, redStillArriving);
+    PresentationFixture show;
+    show.writeFile(show.state.ShowDir + "title.txt", "Background Picture:none\r\nCaption Lung anatomy\r\n");
+    show.start({show.addPicture("white.png", Qt::white), show.addPicture("red.png", Qt::red), between,
+                show.addPicture("blue.png", Qt::blue)});
+    ImageView &view = show.presentation->pictureWindow().view();
+    ManualTransitionClock clock;
+    view.setClock(&clock);
+
+    show.presentation->next();
+    QTRY_VERIFY(view.isTransitionRunning());
+    clock.advance(redStillArriving ? 100 : TransitionTiming::kLongestMs);
+    view.advanceFrame();
+    // The audience saw red: the view painted it.
+    QVERIFY(redPixels(view.grab().toImage()) > 1000);
+
+    show.presentation->next();
+    show.presentation->next();
+    QTRY_VERIFY(view.isTransitionRunning());
+    const QImage first = view.grab().toImage();
+    QCOMPARE(redPixels(first), 0);
+    QCOMPARE(first.pixelColor(first.rect().center()), QColor(Qt::black));
+    clock.advance(TransitionTiming::kLongestMs);
+    view.advanceFrame();
+    QCOMPARE(view.grab().toImage().pixelColor(first.rect().center()), QColor(Qt::blue));
+}
+
 void TestSlideWindows::movieLeftWithKeys_data()
 {
     QTest::addColumn<int>("key");
@@ -287,34 +355,63 @@ void TestSlideWindows::toolbarMovesOnFromMovie()
     QVERIFY(show.presentation->pictureWindow().isVisible());
 }
 
+void TestSlideWindows::windowSystemCloseLeavesTheMovieAsSpaceDoes()
+{
+    PresentationFixture show;
+    QVERIFY(makeClip(show.state.ShowDir + "clip.avi"));
+    show.start({show.addPicture("a.png", Qt::red), "clip.avi", show.addPicture("b.png", Qt::green)});
+    show.presentation->next();
+    MovieWindow &movie = show.presentation->movieWindow();
+    QVERIFY(movie.isVisible());
+    VideoView *view = movieView(movie);
+    QVERIFY(view);
+    QTRY_VERIFY_WITH_TIMEOUT(view->isPlaying(), 10000);
+    QVERIFY(movie.close());
+    QVERIFY(!movie.isVisible());
+    QVERIFY(!view->isPlaying());
+    QCOMPARE(show.state.CurrentSlide, 2);
+    QVERIFY(show.presentation->pictureWindow().isVisible());
+    QCOMPARE(show.presentation->pictureWindow().view().fileName(), show.state.ShowDir + "b.png");
+}
+
+void TestSlideWindows::editorMoviePreviewReturnsWithoutSlideChange_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("right click") << "click";
+    QTest::newRow("window system close") << "close";
+    QTest::newRow("window gone while playing") << "delete";
+}
+
 void TestSlideWindows::editorMoviePreviewReturnsWithoutSlideChange()
 {
+    QFETCH(QString, way);
     SharedState state;
     state.EditorMoviePreview = 1;
     state.CurrentSlide = 3;
-    MovieWindow movie(state);
-    QSignalSpy preview(&movie, &MovieWindow::previewLeft);
-    QSignalSpy forward(&movie, &MovieWindow::leftForward);
-    movie.playMovie("/nonexistent/clip.avi", 0);
-    VideoView *view = movieView(movie);
+    auto movie = std::make_unique<MovieWindow>(state);
+    QSignalSpy preview(movie.get(), &MovieWindow::previewLeft);
+    QSignalSpy forward(movie.get(), &MovieWindow::leftForward);
+    movie->playMovie("/nonexistent/clip.avi", 0);
+    VideoView *view = movieView(*movie);
     QVERIFY(view);
-    QTest::mouseClick(view, Qt::RightButton);
-    QCOMPARE(preview.size(), 1);
+    if (way == "click")
+        QTest::mouseClick(view, Qt::RightButton);
+    else if (way == "close")
+        movie->close();
+    else
+        movie.reset();
+    QCOMPARE(preview.size(), way == "delete" ? 0 : 1);
     QCOMPARE(forward.size(), 0);
     QCOMPARE(state.EditorMoviePreview, 0);
     QCOMPARE(state.CurrentSlide, 3);
-    QVERIFY(!movie.isVisible());
+    QVERIFY(!movie || !movie->isVisible());
 }
 
 void TestSlideWindows::movieViewAppearsWithFirstFrame()
 {
     QTemporaryDir folder;
     const QString clip = QDir(folder.path()).filePath("clip.avi");
-    QProcess make;
-    make.start("ffmpeg", {"-loglevel", "error", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=10:duration=1",
-                          "-c:v", "mjpeg", "-y", clip});
-    QVERIFY(make.waitForFinished(60000));
-    QVERIFY(QFile::exists(clip));
+    QVERIFY(makeClip(clip));
     SharedState state;
     MovieWindow movie(state);
     movie.playMovie(clip, 0);
