@@ -64,8 +64,6 @@ public:
     int slideCount() const;
     // Prints the slide on screen with the lecturer's drawing.
     void print();
-    // Asks, as the toolbar's leave button does, whether to leave.
-    void requestLeave() { emit leaveRequested(); }
     // Stops the presentation and asks for the credits. A jump asked for
     // and not yet taken goes with it.
     void leave();
@@ -150,16 +148,14 @@ signals:
     void left();
     void clockRequested();
     void breathSoundsRequested();
-    // The picture window was closed from the window system: the toolbar
-    // leaves as its own leave button does.
+    // The picture window was closed from the window system, or Escape was
+    // pressed: the toolbar leaves as its own leave button does.
     void leaveRequested();
     // The slides moved to another screen; the windows the audience sees
     // beside them follow.
     void slideScreenChanged();
     // The slide selector's "?": the editor's slide sorter takes over.
     void sorterRequested();
-    // Escape: the toolbar asks whether to leave, as its leave button does.
-    void leaveRequested();
 
 private:
     void connectWindows();
