@@ -1,6 +1,7 @@
 #include "presentationfixture.h"
 
 #include "autoshow/autoshowwindow.h"
+#include "presentation/slideoverview.h"
 #include "controls/bevelbutton.h"
 #include "controls/decodeservice.h"
 #include "controls/imageview.h"
@@ -79,6 +80,7 @@ private slots:
     void staffPhotoAndCreditsOpenOnTheSlideScreen();
     void screensChangingMidLectureMoveEverythingAtOnce_data();
     void screensChangingMidLectureMoveEverythingAtOnce();
+    void overviewAndCoverGoWhereTheyBelong();
     void automaticShowStage_data();
     void automaticShowStage();
     void automaticShowFillsTheSlideScreen_data();
@@ -296,6 +298,33 @@ void TestScreens::screensChangingMidLectureMoveEverythingAtOnce()
     show.presentation->next();
     QCOMPARE(show.backdrop.geometry(), slides);
     QCOMPARE(picture.geometry().center(), slides.center());
+}
+
+// The overview is for the lecturer: on the presenter view's screen. The
+// cover and the typed number are for the audience: on the slides' screen.
+void TestScreens::overviewAndCoverGoWhereTheyBelong()
+{
+    PresentationFixture show;
+    startWithPresenter(show, {show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green)});
+    Presenter *presenter = show.starter.presenter();
+    QTest::keyClick(presenter, Qt::Key_Tab);
+    SlideOverview *overview = show.presentation->overview();
+    QVERIFY(overview);
+    QCOMPARE(overview->geometry(), screenNamed("laptop")->geometry());
+    QTest::keyClick(overview, Qt::Key_Tab);
+    QVERIFY(!show.presentation->overview());
+
+    QTest::keyClick(presenter, Qt::Key_B);
+    QTest::keyClick(presenter, Qt::Key_2);
+    const QRect projector = screenNamed("projector")->geometry();
+    QWidget *cover = visibleTopLevel("ScreenCover");
+    QVERIFY(cover);
+    QCOMPARE(cover->geometry(), projector);
+    QWidget *badge = visibleTopLevel("TypedNumber");
+    QVERIFY(badge);
+    QVERIFY(projector.contains(badge->geometry()));
+    QTest::keyClick(presenter, Qt::Key_Return);
+    QCOMPARE(show.state.CurrentSlide, 1);
 }
 
 void TestScreens::automaticShowStage_data()
