@@ -85,7 +85,9 @@ bool InkLayer::eventFilter(QObject *watched, QEvent *event)
 bool InkLayer::drawWith(QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+    // A quick second press comes as a double-click; it draws all the same.
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove
+        && type != QEvent::MouseButtonRelease)
         return false;
     auto *mouse = static_cast<QMouseEvent *>(event);
     if (type == QEvent::MouseMove) {
