@@ -102,6 +102,7 @@ public:
     void requestToolbarHideAndNext() { emit toolbarHideAndNextRequested(); }
     void requestClock() { emit clockRequested(); }
     void requestBreathSounds() { emit breathSoundsRequested(); }
+    // Escape: the toolbar asks whether to leave, as its leave button does.
     void requestLeave() { emit leaveRequested(); }
 
     // Covers the slides' screen with the colour, or uncovers it when it is

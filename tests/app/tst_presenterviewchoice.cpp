@@ -12,6 +12,7 @@
 #include "shell/shellcontroller.h"
 #include "show/showlist.h"
 #include "state/sharedstate.h"
+#include "support/offscreenscreens.h"
 #include "support/recordingprocesslauncher.h"
 #include "support/scripteddialogservice.h"
 
@@ -134,17 +135,12 @@ void TestPresenterViewChoice::presenterViewCanBeTurnedOffAndStaysOff()
     QVERIFY(m_windows->presentation().presenter());
 }
 
-// The offscreen platform takes its screens from a file named with the
-// platform, before the application starts.
+// The screens are given to the platform before the application starts.
 int main(int argc, char *argv[])
 {
     QTemporaryDir folder;
-    const QString config = folder.filePath("screens.json");
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ScreensJson) < 0)
+    if (!OffscreenScreens::use(folder, ScreensJson))
         return 1;
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     QApplication app(argc, argv);
     TestPresenterViewChoice test;
     return QTest::qExec(&test, argc, argv);

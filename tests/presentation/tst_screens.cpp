@@ -14,6 +14,8 @@
 #include "presentation/presenternames.h"
 #include "presentation/staffphotoviewernames.h"
 #include "presentation/toolbarnames.h"
+#include "support/namedcontrol.h"
+#include "support/offscreenscreens.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -37,16 +39,6 @@ QScreen *screenNamed(const QString &name)
     for (QScreen *screen : screens) {
         if (screen->name() == name)
             return screen;
-    }
-    return nullptr;
-}
-
-QWidget *visibleTopLevel(const QString &name)
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (window->objectName() == name && window->isVisible())
-            return window;
     }
     return nullptr;
 }
@@ -386,17 +378,12 @@ void TestScreens::automaticShowFillsTheSlideScreen()
     QVERIFY(!window.isVisible());
 }
 
-// The offscreen platform takes its screens from a file named with the
-// platform, before the application starts.
+// The screens are given to the platform before the application starts.
 int main(int argc, char *argv[])
 {
     QTemporaryDir folder;
-    const QString config = folder.filePath("screens.json");
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ScreensJson) < 0)
+    if (!OffscreenScreens::use(folder, ScreensJson))
         return 1;
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     QApplication app(argc, argv);
     TestScreens test;
     return QTest::qExec(&test, argc, argv);

@@ -7,6 +7,7 @@
 #include "presentation/presenter.h"
 #include "presentation/slidekeymap.h"
 #include "presentation/slideoverview.h"
+#include "support/namedcontrol.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,19 +16,6 @@
 
 Q_DECLARE_METATYPE(SlideCommand)
 
-namespace {
-
-QWidget *topLevelNamed(const QString &name)
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (window->objectName() == name)
-            return window;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 // The keys of the presentation and of presentation clickers, the same in
 // every window that has the keyboard: moving, jumping by number, the black
@@ -224,7 +212,7 @@ void TestSlideKeys::typedNumberShowsInTheCorner()
     PictureWindow &window = show.presentation->pictureWindow();
     QTest::keyClick(&window, Qt::Key_1);
     QTest::keyClick(&window, Qt::Key_2);
-    auto *badge = qobject_cast<QLabel *>(topLevelNamed("TypedNumber"));
+    auto *badge = qobject_cast<QLabel *>(visibleTopLevel("TypedNumber"));
     QVERIFY(badge && badge->isVisible());
     QCOMPARE(badge->text(), "12");
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -254,7 +242,7 @@ void TestSlideKeys::coverTurnsBlackOrWhiteAndBackWhileTimingRuns()
         QTest::keyClick(&window, Qt::Key(step.key));
         QCOMPARE(show.presentation->coverColour(), step.cover);
     }
-    QWidget *cover = topLevelNamed("ScreenCover");
+    QWidget *cover = visibleTopLevel("ScreenCover");
     QVERIFY(cover && cover->isVisible());
     QCOMPARE(cover->geometry(), QGuiApplication::primaryScreen()->geometry());
 

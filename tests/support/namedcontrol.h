@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QWidget>
 
 // A window's child control by its object name; a missing control ends the
@@ -10,4 +11,15 @@ template<typename T> T *namedControl(const QWidget &window, const char *name)
     if (!found)
         qFatal("no control %s", name);
     return found;
+}
+
+// The visible top-level window of that object name; none when none shows.
+inline QWidget *visibleTopLevel(const QString &name)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->objectName() == name && window->isVisible())
+            return window;
+    }
+    return nullptr;
 }
