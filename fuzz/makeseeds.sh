@@ -32,3 +32,8 @@ for kind in bmp png jpg gif tif pcx tga; do
     convert -size 3x2 gradient:red-blue -strip "$here/picture/corpus/tiny.$kind"
 done
 convert -size 3x2 gradient:red-blue -strip -compress RLE "$here/picture/corpus/tiny-rle.tga"
+# The TIFF layouts the loader reads itself: separate planes, and CMYK, at
+# 16 bits a sample.
+convert -size 3x2 gradient:red-blue -strip -type TrueColor -interlace Plane -depth 16 \
+    "$here/picture/corpus/tiny-planar.tif"
+convert -size 3x2 gradient:red-blue -strip -colorspace CMYK -depth 16 "$here/picture/corpus/tiny-cmyk.tif"

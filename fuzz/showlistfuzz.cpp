@@ -13,9 +13,11 @@ int FuzzShowList(const std::uint8_t *data, std::size_t size)
     bool ok = false;
     const QStringList lines = ReadShowList(path, &ok);
     FuzzInput::check(ok, "a readable list reads as read");
-    FuzzInput::check(lines.size() <= bytes.count('\r') + 1, "a line ends only at a carriage return");
+    FuzzInput::check(lines.size() <= bytes.count('\r') + bytes.count('\n') + 1,
+                     "a line ends only at a carriage return or a line feed");
     for (const QString &line : lines)
-        FuzzInput::check(!line.contains(QLatin1Char('\r')), "no line keeps its carriage return");
+        FuzzInput::check(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')),
+                         "no line keeps its line end");
 
     // The marker test and the list reader agree on what the first line is.
     if (IsAutoShowList(path))

@@ -7,7 +7,7 @@ packages=(
     # build
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins qt6-qpa-plugins qt6-pdf-dev
-    libgraphicsmagick++1-dev
+    libgraphicsmagick++1-dev libtiff-dev
     # the desktop's default programs (the browser for the help page)
     libglib2.0-dev
     # playing sound and movies

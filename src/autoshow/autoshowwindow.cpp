@@ -31,7 +31,7 @@ AutoShowWindow::AutoShowWindow(const QString &showDir, const QString &homeDir, P
     , m_fullNames(showDir + QStringLiteral("Full"))
     , m_videoNames(showDir + QStringLiteral("Video"))
     , m_imageNames(showDir + QStringLiteral("Image"))
-    , m_songNames(showDir + QStringLiteral("Songs"))
+    , m_songNames(showDir + QStringLiteral("Songs"), ListQueue::EmptyLines::Skipped)
     , m_stage(new QWidget(this))
 {
     setObjectName(QStringLiteral("AutoShow"));
@@ -178,7 +178,7 @@ void AutoShowWindow::load()
     m_videoNames.load();
     m_imageNames.load();
     m_songNames.load();
-    m_songs->play(m_showDir + m_songNames.takeHead());
+    playNextSong();
     m_place = 0;
     showPicture(*m_fullView, m_fullNames.takeHead());
     m_fullView->show();
@@ -295,7 +295,16 @@ void AutoShowWindow::showPicture(ImageView &view, const QString &name)
 void AutoShowWindow::songFinished()
 {
     if (!m_leaving)
-        m_songs->play(m_showDir + m_songNames.takeHead());
+        playNextSong();
+}
+
+// A show without songs plays without a song player: there is nothing for
+// one to play, and it would only fail and be started again.
+void AutoShowWindow::playNextSong()
+{
+    const QString song = m_songNames.takeHead();
+    if (!song.isEmpty())
+        m_songs->play(m_showDir + song);
 }
 
 void AutoShowWindow::keyPressEvent(QKeyEvent *event)

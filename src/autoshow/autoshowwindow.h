@@ -31,8 +31,9 @@ class VideoView;
 // from a pool of effect numbers drawn at random; songs play throughout.
 //
 // The media come from four list files in the show folder, "Full", "Video",
-// "Image" and "Songs"; each is read again when it has run out. Escape or a
-// double-click anywhere leaves the show.
+// "Image" and "Songs"; each is read again when it has run out. Empty lines
+// of "Songs" are passed over, and a show without songs starts no song
+// player. Escape or a double-click anywhere leaves the show.
 //
 // Given a screen, the window fills it with black, the show's own layout in
 // its middle (at its designed size, or the largest size of its proportion
@@ -122,6 +123,7 @@ private:
     void showPair(const Pair &pair);
     void showPicture(ImageView &view, const QString &name);
     void songFinished();
+    void playNextSong();
     void leave();
 
     QString m_showDir;

@@ -2,14 +2,17 @@
 
 #include "show/showlist.h"
 
-ListQueue::ListQueue(const QString &path)
+ListQueue::ListQueue(const QString &path, EmptyLines emptyLines)
     : m_path(path)
+    , m_emptyLines(emptyLines)
 {
 }
 
 void ListQueue::load()
 {
     m_entries = ReadShowList(m_path);
+    if (m_emptyLines == EmptyLines::Skipped)
+        m_entries.removeAll(QString());
 }
 
 QString ListQueue::takeHead()

@@ -10,10 +10,14 @@
 class ListQueue
 {
 public:
-    explicit ListQueue(const QString &path);
+    // Whether an empty line of the file is an entry of its own.
+    enum class EmptyLines { Kept, Skipped };
 
-    // Reads the file to its end, every line an entry (empty lines too). A
-    // missing or unreadable file gives no entries.
+    explicit ListQueue(const QString &path, EmptyLines emptyLines = EmptyLines::Kept);
+
+    // Reads the file to its end, every line an entry (empty lines too,
+    // unless they are skipped). A missing or unreadable file gives no
+    // entries.
     void load();
     // Takes the entry at the head, reading the file again first when the
     // queue is empty; "" when the file has no lines either.
@@ -23,5 +27,6 @@ public:
 
 private:
     QString m_path;
+    EmptyLines m_emptyLines;
     QStringList m_entries;
 };

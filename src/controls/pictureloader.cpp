@@ -1,6 +1,7 @@
 #include "controls/pictureloader.h"
 
 #include "controls/targadecoder.h"
+#include "controls/tiffdecoder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -130,6 +131,24 @@ bool suitsGraphicsMagick(const QString &path, bool asTarga)
     return readsAsTarga(path, asTarga) || !isTiffContent(path);
 }
 
+// Qt keeps a two-colour or palette picture in its own format through
+// scaling, so a smooth scale ends in a black-and-white dither or the
+// palette's nearest colours; such a picture is scaled only once it holds
+// full colour.
+bool scalesInItsOwnFormat(QImage::Format format)
+{
+    return format != QImage::Format_Mono && format != QImage::Format_MonoLSB && format != QImage::Format_Indexed8;
+}
+
+// Every picture leaves the loader in one of the two formats the views
+// scale, blend and paint directly: opaque, or with its alpha premultiplied.
+QImage inDisplayFormat(const QImage &image)
+{
+    const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                          : QImage::Format_RGB32;
+    return image.format() == format ? image : image.convertToFormat(format);
+}
+
 // Row by row, as Qt pads its scan lines and GraphicsMagick does not.
 QImage transferPixels(Magick::Image &picture)
 {
@@ -155,11 +174,14 @@ QImage PictureLoader::loadToFit(const QString &path, const QSize &bounds, bool a
     // Qt's Targa reader neither skips the image ID field nor reads most
     // kinds, and guessing from the content takes a Targa file for an icon:
     // Targa pictures never go to it.
-    QImage image = readsAsTarga(path, asTarga) ? loadTarga(path) : loadWithQt(path, bounds);
+    QImage image = readsAsTarga(path, asTarga) ? loadTarga(path) : loadWithOwnTiffReader(path);
+    if (image.isNull() && !readsAsTarga(path, asTarga))
+        image = loadWithQt(path, bounds);
     if (image.isNull() && suitsGraphicsMagick(path, asTarga))
         image = loadWithGraphicsMagick(path, bounds, asTarga);
     if (image.isNull())
         return {};
+    image = inDisplayFormat(image);
     const QSize wanted = fittedSize(image.size(), bounds);
     if (wanted != image.size())
         image = image.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -170,8 +192,11 @@ QSize PictureLoader::naturalSize(const QString &path, bool asTarga)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return {};
-    const QSize size = readsAsTarga(path, asTarga) ? TargaDecoder::size(fileBytes(path, TargaDecoder::kHeaderSize))
-                                                   : sizeFromQt(path);
+    QSize size = readsAsTarga(path, asTarga) ? TargaDecoder::size(fileBytes(path, TargaDecoder::kHeaderSize))
+                 : isTiffContent(path)          ? TiffDecoder::size(path)
+                                                : QSize();
+    if (size.isEmpty() && !readsAsTarga(path, asTarga))
+        size = sizeFromQt(path);
     if (!size.isEmpty() || !suitsGraphicsMagick(path, asTarga))
         return size;
     initialiseGraphicsMagick();
@@ -190,6 +215,11 @@ QImage PictureLoader::loadTarga(const QString &path)
     return isWithinLimit(TargaDecoder::size(file)) ? TargaDecoder::decode(file) : QImage();
 }
 
+QImage PictureLoader::loadWithOwnTiffReader(const QString &path)
+{
+    return isTiffContent(path) ? TiffDecoder::decode(path, kMostPixels) : QImage();
+}
+
 QImage PictureLoader::loadWithQt(const QString &path, const QSize &bounds)
 {
     limitQtReaders();
@@ -202,7 +232,7 @@ QImage PictureLoader::loadWithQt(const QString &path, const QSize &bounds)
         // The scaled size applies before the picture is turned upright.
         const bool turned = turnsUpright(reader);
         const QSize wanted = fittedSize(natural, turned ? bounds.transposed() : bounds);
-        if (wanted != natural)
+        if (wanted != natural && scalesInItsOwnFormat(reader.imageFormat()))
             reader.setScaledSize(wanted);
     }
     return reader.read();

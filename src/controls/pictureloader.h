@@ -7,7 +7,10 @@
 // Loads every picture kind a show may hold: Qt's readers first (bmp, png,
 // jpg, jif, gif, tif), GraphicsMagick for the rest (pcx, wmf, wpg). Targa
 // pictures have a reader of their own, with GraphicsMagick behind it for
-// any kind that one refuses. Safe to call from worker threads.
+// any kind that one refuses, and so have the TIFF layouts Qt's reader shows
+// wrong. Pictures come out in full colour, opaque or with premultiplied
+// alpha, whatever their kind stores, so every view scales them alike.
+// Safe to call from worker threads.
 class PictureLoader
 {
 public:
@@ -34,6 +37,7 @@ public:
 
 private:
     static QImage loadTarga(const QString &path);
+    static QImage loadWithOwnTiffReader(const QString &path);
     static QImage loadWithQt(const QString &path, const QSize &bounds);
     static QImage loadWithGraphicsMagick(const QString &path, const QSize &bounds, bool asTarga);
 };

@@ -81,6 +81,10 @@ FolderTidy::Result FolderTidy::tidy(const QString &showDir, const QString &showF
                            .arg(showFilePath);
         return result;
     }
+    // An automatic show's list names almost none of its media: its own
+    // lists, prepared by hand, name them, so nothing of its folder moves.
+    if (IsAutoShowList(showFilePath))
+        return result;
     const QString showListFileName = QFileInfo(showFilePath).fileName();
     const QFileInfoList entries =
         QDir(showDir).entryInfoList(QDir::Files | QDir::NoDotAndDotDot | QDir::NoSymLinks,

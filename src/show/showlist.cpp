@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -14,19 +15,28 @@ namespace {
 
 const QString BackupName = QStringLiteral("show.bak");
 
+// Where the line that begins at start ends: at the next carriage return or
+// line feed, or at the end of the content.
+qsizetype lineEnd(const QByteArray &content, qsizetype start)
+{
+    const auto found = std::find_if(content.cbegin() + start, content.cend(),
+                                    [](char byte) { return byte == '\r' || byte == '\n'; });
+    return found - content.cbegin();
+}
+
+// Lines end at CR LF, as the program writes them, and also at a carriage
+// return or a line feed alone: lists written by hand on this system end
+// their lines with a line feed, and no file name can hold either.
 QStringList splitShowListLines(const QByteArray &content)
 {
     QStringList lines;
     qsizetype start = 0;
     while (start < content.size()) {
-        qsizetype end = content.indexOf('\r', start);
-        if (end < 0) {
-            lines << DecodeListLine(QByteArrayView(content).sliced(start));
-            break;
-        }
+        const qsizetype end = lineEnd(content, start);
         lines << DecodeListLine(QByteArrayView(content).sliced(start, end - start));
         start = end + 1;
-        if (start < content.size() && content.at(start) == '\n')
+        if (end < content.size() && content.at(end) == '\r' && start < content.size()
+            && content.at(start) == '\n')
             ++start;
     }
     return lines;
@@ -98,7 +108,7 @@ bool IsAutoShowList(const QString &path)
         return false;
     const QByteArray marker = "AutoShow";
     const QByteArray head = file.read(marker.size() + 1);
-    return head == marker || head == marker + '\r';
+    return head == marker || head == marker + '\r' || head == marker + '\n';
 }
 
 QByteArray EncodeShowList(const QStringList &names)

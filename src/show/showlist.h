@@ -5,9 +5,8 @@
 
 // The show list file: one slide name per line in presentation order, 8-bit
 // text (read as DecodeListLine reads it, written as UTF-8), every line ended
-// by CR LF. A reader ends a
-// line at a CR (a following LF belongs to the line end); an LF alone does
-// not end a line.
+// by CR LF. A reader ends a line at a CR (a following LF belongs to the line
+// end) or at an LF alone.
 
 // Every line of the file, unchanged, blank lines included. A missing or
 // unreadable file gives an empty list and sets *ok to false.

@@ -4,6 +4,8 @@
 #include "controls/decodeservice.h"
 #include "controls/imageview.h"
 #include "controls/videoview.h"
+#include "editor/moose.h"
+#include "editor/moosenames.h"
 #include "platform/defaulthandler.h"
 #include "platform/qtprocesslauncher.h"
 #include "platform/twips.h"
@@ -44,6 +46,19 @@ public:
     Outcome open(const QString &) override { return Outcome::NoneFound; }
 };
 
+// The program's shell with scripted dialogs and no browser.
+struct RunningShell
+{
+    explicit RunningShell(ProcessLauncher &launcher)
+        : shell(state, dialogs, launcher, browsers)
+    {
+    }
+    SharedState state;
+    ScriptedDialogService dialogs;
+    NoBrowser browsers;
+    ShellController shell;
+};
+
 // Which views stand on screen, by name, sorted.
 QStringList visibleViews(const QWidget &window)
 {
@@ -77,7 +92,8 @@ private slots:
     void firstPairTakesTheNextTwoEffectNumbers();
     void cycleGoesRoundTheQuartersAndLoops();
     void pictureViewsShareTheWindowsDecoder();
-    void songsFileWithNoLinesStartsThePlayerOnceWithTheShowFolder();
+    void showWithoutSongsStartsNoSongPlayer_data();
+    void showWithoutSongsStartsNoSongPlayer();
     void lecturersSongPlayerIsUsedOnlyWhenItCanRun_data();
     void lecturersSongPlayerIsUsedOnlyWhenItCanRun();
     void nextSongStartsWhenTheRealPlayerProcessEnds();
@@ -85,6 +101,7 @@ private slots:
     void brokenMovieHoldsItsPairForFiveSeconds();
     void leavingEndsThePlayerAndBringsTheMainWindowBack_data();
     void leavingEndsThePlayerAndBringsTheMainWindowBack();
+    void leftShowEditedAndExitedKeepsItsFolder();
 
 private:
     QString showDir() const { return m_dir->path() + QLatin1Char('/'); }
@@ -97,6 +114,8 @@ private:
     }
     // Raises the end of the movie on screen and waits for the next place.
     void endMovieAndWaitFor(int nextPlace);
+    // The show folder marked automatic and opened from the main window.
+    std::unique_ptr<RunningShell> openAutomaticShow();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     RecordingProcessLauncher m_launcher;
@@ -141,6 +160,16 @@ AutoShowWindow &TestAutoShow::makeWindow(ProcessLauncher &launcher, const QStrin
     m_window->setPacing(pacing);
     m_window->setTransitionClock(&m_transitions);
     return *m_window;
+}
+
+std::unique_ptr<RunningShell> TestAutoShow::openAutomaticShow()
+{
+    if (!TestFiles::write(showDir() + "show.shw", "AutoShow\r\n"))
+        QTest::qFail("could not write the show list", __FILE__, __LINE__);
+    auto program = std::make_unique<RunningShell>(m_launcher);
+    program->shell.showMainWindow();
+    program->shell.openShowFile(showDir() + "show.shw");
+    return program;
 }
 
 void TestAutoShow::endMovieAndWaitFor(int nextPlace)
@@ -192,9 +221,11 @@ void TestAutoShow::listQueueReadsItsFileAgainWhenEmpty()
     queue.load();
     QCOMPARE(queue.takeHead(), "a.png");
     QCOMPARE(queue.takeHead(), QString());
-    writeList("Image", {"c.png"});
+    // Lists written by hand here end their lines with a line feed alone.
+    QVERIFY(TestFiles::write(showDir() + "Image", "c.png\nd.png\n"));
     QCOMPARE(queue.takeHead(), "b.png");
     QCOMPARE(queue.takeHead(), "c.png");
+    QCOMPARE(queue.takeHead(), "d.png");
     QVERIFY(QFile::remove(showDir() + "Image"));
     QCOMPARE(queue.takeHead(), QString());
 }
@@ -317,15 +348,38 @@ void TestAutoShow::pictureViewsShareTheWindowsDecoder()
              DecodeService::State::Cached);
 }
 
-void TestAutoShow::songsFileWithNoLinesStartsThePlayerOnceWithTheShowFolder()
+void TestAutoShow::showWithoutSongsStartsNoSongPlayer_data()
 {
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QByteArray>("songs");
+    QTest::addColumn<QStringList>("started");
+    QTest::newRow("no Songs file") << false << QByteArray() << QStringList{};
+    QTest::newRow("no lines") << true << QByteArray() << QStringList{};
+    QTest::newRow("empty lines only") << true << QByteArray("\r\n\n\r\n") << QStringList{};
+    QTest::newRow("empty lines passed over")
+        << true << QByteArray("\r\ns1.wav\r\n\r\ns2.wav\r\n") << QStringList{"s1.wav", "s2.wav"};
+}
+
+// Only songs start the song player; the cycle goes on either way.
+void TestAutoShow::showWithoutSongsStartsNoSongPlayer()
+{
+    QFETCH(bool, present);
+    QFETCH(QByteArray, songs);
+    QFETCH(QStringList, started);
     writeList("Full", {"full.png"});
-    writeList("Songs", {});
+    if (present)
+        QVERIFY(TestFiles::write(showDir() + "Songs", songs));
     AutoShowWindow &window = makeWindow(m_launcher);
+    window.setSongRetryInterval(0);
     window.load();
+    for (int song = 1; song < started.size(); ++song) {
+        QTRY_COMPARE(m_launcher.started.size(), song);
+        QVERIFY(m_launcher.finish(song - 1));
+    }
     QTRY_COMPARE(window.place(), 1);
-    QCOMPARE(m_launcher.started.size(), 1);
-    QCOMPARE(m_launcher.started.first().arguments, QStringList{showDir()});
+    QCOMPARE(m_launcher.started.size(), started.size());
+    for (int song = 0; song < started.size(); ++song)
+        QCOMPARE(m_launcher.started[song].arguments, QStringList{showDir() + started[song]});
 }
 
 void TestAutoShow::lecturersSongPlayerIsUsedOnlyWhenItCanRun_data()
@@ -415,13 +469,8 @@ void TestAutoShow::leavingEndsThePlayerAndBringsTheMainWindowBack()
 {
     QFETCH(QString, how);
     writeStandardLists();
-    QVERIFY(TestFiles::write(showDir() + "show.shw", "AutoShow\r\n"));
-    SharedState state;
-    ScriptedDialogService dialogs;
-    NoBrowser browsers;
-    ShellController shell(state, dialogs, m_launcher, browsers);
-    shell.showMainWindow();
-    shell.openShowFile(showDir() + "show.shw");
+    const auto program = openAutomaticShow();
+    ShellController &shell = program->shell;
 
     AutoShowWindow *window = shell.autoShowWindow();
     QVERIFY(window);
@@ -441,6 +490,29 @@ void TestAutoShow::leavingEndsThePlayerAndBringsTheMainWindowBack()
     QVERIFY(!shell.mainWindow()->findChild<QWidget *>(MainWindowNames::Panel)->isHidden());
     QVERIFY(shell.mainWindow()->findChild<QMenu *>(MainWindowNames::ShowMenu)->isEnabled());
     QTRY_VERIFY(!shell.autoShowWindow());
+}
+
+// Leaving the show brings back the main window with Edit Show; the editor's
+// Exit then tidies the folder by the show list, which names none of the
+// show's media, yet all of them stay where the show finds them.
+void TestAutoShow::leftShowEditedAndExitedKeepsItsFolder()
+{
+    writeStandardLists();
+    const QStringList media{"full1.png", "m1.avi", "p1.png", "s1.wav"};
+    for (const QString &name : media)
+        QVERIFY(TestFiles::write(showDir() + name, name.toUtf8()));
+    const auto program = openAutomaticShow();
+    ShellController &shell = program->shell;
+    QTest::keyClick(shell.autoShowWindow(), Qt::Key_Escape);
+
+    QTest::mouseClick(shell.mainWindow()->findChild<QWidget *>(MainWindowNames::EditButton), Qt::LeftButton);
+    QVERIFY(shell.editor() && shell.editor()->isVisible());
+    QTest::mouseClick(shell.editor()->findChild<QWidget *>(MooseNames::ExitButton), Qt::LeftButton);
+    QTRY_VERIFY(shell.mainWindow()->isVisible());
+
+    for (const QString &name : media + QStringList{"Full", "Video", "Image", "Songs"})
+        QVERIFY2(QFile::exists(showDir() + name), qPrintable(name));
+    QVERIFY(!QFile::exists(showDir() + "Back"));
 }
 
 QTEST_MAIN(TestAutoShow)

@@ -179,9 +179,9 @@ QList<ListShape> listShapes(int mostSlides)
     return {
         {"CR LF", "a.png\r\nb.png\r\n", 2, 0},
         {"CR only", "a.png\rb.png\rc.png\r", 3, 0},
-        // An LF alone does not end a line: the list names one odd slide.
-        {"LF only", "a.png\nb.png\nc.png\n", 1, 0},
-        {"mixed line ends", "a.png\r\nb.png\rc.png\nd.png", 3, 0},
+        // A list written by hand here, its lines ended by a line feed.
+        {"LF only", "a.png\nb.png\nc.png\n", 3, 0},
+        {"mixed line ends", "a.png\r\nb.png\rc.png\nd.png", 4, 0},
         // The byte order mark is read as the mark it is, not as part of the
         // first name.
         {"UTF-8 byte order mark", "\xef\xbb\xbf" "a.png\r\nb.png\r\n", 2, 0},

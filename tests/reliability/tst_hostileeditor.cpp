@@ -255,8 +255,8 @@ void TestHostileEditor::listsOfAnyShapeScrolledAndSavedBack_data()
     // form are saved back as they were.
     const QHash<QByteArray, QByteArray> rewritten{
         {"CR only", "a.png\r\nb.png\r\nc.png\r\n"},
-        {"LF only", "a.png\nb.png\nc.png\r\n"},
-        {"mixed line ends", "a.png\r\nb.png\r\nc.png\nd.png\r\n"},
+        {"LF only", "a.png\r\nb.png\r\nc.png\r\n"},
+        {"mixed line ends", "a.png\r\nb.png\r\nc.png\r\nd.png\r\n"},
         {"UTF-8 byte order mark", "a.png\r\nb.png\r\n"},
         {"Windows code page name", "a.png\r\nb\xc3\xa9.png\r\n"},
     };

@@ -25,6 +25,8 @@ private slots:
     void refusesABackThatIsNotAFolderOfTheShow();
     void aFileThatCannotBeMovedStays();
     void unreadableListMovesNothing();
+    void automaticShowFolderStaysWhole_data();
+    void automaticShowFolderStaysWhole();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -174,6 +176,32 @@ void TestFolderTidy::unreadableListMovesNothing()
     QVERIFY(!result.error.isEmpty());
     QVERIFY(QFile::exists(path("heart.jpg")));
     QVERIFY(!QFile::exists(path("Back")));
+}
+
+void TestFolderTidy::automaticShowFolderStaysWhole_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::newRow("crlf") << QByteArray("AutoShow\r\n");
+    QTest::newRow("lf alone") << QByteArray("AutoShow\n");
+}
+
+// Its lists and media are named by "Full", "Video", "Image" and "Songs",
+// which the show list does not name.
+void TestFolderTidy::automaticShowFolderStaysWhole()
+{
+    QFETCH(QByteArray, list);
+    const QStringList files{"Full", "Video", "Image", "Songs", "lungs.jpg", "breath.avi", "song.wav"};
+    for (const QString &name : files)
+        QVERIFY(TestFiles::write(path(name), name.toUtf8()));
+    QVERIFY(TestFiles::write(path("show.shw"), list));
+
+    const FolderTidy::Result result = FolderTidy::tidy(showDir(), path("show.shw"));
+
+    QCOMPARE(result.moved, QStringList());
+    QVERIFY(result.error.isEmpty());
+    QVERIFY(!QFile::exists(path("Back")));
+    for (const QString &name : files)
+        QCOMPARE(TestFiles::read(path(name)), name.toUtf8());
 }
 
 QTEST_GUILESS_MAIN(TestFolderTidy)

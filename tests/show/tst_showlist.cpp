@@ -21,8 +21,8 @@ class TestShowList : public QObject
 private slots:
     void init();
 
-    void readsLinesEndedByCarriageReturn_data();
-    void readsLinesEndedByCarriageReturn();
+    void readsLinesEndedByCarriageReturnOrLineFeed_data();
+    void readsLinesEndedByCarriageReturnOrLineFeed();
     void readsLongListsWhole();
     void missingListReadsEmptyAndSaysSo();
 
@@ -59,15 +59,16 @@ void TestShowList::init()
     QVERIFY(m_dir->isValid());
 }
 
-void TestShowList::readsLinesEndedByCarriageReturn_data()
+void TestShowList::readsLinesEndedByCarriageReturnOrLineFeed_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");
 
     QTest::newRow("crlf") << QByteArray("a.jpg\r\nb.avi\r\n") << QStringList{"a.jpg", "b.avi"};
     QTest::newRow("cr alone") << QByteArray("a.jpg\rb.avi\r") << QStringList{"a.jpg", "b.avi"};
-    QTest::newRow("lf alone does not end a line")
-        << QByteArray("a.jpg\nb.avi\n") << QStringList{"a.jpg\nb.avi\n"};
+    QTest::newRow("lf alone") << QByteArray("a.jpg\nb.avi\n") << QStringList{"a.jpg", "b.avi"};
+    QTest::newRow("mixed line ends, blank lines kept")
+        << QByteArray("a.jpg\nb.avi\r\n\nc.png\r\rd.tga") << QStringList{"a.jpg", "b.avi", "", "c.png", "", "d.tga"};
     QTest::newRow("last line without line end")
         << QByteArray("a.jpg\r\nb.avi") << QStringList{"a.jpg", "b.avi"};
     QTest::newRow("blank lines and blanks kept")
@@ -87,7 +88,7 @@ void TestShowList::readsLinesEndedByCarriageReturn_data()
         << QByteArray("\x81\x8d\x8f\x90\x9d.jpg") << QStringList{u"\u0081\u008d\u008f\u0090\u009d.jpg"_s};
 }
 
-void TestShowList::readsLinesEndedByCarriageReturn()
+void TestShowList::readsLinesEndedByCarriageReturnOrLineFeed()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
@@ -123,7 +124,7 @@ void TestShowList::recognisesTheAutomaticShowMarker_data()
     QTest::newRow("lower case") << QByteArray("autoshow\r\n") << false;
     QTest::newRow("leading blank") << QByteArray(" AutoShow\r\n") << false;
     QTest::newRow("trailing blank") << QByteArray("AutoShow \r\n") << false;
-    QTest::newRow("lf only line end") << QByteArray("AutoShow\nx") << false;
+    QTest::newRow("lf only line end") << QByteArray("AutoShow\nFull\n") << true;
     QTest::newRow("longer word") << QByteArray("AutoShows\r\n") << false;
     QTest::newRow("second line") << QByteArray("a.jpg\r\nAutoShow\r\n") << false;
     QTest::newRow("empty") << QByteArray() << false;
