@@ -129,8 +129,7 @@ void MainWindow::buildMenus()
     m_fillScreen = addItem(m_showMenu, Names::FillScreen, QStringLiteral("Fill the Screen"));
     m_fillScreen->setCheckable(true);
     connect(m_fillScreen, &QAction::triggered, this, &MainWindow::fillScreenChosen);
-    // The key presentation programs start a slide show with, as the Slide
-    // Show button does; only while a show is open.
+    // F5 starts the slide show as the Slide Show button does, while a show is open.
     m_slideShowKey = new QAction(this);
     m_slideShowKey->setObjectName(Names::SlideShowKey);
     m_slideShowKey->setShortcut(QKeySequence(Qt::Key_F5));
