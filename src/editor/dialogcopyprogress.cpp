@@ -45,3 +45,11 @@ void DialogCopyProgress::end()
 {
     delete m_dialog;
 }
+
+void DialogCopyProgress::showNow()
+{
+    if (!m_dialog)
+        return;
+    m_dialog->setMinimumDuration(0);
+    m_dialog->show();
+}

@@ -21,6 +21,7 @@ public:
     void update(qint64 done, qint64 total) override;
     bool wasCancelled() const override;
     void end() override;
+    void showNow() override;
 
 private:
     QPointer<QWidget> m_window;

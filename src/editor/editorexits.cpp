@@ -56,7 +56,7 @@ bool EditorExits::SaveShow(const QStringList &slides, std::int16_t &showChanged)
             return false;
         }
     }
-    TidyShowFolder();
+    TidyShowFolder(slides);
     return true;
 }
 
@@ -64,7 +64,7 @@ bool EditorExits::Exit(const QStringList &slides, std::int16_t &showChanged)
 {
     if (!offerSaveOfChanges(slides, showChanged, ExitTitle))
         return false;
-    TidyShowFolder();
+    TidyShowFolder(slides);
     emit mainWindowRequested();
     return true;
 }
@@ -114,7 +114,7 @@ bool EditorExits::SaveShowList(const QStringList &slides)
     return false;
 }
 
-void EditorExits::TidyShowFolder()
+void EditorExits::TidyShowFolder(const QStringList &editorList)
 {
-    FolderTidy::tidy(m_state.ShowDir, m_state.ShowFile);
+    FolderTidy::tidy(m_state.ShowDir, m_state.ShowFile, editorList);
 }

@@ -34,7 +34,8 @@ public:
                 QObject *parent = nullptr);
 
     // Save Show: asks, saves on Yes (clearing showChanged), then tidies
-    // whatever the answer was. False when the save failed.
+    // whatever the answer was, keeping every file the slides name. False
+    // when the save failed.
     bool SaveShow(const QStringList &slides, std::int16_t &showChanged);
 
     // Exit: asks only when the list changed, then tidies and asks for the
@@ -58,8 +59,9 @@ public:
     // lecturer and returns false when it could not.
     bool SaveShowList(const QStringList &slides);
 
-    // Moves the files the saved list does not name into "Back".
-    void TidyShowFolder();
+    // Moves the files that neither the saved list nor the editor's list
+    // names into "Back".
+    void TidyShowFolder(const QStringList &editorList);
 
 signals:
     void mainWindowRequested();

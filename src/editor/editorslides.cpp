@@ -48,6 +48,9 @@ void EditorSlides::load(const QStringList &lines)
     m_beyondLimit = m_entries.mid(kMaximumSlides);
     if (m_entries.size() > kMaximumSlides)
         m_entries.resize(kMaximumSlides);
+    m_ids.clear();
+    for (qsizetype n = 0; n < m_entries.size(); ++n)
+        m_ids << newId();
     m_position = 0;
     m_number = QStringLiteral("1");
     m_name = kNoSlideChosen;
@@ -105,6 +108,7 @@ bool EditorSlides::append(const QString &entry)
         return false;
     const Snapshot before = snapshot();
     m_entries << entry;
+    m_ids << newId();
     setNumber(QString::number(count()));
     emit rangeChanged();
     if (maximum() >= 6)
@@ -115,14 +119,14 @@ bool EditorSlides::append(const QString &entry)
     return true;
 }
 
-bool EditorSlides::insertBeforeCurrent(const QString &entry)
+bool EditorSlides::insertAt(int position, const QString &entry)
 {
     m_showChanged = 1;
-    const int position = numberValue() - 1;
     if (position < 0 || position > count() || count() >= kMaximumSlides)
         return false;
     const Snapshot before = snapshot();
     m_entries.insert(position, entry);
+    m_ids.insert(position, newId());
     setNumber(QString::number(m_position + 1));
     emit rangeChanged();
     emit stripChanged();
@@ -130,13 +134,23 @@ bool EditorSlides::insertBeforeCurrent(const QString &entry)
     return true;
 }
 
-bool EditorSlides::removeView(int view)
+quint64 EditorSlides::idAt(int position) const
 {
-    const int position = m_position + view;
+    return position >= 0 && position < m_ids.size() ? m_ids.at(position) : 0;
+}
+
+bool EditorSlides::removeSlide(quint64 id)
+{
+    return removeAt(positionOf(id));
+}
+
+bool EditorSlides::removeAt(int position)
+{
     if (position < 0 || position >= count())
         return false;
     const Snapshot before = snapshot();
     const QString entry = m_entries.takeAt(position);
+    m_ids.removeAt(position);
     m_showChanged = 1;
     emit rangeChanged();
     if (m_position > maximum())
@@ -146,14 +160,30 @@ bool EditorSlides::removeView(int view)
     return true;
 }
 
+bool EditorSlides::moveSlide(int from, int to)
+{
+    if (from == to || from < 0 || from >= count() || to < 0 || to >= count())
+        return false;
+    const Snapshot before = snapshot();
+    m_entries.move(from, to);
+    m_ids.move(from, to);
+    m_showChanged = 1;
+    setNumber(QString::number(to + 1));
+    setNameText(m_entries.at(to));
+    emit stripChanged();
+    record(tr("Move %1").arg(m_entries.at(to)), before);
+    return true;
+}
+
 EditorSlides::Snapshot EditorSlides::snapshot() const
 {
-    return {m_entries, m_position, m_number, m_name};
+    return {m_entries, m_ids, m_position, m_number, m_name};
 }
 
 void EditorSlides::restore(const Snapshot &state)
 {
     m_entries = state.entries;
+    m_ids = state.ids;
     m_showChanged = 1;
     emit rangeChanged();
     const bool moved = m_position != state.position;

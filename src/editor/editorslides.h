@@ -70,13 +70,19 @@ public:
     void selectView(int view);
     // The entry goes at the end of the show.
     bool append(const QString &entry);
-    // The entry goes before the current slide, number box N; false when N
-    // lies past the end + 1 (nothing is inserted, the show still counts as
-    // changed).
-    bool insertBeforeCurrent(const QString &entry);
-    // The slide of strip view j leaves the show; false when the view shows
-    // no slide.
-    bool removeView(int view);
+    // The entry goes before the slide at the position (the number box N - 1
+    // when the lecturer was asked); false when the position lies past the
+    // end (nothing is inserted, the show still counts as changed).
+    bool insertAt(int position, const QString &entry);
+    // Each slide keeps its own id through every change, so a question asked
+    // about a slide acts on that slide wherever it has moved meanwhile.
+    // 0 for a position past either end.
+    quint64 idAt(int position) const;
+    int positionOf(quint64 id) const { return int(m_ids.indexOf(id)); }
+    // The slide with the id leaves the show; false when it is no longer in it.
+    bool removeSlide(quint64 id);
+    // The slide at from moves to position to and becomes the current slide.
+    bool moveSlide(int from, int to);
 
     // Appends, insertions and removals, to undo and redo in memory.
     QUndoStack &history() { return m_history; }
@@ -98,6 +104,7 @@ private:
     struct Snapshot
     {
         QStringList entries;
+        QList<quint64> ids;
         std::int16_t position = 0;
         QString number;
         QString name;
@@ -109,8 +116,12 @@ private:
     void setNumber(const QString &number);
     void setNameText(const QString &name);
     int numberValue() const { return m_number.toInt(); }
+    bool removeAt(int position);
+    quint64 newId() { return ++m_lastId; }
 
     QStringList m_entries;
+    QList<quint64> m_ids;
+    quint64 m_lastId = 0;
     QStringList m_beyondLimit;
     std::int16_t m_position = 0;
     QString m_number;

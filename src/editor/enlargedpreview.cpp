@@ -5,7 +5,9 @@
 #include "platform/twips.h"
 #include "presentation/windowlook.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
+#include <QScreen>
 
 namespace {
 
@@ -27,14 +29,19 @@ EnlargedPreview::EnlargedPreview(QWidget *parent)
     connect(m_view, &ImageView::transitionFinished, this, [this] { setFocus(); });
 }
 
+// A picture larger than the screen is shown whole, scaled down to fit it.
 void EnlargedPreview::showPicture(const QImage &picture)
 {
+    const QSize screenSize = screen() ? screen()->availableSize() : QSize();
+    const bool tooLarge = !screenSize.isEmpty()
+                          && (picture.width() > screenSize.width() || picture.height() > screenSize.height());
+    const QSize size = tooLarge ? picture.size().scaled(screenSize, Qt::KeepAspectRatio) : picture.size();
     // Without a frame the window's inner area is the whole window.
-    resize(picture.size());
-    m_view->setGeometry(QRect(QPoint(0, 0), picture.size()));
+    resize(size);
+    m_view->setGeometry(QRect(QPoint(0, 0), size));
     m_view->hide();
     m_view->setFileName(QString());
-    m_view->setPicture(picture);
+    m_view->setPicture(tooLarge ? picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation) : picture);
     m_view->show();
     ScreenPlacement::centre(*this);
     show();
@@ -45,20 +52,25 @@ void EnlargedPreview::showPicture(const QImage &picture)
 
 void EnlargedPreview::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() != Qt::Key_Space)
+    if (event->key() != Qt::Key_Space && event->key() != Qt::Key_Escape)
         return QWidget::keyPressEvent(event);
     event->accept();
-    closePreview();
+    close();
+}
+
+// However it closes, the window manager's close included, the editor
+// comes back.
+void EnlargedPreview::closeEvent(QCloseEvent *event)
+{
+    if (!m_closed) {
+        m_closed = true;
+        emit closed();
+    }
+    QWidget::closeEvent(event);
 }
 
 void EnlargedPreview::onMouseButton(int button)
 {
     if (button == LeftButton)
-        closePreview();
-}
-
-void EnlargedPreview::closePreview()
-{
-    emit closed();
-    close();
+        close();
 }

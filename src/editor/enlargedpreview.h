@@ -5,9 +5,10 @@
 class ImageView;
 
 // The enlarged preview: a black window without a frame that shows the
-// editor's preview picture at its natural size, centred on the screen.
-// Space, or a left click on the picture, closes it and hands back to the
-// editor; the window deletes itself as it closes.
+// editor's preview picture at its natural size (a picture larger than the
+// screen scaled down to fit it), centred on the screen. Space, Escape, a
+// left click on the picture or the window manager closes it and hands back
+// to the editor; the window deletes itself as it closes.
 class EnlargedPreview : public QWidget
 {
     Q_OBJECT
@@ -27,10 +28,11 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void onMouseButton(int button);
-    void closePreview();
 
     ImageView *m_view;
+    bool m_closed = false;
 };

@@ -3,6 +3,7 @@
 #include "platform/folderlisting.h"
 
 #include <QDir>
+#include <QKeyEvent>
 
 FileListBox::FileListBox(QWidget *parent)
     : QListWidget(parent)
@@ -34,4 +35,13 @@ void FileListBox::refill()
     clear();
     if (!m_folder.isEmpty())
         addItems(FolderListing::matching(m_folder, m_pattern));
+    emit refilled();
+}
+
+void FileListBox::keyPressEvent(QKeyEvent *event)
+{
+    const QListWidgetItem *before = currentItem();
+    QListWidget::keyPressEvent(event);
+    if (currentItem() && currentItem() != before)
+        emit movedByKeys();
 }

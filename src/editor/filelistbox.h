@@ -3,7 +3,8 @@
 #include <QListWidget>
 
 // The editor's file list "File1": the ordinary files of one folder whose
-// names match the pattern list, compared without regard to case.
+// names match the pattern list, compared without regard to case. The
+// selection moves with the mouse, the arrow keys or typing a name.
 class FileListBox : public QListWidget
 {
     Q_OBJECT
@@ -18,6 +19,15 @@ public:
     void setPattern(const QString &pattern);
     // The name of the selected file; empty when none is.
     QString selectedName() const;
+
+signals:
+    // The arrow keys or typing moved the selection to another file.
+    void movedByKeys();
+    // The list was filled anew: nothing in it is selected.
+    void refilled();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void refill();

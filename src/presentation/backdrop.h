@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QLabel;
 class QScreen;
 
 // The black backdrop, "Form4", that fills the screen behind the slides.
@@ -21,10 +22,13 @@ public:
     // The picture "Picture1" the backdrop keeps hidden until asked to cover
     // the screen with it.
     void setPictureShown(bool shown);
+    // Covering: above every window of the program with its picture shown;
+    // else back below them all with the picture hidden.
+    void setCovering(bool covering);
     // The screen it fills from now on; none: the one it is on.
     void fillOn(QScreen *screen);
 
 private:
-    QWidget *m_picture;
+    QLabel *m_picture;
     QPointer<QScreen> m_screen;
 };

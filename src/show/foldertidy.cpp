@@ -70,11 +70,11 @@ bool FolderTidy::isKept(const QString &fileName, const QStringList &listLines,
     return false;
 }
 
-FolderTidy::Result FolderTidy::tidy(const QString &showDir, const QString &showFilePath)
+FolderTidy::Result FolderTidy::tidy(const QString &showDir, const QString &showFilePath, const QStringList &alsoKept)
 {
     Result result;
     bool readable = false;
-    const QStringList lines = ReadShowList(showFilePath, &readable);
+    const QStringList lines = ReadShowList(showFilePath, &readable) + alsoKept;
     if (!readable) {
         // Without the list every slide would look unused: move nothing.
         result.error = QStringLiteral("Could not read the show list %1, so no file was moved.")

@@ -25,7 +25,9 @@ public:
                        const QString &showListFileName);
 
     // showDir ends with a separator; showFilePath is the open show list file.
-    static Result tidy(const QString &showDir, const QString &showFilePath);
+    // The names alsoKept stay as the list's lines do (an editor's list that
+    // is not saved yet).
+    static Result tidy(const QString &showDir, const QString &showFilePath, const QStringList &alsoKept = {});
 
     static QString backFolderName();
 

@@ -88,9 +88,9 @@ void TestEditorExits::saveShowSavesAndTidies_data()
     QTest::addColumn<QStringList>("back");
     QTest::addColumn<int>("changedAfter");
     QTest::newRow("yes") << true << QByteArray("a.jpg\r\nb.avi\r\n") << QStringList{"c.jpg", "old.jpg"} << 0;
-    // The tidy reads the list on disk: the movie appended since the last
-    // save is not named there and goes into Back.
-    QTest::newRow("no") << false << OldList << QStringList{"b.avi", "c.jpg"} << 1;
+    // The movie appended since the last save is not named on disk, but the
+    // editor's list names it: it stays.
+    QTest::newRow("no") << false << OldList << QStringList{"c.jpg"} << 1;
 }
 
 void TestEditorExits::saveShowSavesAndTidies()

@@ -6,6 +6,8 @@
 #include "controls/soundplayer.h"
 #include "editor/moose.h"
 #include "editor/moosenames.h"
+#include "editor/showeditor.h"
+#include "controls/folderlist.h"
 #include "platform/currentfolder.h"
 #include "presentation/backdrop.h"
 #include "controls/companionwindow.h"
@@ -19,7 +21,9 @@
 #include "support/silentwave.h"
 #include "support/testfiles.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -33,25 +37,6 @@
 #include <QTest>
 
 #include <memory>
-
-namespace {
-
-QStringList slideNames(int count)
-{
-    QStringList names;
-    for (int n = 1; n <= count; ++n)
-        names << QStringLiteral("s%1.png").arg(n);
-    return names;
-}
-
-bool writePicture(const QString &path, Qt::GlobalColor colour = Qt::darkCyan)
-{
-    QImage picture(32, 24, QImage::Format_RGB32);
-    picture.fill(colour);
-    return picture.save(path, "PNG");
-}
-
-} // namespace
 
 // The editor driven through its named controls, on real show folders with
 // the message boxes answered from a script.
@@ -87,6 +72,14 @@ private slots:
     void waysOut();
     void enlargedPreviewHandsTheEditorBack();
     void specialEffxGetsThePreviewsFile();
+    void arrowKeyPickThenEnter();
+    void pickStaysWithTheFileList();
+    void thumbnailDraggedMovesItsSlide();
+    void attachmentMarksShowAndPlay();
+    void onlyTheWindowItselfEnlarges_data();
+    void onlyTheWindowItselfEnlarges();
+    void commaCoversTheScreenAndFullStopUncovers();
+    void closedByTheWindowManagerLeavesAsExitDoes();
 
 private:
     void openShow(const QStringList &names);
@@ -119,7 +112,7 @@ void TestMoose::init()
     m_state.ShowDir = m_show->path() + QDir::separator();
     m_state.ShowFile = m_state.ShowDir + QStringLiteral("show.shw");
     m_dialogs = ScriptedDialogService();
-    QVERIFY(writePicture(m_media->filePath("pick.png"), Qt::red));
+    QVERIFY(TestFiles::writePicture(m_media->filePath("pick.png"), Qt::red));
     QVERIFY(CurrentFolder::change(m_media->path()));
     m_backdrop = std::make_unique<Backdrop>();
 }
@@ -134,7 +127,7 @@ void TestMoose::openShow(const QStringList &names)
 {
     for (const QString &name : names) {
         if (!name.isEmpty() && !QFile::exists(m_show->filePath(name)))
-            QVERIFY(writePicture(m_show->filePath(name)));
+            QVERIFY(TestFiles::writePicture(m_show->filePath(name)));
     }
     QVERIFY(TestFiles::write(m_state.ShowFile, EncodeShowList(names)));
     m_editor = std::make_unique<Moose>(m_state, m_dialogs, m_launcher, m_backdrop.get());
@@ -183,7 +176,7 @@ void TestMoose::loadSetsRangeRulerAndBoxes()
     QFETCH(int, slides);
     QFETCH(int, maximum);
     QFETCH(QStringList, ruler);
-    const QStringList names = slideNames(slides);
+    const QStringList names = TestFiles::slideNames(slides);
     openShow(names);
 
     QCOMPARE(m_editor->slides().maximum(), maximum);
@@ -210,9 +203,9 @@ void TestMoose::loadSetsRangeRulerAndBoxes()
 // way at the size the views ask for.
 void TestMoose::thumbnailsDecodeWhileTheWindowGetsReady()
 {
-    const QStringList names = slideNames(7);
+    const QStringList names = TestFiles::slideNames(7);
     for (const QString &name : names)
-        QVERIFY(writePicture(m_show->filePath(name)));
+        QVERIFY(TestFiles::writePicture(m_show->filePath(name)));
     QVERIFY(TestFiles::write(m_state.ShowFile, EncodeShowList(names)));
     m_editor = std::make_unique<Moose>(m_state, m_dialogs, m_launcher, m_backdrop.get());
 
@@ -249,7 +242,7 @@ void TestMoose::scrollMovesTheStrip()
     QFETCH(int, action);
     QFETCH(int, from);
     QFETCH(int, position);
-    const QStringList names = slideNames(12);
+    const QStringList names = TestFiles::slideNames(12);
     openShow(names);
     auto *scroll = control<QScrollBar>(MooseNames::Scroll);
     scroll->setValue(from);
@@ -278,7 +271,7 @@ void TestMoose::stripClickMakesTheSlideCurrent()
 {
     QFETCH(int, view);
     QFETCH(bool, setsCurrentSlidePath);
-    const QStringList names = slideNames(12);
+    const QStringList names = TestFiles::slideNames(12);
     openShow(names);
     pick(QStringLiteral("pick.png"));
     QVERIFY(control<BevelButton>(MooseNames::AppendButton)->isVisible());
@@ -292,7 +285,8 @@ void TestMoose::stripClickMakesTheSlideCurrent()
     QCOMPARE(control<QLabel>(MooseNames::NumberBox)->text(), QString::number(5 + view));
     QCOMPARE(control<QLineEdit>(MooseNames::NameBox)->text(), names.at(4 + view));
     QCOMPARE(control<ImageView>(MooseNames::Preview)->fileName(), slide);
-    QCOMPARE(m_state.PickedFile, slide);
+    // The pick stays the file list's: Append still appends it.
+    QCOMPARE(m_state.PickedFile, QStringLiteral("pick.png"));
     QCOMPARE(m_state.CurrentSlidePath, setsCurrentSlidePath ? slide : picked);
     QVERIFY(!control<ImageView>(MooseNames::Preview)->isEnabled());
     QVERIFY(!control<BevelButton>(MooseNames::AppendButton)->isVisible());
@@ -325,7 +319,7 @@ void TestMoose::listChangesKeepThePositionArithmetic()
     QFETCH(int, position);
     QFETCH(QString, number);
     QFETCH(int, pickedAt);
-    const QStringList names = slideNames(slides);
+    const QStringList names = TestFiles::slideNames(slides);
     openShow(names);
     control<QScrollBar>(MooseNames::Scroll)->setValue(startAt);
 
@@ -378,7 +372,7 @@ void TestMoose::questionsAnsweredNoChangeNothing()
     QFETCH(QString, text);
     QFETCH(QString, title);
     QFETCH(int, icon);
-    openShow(slideNames(3));
+    openShow(TestFiles::slideNames(3));
     pick(QStringLiteral("pick.png"));
     QTest::mouseDClick(control<ImageView>(insert ? MooseNames::Preview : MooseNames::StripViews[1]),
                        Qt::LeftButton);
@@ -391,14 +385,14 @@ void TestMoose::questionsAnsweredNoChangeNothing()
     QCOMPARE(asked.title, title);
     QCOMPARE(int(asked.icon), icon);
     QVERIFY(!asked.yesIsDefault);
-    QCOMPARE(m_editor->slides().entries(), slideNames(3));
+    QCOMPARE(m_editor->slides().entries(), TestFiles::slideNames(3));
     QCOMPARE(m_editor->slides().showChanged(), std::int16_t(0));
     QVERIFY(!QFile::exists(m_show->filePath("pick.png")));
 }
 
 void TestMoose::failedCopyIsToldAndTheSlideStillAdded()
 {
-    openShow(slideNames(2));
+    openShow(TestFiles::slideNames(2));
     QVERIFY(TestFiles::write(m_show->filePath("pick.png"), "the slide already there"));
     pick(QStringLiteral("pick.png"));
     QVERIFY(QFile::remove(m_media->filePath("pick.png")));
@@ -417,7 +411,7 @@ void TestMoose::failedCopyIsToldAndTheSlideStillAdded()
 void TestMoose::pickFromTheShowFolderLeavesTheFileUntouched()
 {
     QVERIFY(CurrentFolder::change(m_show->path()));
-    openShow(slideNames(2));
+    openShow(TestFiles::slideNames(2));
     const QByteArray before = TestFiles::read(m_show->filePath("s1.png"));
     appendPick(QStringLiteral("s1.png"));
 
@@ -449,7 +443,7 @@ void TestMoose::keys()
     QFETCH(int, enlarged);
     QFETCH(int, slides);
     QFETCH(bool, reachesTheBox);
-    openShow(slideNames(2));
+    openShow(TestFiles::slideNames(2));
     pick(QStringLiteral("pick.png"));
     QSignalSpy enlargedRequests(m_editor.get(), &Moose::enlargedPreviewRequested);
     QWidget *target = m_editor->findChild<QWidget *>(box);
@@ -470,7 +464,7 @@ void TestMoose::keys()
 void TestMoose::audioPickPlaysTheSound()
 {
     QVERIFY(TestFiles::write(m_media->filePath("breath.WAV"), SilentWave::bytes(2000)));
-    openShow(slideNames(2));
+    openShow(TestFiles::slideNames(2));
     auto *files = control<QListWidget>(MooseNames::Files);
     QTest::mouseClick(control<QCheckBox>(MooseNames::AudioBox), Qt::LeftButton);
     QCOMPARE(files->count(), 1);
@@ -508,7 +502,7 @@ void TestMoose::moviesShowThePlaceholder()
     QTRY_VERIFY(control<ImageView>(MooseNames::StripViews[1])->isVisible());
     QTest::mouseClick(control<ImageView>(MooseNames::StripViews[1]), Qt::LeftButton);
     QCOMPARE(m_state.PreviewMoviePath, m_state.ShowDir + QStringLiteral("lung.AVI"));
-    QCOMPARE(m_state.PickedFile, Moose::moviePlaceholder());
+    QCOMPARE(control<ImageView>(MooseNames::Preview)->fileName(), Moose::moviePlaceholder());
 }
 
 void TestMoose::fileListMatchesPatternsCaseBlind()
@@ -527,9 +521,9 @@ void TestMoose::fileListMatchesPatternsCaseBlind()
 
 void TestMoose::droppedFilesAreAppendedInOrder()
 {
-    QVERIFY(writePicture(m_media->filePath("b.png")));
+    QVERIFY(TestFiles::writePicture(m_media->filePath("b.png")));
     QVERIFY(TestFiles::write(m_media->filePath("notes.txt"), "x"));
-    openShow(slideNames(1));
+    openShow(TestFiles::slideNames(1));
     QVERIFY(EditorDriver::drop(*m_editor, {m_media->filePath("b.png"), m_media->filePath("notes.txt"),
                                            m_media->filePath("pick.png")}));
     waitForCopies();
@@ -542,7 +536,7 @@ void TestMoose::droppedFilesAreAppendedInOrder()
 
 void TestMoose::undoAndRedoTheListChanges()
 {
-    openShow(slideNames(7));
+    openShow(TestFiles::slideNames(7));
     appendPick(QStringLiteral("pick.png"));
     m_dialogs.questionAnswers.enqueue(true);
     QTest::mouseDClick(control<ImageView>(MooseNames::StripViews[0]), Qt::LeftButton);
@@ -551,7 +545,7 @@ void TestMoose::undoAndRedoTheListChanges()
 
     QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(m_editor->slides().entries(), slideNames(7));
+    QCOMPARE(m_editor->slides().entries(), TestFiles::slideNames(7));
     QCOMPARE(control<QLabel>(MooseNames::RulerRight)->text(), QStringLiteral("7"));
     QCOMPARE(m_editor->slides().showChanged(), std::int16_t(1));
     QVERIFY(QFile::exists(m_show->filePath("pick.png")));
@@ -568,7 +562,7 @@ void TestMoose::undoAndRedoTheListChanges()
 void TestMoose::addAndDelWorkOnTheSlideInTheNameBox()
 {
     QVERIFY(TestFiles::write(m_media->filePath("breath.wav"), SilentWave::bytes(2000)));
-    openShow(slideNames(2));
+    openShow(TestFiles::slideNames(2));
     QVERIFY(TestFiles::write(m_show->filePath("s1.png.1"), "other slide's sound"));
     QTest::mouseClick(control<ImageView>(MooseNames::StripViews[1]), Qt::LeftButton);
     auto *audio = control<QCheckBox>(MooseNames::AudioBox);
@@ -603,11 +597,11 @@ void TestMoose::waysOut_data()
     QTest::addColumn<int>("changedAfter");
 
     QTest::newRow("Save Show, Yes") << MooseNames::SaveButton << true << "" << false << 0;
-    // The tidy goes by the list on disk: the appended file is not in it.
-    // The list still counts as changed, so leaving asks again.
-    QTest::newRow("Save Show, No") << MooseNames::SaveButton << false << "" << true << 1;
+    // The tidy never moves what the editor's list names, saved or not. The
+    // list still counts as changed, so leaving asks again.
+    QTest::newRow("Save Show, No") << MooseNames::SaveButton << false << "" << false << 1;
     QTest::newRow("Exit, Yes") << MooseNames::ExitButton << true << "main window" << false << 0;
-    QTest::newRow("Exit, No") << MooseNames::ExitButton << false << "main window" << true << 0;
+    QTest::newRow("Exit, No") << MooseNames::ExitButton << false << "main window" << false << 0;
     QTest::newRow("Slide Show, Yes") << MooseNames::SlideShowButton << true << "presentation" << false << 0;
     QTest::newRow("Preview, No") << MooseNames::PreviewButton << false << "presentation" << false << 0;
     QTest::newRow("Credits, Yes") << MooseNames::CreditsButton << true << "credits" << false << 1;
@@ -624,7 +618,7 @@ void TestMoose::waysOut()
     QFETCH(QString, next);
     QFETCH(bool, tidied);
     QFETCH(int, changedAfter);
-    openShow(slideNames(2));
+    openShow(TestFiles::slideNames(2));
     appendPick(QStringLiteral("pick.png"));
     // The append made slide 3 current: the start buttons first offer to
     // start there, answered No.
@@ -647,7 +641,7 @@ void TestMoose::waysOut()
     QCOMPARE(m_dialogs.shown.size(), starts ? 2 : 1);
     QCOMPARE(m_dialogs.shown.constLast().text, QStringLiteral("Backup & Save the Present Show?"));
     const QStringList listed = ReadShowList(m_state.ShowFile);
-    QCOMPARE(listed, answer ? slideNames(2) << "pick.png" : slideNames(2));
+    QCOMPARE(listed, answer ? TestFiles::slideNames(2) << "pick.png" : TestFiles::slideNames(2));
     QCOMPARE(QFile::exists(m_show->filePath("Back/pick.png")), tidied);
     QCOMPARE(mainWindow.count(), int(next == QLatin1String("main window")));
     QCOMPARE(presentation.count(), int(next == QLatin1String("presentation")));
@@ -661,7 +655,7 @@ void TestMoose::waysOut()
 // brings the editor back with the strip hidden until the next tick.
 void TestMoose::enlargedPreviewHandsTheEditorBack()
 {
-    openShow(slideNames(2));
+    openShow(TestFiles::slideNames(2));
     QTRY_VERIFY(control<ImageView>(MooseNames::StripViews[0])->isVisible());
     pick(QStringLiteral("pick.png"));
     QTest::keyClicks(control<QListWidget>(MooseNames::Files), QStringLiteral("s"));
@@ -683,11 +677,180 @@ void TestMoose::specialEffxGetsThePreviewsFile()
 {
     m_state.HomeDir = m_media->path() + QDir::separator();
     QVERIFY(TestFiles::write(m_state.HomeDir + "ArtZelk.exe", "x"));
-    openShow(slideNames(1));
+    openShow(TestFiles::slideNames(1));
     pick(QStringLiteral("pick.png"));
     QTest::mouseClick(control<BevelButton>(MooseNames::EffectsButton), Qt::LeftButton);
     QCOMPARE(m_launcher.started.size(), 1);
     QCOMPARE(m_launcher.started.first().arguments, QStringList{ShortPath(m_media->filePath("pick.png"))});
+}
+
+// Moving the selection with the keys picks as a click does, so Enter
+// appends what is selected.
+void TestMoose::arrowKeyPickThenEnter()
+{
+    QVERIFY(TestFiles::writePicture(m_media->filePath("b.png"), Qt::blue));
+    openShow(TestFiles::slideNames(2));
+    auto *files = control<QListWidget>(MooseNames::Files);
+    files->setFocus();
+    files->setCurrentRow(0);
+    QTest::keyClick(files, Qt::Key_Down);
+    QCOMPARE(files->currentItem()->text(), QStringLiteral("pick.png"));
+    QCOMPARE(control<ImageView>(MooseNames::Preview)->fileName(), m_media->filePath("pick.png"));
+    QCOMPARE(m_state.PickedFile, QStringLiteral("pick.png"));
+
+    QTest::keyClick(files, Qt::Key_Return);
+    waitForCopies();
+    QCOMPARE(m_editor->slides().entries(), TestFiles::slideNames(2) << "pick.png");
+}
+
+// The pick is the file list's: a strip click leaves it, a refilled list
+// drops it, and Enter without one does nothing.
+void TestMoose::pickStaysWithTheFileList()
+{
+    QVERIFY(TestFiles::write(m_media->filePath("breath.wav"), SilentWave::bytes(2000)));
+    openShow(TestFiles::slideNames(2));
+    auto *files = control<QListWidget>(MooseNames::Files);
+    QTest::keyClick(files, Qt::Key_Return);
+    waitForCopies();
+    QCOMPARE(m_editor->slides().count(), 2);
+
+    // A sound picked before the slide is chosen attaches to it.
+    QTest::mouseClick(control<QCheckBox>(MooseNames::AudioBox), Qt::LeftButton);
+    pick(QStringLiteral("breath.wav"));
+    QTest::mouseClick(control<ImageView>(MooseNames::StripViews[0]), Qt::LeftButton);
+    m_editor->editor().attachPick();
+    QCOMPARE(TestFiles::read(m_show->filePath("s1.png.1")), SilentWave::bytes(2000));
+
+    QTest::mouseClick(control<QCheckBox>(MooseNames::AudioBox), Qt::LeftButton);
+    pick(QStringLiteral("pick.png"));
+    control<FolderList>(MooseNames::Folders)->setPath(m_show->path());
+    QTest::keyClick(files, Qt::Key_Return);
+    waitForCopies();
+    QCOMPARE(m_editor->slides().count(), 2);
+    QCOMPARE(m_editor->editor().pick(), QString());
+}
+
+// A thumbnail dragged onto another moves its slide there, marked changed
+// and undoable.
+void TestMoose::thumbnailDraggedMovesItsSlide()
+{
+    openShow(TestFiles::slideNames(4));
+    ImageView *from = control<ImageView>(MooseNames::StripViews[0]);
+    ImageView *onto = control<ImageView>(MooseNames::StripViews[2]);
+    QTRY_VERIFY(onto->isVisible());
+    const QPoint target = onto->mapToGlobal(onto->rect().center());
+
+    QTest::mousePress(from, Qt::LeftButton, {}, from->rect().center());
+    QMouseEvent move(QEvent::MouseMove, from->mapFromGlobal(target), target, Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(from, &move);
+    QTest::mouseRelease(from, Qt::LeftButton, {}, from->mapFromGlobal(target));
+
+    QCOMPARE(m_editor->slides().entries(), (QStringList{"s2.png", "s3.png", "s1.png", "s4.png"}));
+    QCOMPARE(stripFiles().mid(0, 4), (QStringList{m_state.ShowDir + "s2.png", m_state.ShowDir + "s3.png",
+                                                  m_state.ShowDir + "s1.png", m_state.ShowDir + "s4.png"}));
+    QCOMPARE(m_editor->slides().showChanged(), std::int16_t(1));
+    QTest::keyClick(control<QLineEdit>(MooseNames::NameBox), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_editor->slides().entries(), TestFiles::slideNames(4));
+
+    // A press and release without a drag is a click, not a move.
+    QTest::mouseClick(onto, Qt::LeftButton);
+    QCOMPARE(m_editor->slides().entries(), TestFiles::slideNames(4));
+    QCOMPARE(control<QLabel>(MooseNames::NumberBox)->text(), QStringLiteral("3"));
+}
+
+// Each thumbnail marks the attachments its slide has, in the key's
+// colours; a click on a mark plays that attachment.
+void TestMoose::attachmentMarksShowAndPlay()
+{
+    QVERIFY(TestFiles::write(m_media->filePath("breath.wav"), SilentWave::bytes(2000)));
+    QVERIFY(TestFiles::writePicture(m_show->filePath("s2.png")));
+    QVERIFY(TestFiles::write(m_show->filePath("S2.PNG.3"), SilentWave::bytes(2000)));
+    openShow(TestFiles::slideNames(2));
+    const auto marks = [this](int view) {
+        QString shown;
+        for (int n = 1; n <= 4; ++n) {
+            const auto *mark = m_editor->findChild<QLabel *>(
+                QStringLiteral("%1_Audio%2").arg(MooseNames::StripViews[view]).arg(n));
+            shown += mark->isVisibleTo(mark->parentWidget()) ? QString::number(n) : QStringLiteral("-");
+        }
+        return shown;
+    };
+    QCOMPARE(marks(0), QStringLiteral("----"));
+    QCOMPARE(marks(1), QStringLiteral("--3-"));
+
+    QTest::mouseClick(control<ImageView>(MooseNames::StripViews[1]), Qt::LeftButton);
+    QTest::mouseClick(control<QCheckBox>(MooseNames::AudioBox), Qt::LeftButton);
+    pick(QStringLiteral("breath.wav"));
+    QTest::mouseClick(control<QPushButton>(MooseNames::AttachButton), Qt::LeftButton);
+    QCOMPARE(marks(1), QStringLiteral("1-3-"));
+
+    auto *third = m_editor->findChild<QLabel *>(QStringLiteral("FXImage3_Audio3"));
+    QTRY_VERIFY(third->isVisible());
+    QTest::mouseClick(third, Qt::LeftButton);
+    QCOMPARE(m_editor->soundPlayer().fileName(), m_state.ShowDir + "S2.PNG.3");
+    QTRY_VERIFY(m_editor->soundPlayer().isPlaying());
+    // The click played the sound; it did not choose the slide anew.
+    QCOMPARE(control<QLabel>(MooseNames::NumberBox)->text(), QStringLiteral("2"));
+}
+
+void TestMoose::onlyTheWindowItselfEnlarges_data()
+{
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<int>("enlarged");
+    QTest::newRow("the window") << "" << 1;
+    QTest::newRow("the hint") << MooseNames::EnlargeHintText << 1;
+    QTest::newRow("Save Show's caption") << "Label3" << 0;
+    QTest::newRow("the number box") << MooseNames::NumberBox << 0;
+    QTest::newRow("the ruler") << MooseNames::RulerRight << 0;
+}
+
+void TestMoose::onlyTheWindowItselfEnlarges()
+{
+    QFETCH(QString, clicked);
+    QFETCH(int, enlarged);
+    openShow(TestFiles::slideNames(2));
+    pick(QStringLiteral("pick.png"));
+    QSignalSpy requests(m_editor.get(), &Moose::enlargedPreviewRequested);
+    if (clicked.isEmpty()) {
+        QVERIFY(!m_editor->childAt(2, 2));
+        QTest::mouseClick(m_editor.get(), Qt::LeftButton, {}, QPoint(2, 2));
+    } else {
+        QTest::mouseClick(control<QWidget>(clicked.toLatin1().constData()), Qt::LeftButton);
+    }
+    QCOMPARE(requests.count(), enlarged);
+}
+
+// Comma covers the screen with the backdrop's picture, above the editor;
+// full stop puts it back beneath every window.
+void TestMoose::commaCoversTheScreenAndFullStopUncovers()
+{
+    openShow(TestFiles::slideNames(2));
+    auto *picture = m_backdrop->findChild<QLabel *>(QStringLiteral("Picture1"));
+    QTest::keyClicks(control<QLineEdit>(MooseNames::NameBox), QStringLiteral(","));
+    QVERIFY(picture->isVisible());
+    QVERIFY(!picture->pixmap().isNull());
+    QVERIFY(m_backdrop->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!m_backdrop->windowFlags().testFlag(Qt::WindowStaysOnBottomHint));
+
+    QTest::keyClicks(control<QLineEdit>(MooseNames::NameBox), QStringLiteral("."));
+    QVERIFY(!picture->isVisible());
+    QVERIFY(m_backdrop->windowFlags().testFlag(Qt::WindowStaysOnBottomHint));
+    QVERIFY(m_backdrop->isVisible());
+}
+
+void TestMoose::closedByTheWindowManagerLeavesAsExitDoes()
+{
+    openShow(TestFiles::slideNames(2));
+    appendPick(QStringLiteral("pick.png"));
+    QSignalSpy mainWindow(m_editor.get(), &Moose::mainWindowRequested);
+    m_dialogs.questionAnswers << true;
+    m_editor->close();
+
+    QCOMPARE(m_dialogs.shown.constLast().text, QStringLiteral("Backup & Save the Present Show?"));
+    QCOMPARE(ReadShowList(m_state.ShowFile), TestFiles::slideNames(2) << "pick.png");
+    QCOMPARE(mainWindow.count(), 1);
+    QVERIFY(!m_editor->isVisible());
 }
 
 QTEST_MAIN(TestMoose)

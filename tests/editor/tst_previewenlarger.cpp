@@ -35,6 +35,7 @@ private slots:
     void init() { m_state = SharedState(); }
     void pictureOpensAtItsSizeAndReturns_data();
     void pictureOpensAtItsSizeAndReturns();
+    void pictureLargerThanTheScreenFitsIt();
     void nothingToEnlarge_data();
     void nothingToEnlarge();
     void placeholderPlaysTheMovie();
@@ -48,6 +49,9 @@ void TestPreviewEnlarger::pictureOpensAtItsSizeAndReturns_data()
     QTest::addColumn<QString>("closeBy");
     QTest::newRow("space") << "space";
     QTest::newRow("left click") << "left click";
+    QTest::newRow("escape") << "escape";
+    // Alt+F4 or the window manager's close button.
+    QTest::newRow("window manager") << "window manager";
 }
 
 void TestPreviewEnlarger::pictureOpensAtItsSizeAndReturns()
@@ -79,6 +83,10 @@ void TestPreviewEnlarger::pictureOpensAtItsSizeAndReturns()
     QVERIFY(window->isVisible());
     if (closeBy == "space")
         QTest::keyClick(window, Qt::Key_Space);
+    else if (closeBy == "escape")
+        QTest::keyClick(window, Qt::Key_Escape);
+    else if (closeBy == "window manager")
+        QVERIFY(window->close());
     else
         QTest::mouseClick(view, Qt::LeftButton);
 
@@ -86,6 +94,21 @@ void TestPreviewEnlarger::pictureOpensAtItsSizeAndReturns()
     QTRY_VERIFY(!window);
     QVERIFY(enlarger.takeReturnFromPreview());
     QVERIFY(!enlarger.takeReturnFromPreview());
+}
+
+void TestPreviewEnlarger::pictureLargerThanTheScreenFitsIt()
+{
+    const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+    PreviewEnlarger enlarger(m_state);
+    enlarger.OpenEnlargedPreview("/shows/lung/scan.jpg", Placeholder, QString(),
+                                 picture(screen.width() * 4, screen.height() * 2));
+
+    QPointer<EnlargedPreview> window = enlarger.enlargedPreview();
+    QVERIFY(window && window->isVisible());
+    // Whole and in proportion: as wide as the screen, half its height.
+    QCOMPARE(window->size(), QSize(screen.width(), screen.height() / 2));
+    QCOMPARE(window->findChild<QWidget *>("FXImage1")->size(), window->size());
+    QVERIFY(window->geometry().top() >= 0 && window->geometry().left() >= 0);
 }
 
 void TestPreviewEnlarger::nothingToEnlarge_data()

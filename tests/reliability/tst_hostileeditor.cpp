@@ -142,13 +142,14 @@ QString TestHostileEditor::shownAs(ImageView *view) const
 }
 
 // Pictures the loaders read show; a movie shows the placeholder; text
-// slides, broken files, missing files and the absolute name (looked up in
+// slides are drawn as the presentation draws them, whatever their file
+// holds; broken files, missing files and the absolute name (looked up in
 // the show folder) show nothing.
 QString TestHostileEditor::expectedLook(const QString &name, const QList<File> &hostile)
 {
     for (const File &file : hostile) {
         if (file.name == name)
-            return file.outcome == "text" ? QStringLiteral("empty") : file.outcome;
+            return file.outcome == "text" ? QStringLiteral("picture") : file.outcome;
     }
     const bool readable = name == "first.png" || name == "unused.png" || name == "../outside.png";
     return readable ? QStringLiteral("picture") : QStringLiteral("empty");

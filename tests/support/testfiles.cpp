@@ -25,3 +25,18 @@ bool TestFiles::writeLargePhoto(const QString &path)
     }
     return image.save(path, "JPG", 95);
 }
+
+bool TestFiles::writePicture(const QString &path, const QColor &colour)
+{
+    QImage picture(32, 24, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture.save(path, "PNG");
+}
+
+QStringList TestFiles::slideNames(int count)
+{
+    QStringList names;
+    for (int n = 1; n <= count; ++n)
+        names << QStringLiteral("s%1.png").arg(n);
+    return names;
+}

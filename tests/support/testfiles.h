@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QString>
+#include <QStringList>
 
 // Reading and writing the small real files the tests work on.
 class TestFiles
@@ -14,4 +16,8 @@ public:
     // A photograph-sized JPEG with noise in it, so its decode takes a
     // while; false when it could not be written.
     static bool writeLargePhoto(const QString &path);
+    // A 32 x 24 PNG of one colour; false when it could not be written.
+    static bool writePicture(const QString &path, const QColor &colour = Qt::darkCyan);
+    // "s1.png" ... the names of a show's slides.
+    static QStringList slideNames(int count);
 };
