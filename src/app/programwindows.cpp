@@ -3,6 +3,7 @@
 #include "aids/breathsounds.h"
 #include "clock/clockwindow.h"
 #include "platform/configfolder.h"
+#include "platform/desktopscreensaver.h"
 #include "platform/giodefaulthandler.h"
 #include "platform/programpreferences.h"
 #include "presentation/backdrop.h"
@@ -35,12 +36,15 @@ ProgramWindows::ProgramWindows(SharedState &state, DialogService &dialogs, Proce
     , m_dialogs(dialogs)
     , m_preferences(preferences)
     , m_spreadsheet(std::make_unique<GioDefaultHandler>(QStringLiteral("text/csv")))
+    , m_screenSaver(std::make_unique<DesktopScreenSaver>())
     , m_shell(std::make_unique<ShellController>(state, dialogs, launcher, browser))
     , m_presentation(std::make_unique<PresentationStarter>(state, dialogs, launcher))
     , m_clock(std::make_unique<ClockWindow>(state))
 {
     MainWindow *mainWindow = m_shell->mainWindow();
     m_shell->setBackdrop(&m_presentation->backdrop());
+    m_shell->setScreenSaver(m_screenSaver.get());
+    m_presentation->setScreenSaver(m_screenSaver.get());
     connect(mainWindow, &MainWindow::backdropRequested, this, &ProgramWindows::showBackdropBehind);
     connect(mainWindow, &MainWindow::presentationRequested, this, &ProgramWindows::startPresentation);
     connect(mainWindow, &MainWindow::fillScreenChosen, this, [this](bool fill) {
@@ -108,6 +112,10 @@ void ProgramWindows::applyDisplay()
     const SlideScreenChoice choice = choiceAmong(screens, m_preferences.slideScreen());
     QScreen *presenter = m_preferences.presenterView() ? screens.value(choice.presenter()) : nullptr;
     m_presentation->setDisplay(m_preferences.fillScreen(), screens.value(choice.slides()), presenter);
+    // The automatic show plays on the slides' screen, which with one screen
+    // is that one.
+    QScreen *slides = screens.value(choice.slides(), QGuiApplication::primaryScreen());
+    m_shell->setAutoShowDisplay(slides, m_preferences.fillScreen());
     MainWindow *mainWindow = m_shell->mainWindow();
     mainWindow->setFillScreen(m_preferences.fillScreen());
     mainWindow->setPresenterView(m_preferences.presenterView());

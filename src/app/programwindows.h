@@ -8,6 +8,7 @@
 class BreathSounds;
 class RecordChartWindow;
 class ClockWindow;
+class DesktopScreenSaver;
 class DialogService;
 class DefaultHandler;
 class PresentationStarter;
@@ -58,6 +59,9 @@ private:
     ProgramPreferences &m_preferences;
     // The desktop's program for CSV files: the spreadsheet.
     std::unique_ptr<DefaultHandler> m_spreadsheet;
+    // Held off while slides are on screen, by presentations and automatic
+    // shows alike.
+    std::unique_ptr<DesktopScreenSaver> m_screenSaver;
     std::unique_ptr<ShellController> m_shell;
     std::unique_ptr<PresentationStarter> m_presentation;
     std::unique_ptr<ClockWindow> m_clock;

@@ -5,10 +5,12 @@
 #include "controls/imageview.h"
 #include "controls/videoview.h"
 #include "platform/memorypolicy.h"
+#include "platform/screenawake.h"
 #include "platform/screenplacement.h"
 #include "platform/twips.h"
 
 #include <QKeyEvent>
+#include <QScreen>
 
 namespace {
 constexpr int WindowWidthTwips = 9645;
@@ -30,6 +32,7 @@ AutoShowWindow::AutoShowWindow(const QString &showDir, const QString &homeDir, P
     , m_videoNames(showDir + QStringLiteral("Video"))
     , m_imageNames(showDir + QStringLiteral("Image"))
     , m_songNames(showDir + QStringLiteral("Songs"), ListQueue::EmptyLines::Skipped)
+    , m_stage(new QWidget(this))
 {
     setObjectName(QStringLiteral("AutoShow"));
     QPalette black = palette();
@@ -38,6 +41,7 @@ AutoShowWindow::AutoShowWindow(const QString &showDir, const QString &homeDir, P
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(Twips::toPixels(WindowWidthTwips, WindowHeightTwips));
+    m_stage->setGeometry(rect());
     m_decoder->setCacheLimit(PictureCacheBytes);
     buildViews();
     setPacing(Pacing());
@@ -98,9 +102,10 @@ void AutoShowWindow::setTransitionClock(TransitionClock *clock)
 template<typename View>
 View *AutoShowWindow::makeView(const char *name, int left, int top, int width, int height)
 {
-    auto *view = new View(this);
+    auto *view = new View(m_stage);
     view->setObjectName(QLatin1String(name));
     view->setGeometry(Twips::toPixels(left, top, width, height));
+    m_places.append({view, QRect(left, top, width, height)});
     view->hide();
     view->installEventFilter(this);
     return view;
@@ -118,10 +123,57 @@ void AutoShowWindow::setSongRetryInterval(int milliseconds)
     m_songs->setMinimumInterval(milliseconds);
 }
 
+void AutoShowWindow::setDisplay(QScreen *screen, bool fillScreen)
+{
+    m_screen = screen;
+    m_fillScreen = fillScreen;
+}
+
+void AutoShowWindow::setScreenSaver(ScreenSaver *screenSaver)
+{
+    m_awake = std::make_unique<ScreenAwake>(screenSaver, QStringLiteral("An automatic show is playing"));
+}
+
+QRect AutoShowWindow::stageOn(const QRect &screen, bool fillScreen)
+{
+    const QSize designed = Twips::toPixels(WindowWidthTwips, WindowHeightTwips);
+    QRect stage(QPoint(), fillScreen ? designed.scaled(screen.size(), Qt::KeepAspectRatio) : designed);
+    stage.moveCenter(screen.center());
+    return stage;
+}
+
+// The views keep their places in the layout, scaled with it.
+void AutoShowWindow::layOut(const QSize &stage)
+{
+    const QSize designed = Twips::toPixels(WindowWidthTwips, WindowHeightTwips);
+    const double scaleX = double(stage.width()) / designed.width();
+    const double scaleY = double(stage.height()) / designed.height();
+    for (const auto &[view, twips] : std::as_const(m_places)) {
+        const QRect designedPlace = Twips::toPixels(twips.x(), twips.y(), twips.width(), twips.height());
+        view->setGeometry(qRound(designedPlace.x() * scaleX), qRound(designedPlace.y() * scaleY),
+                          qRound(designedPlace.width() * scaleX), qRound(designedPlace.height() * scaleY));
+    }
+}
+
 void AutoShowWindow::load()
 {
     m_effects.FillEffectPool();
-    ScreenPlacement::centre(*this);
+    if (m_screen) {
+        // The whole screen goes black; the layout lies in its middle.
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        ScreenPlacement::putOn(*this, m_screen);
+        const QRect screen = m_screen->geometry();
+        setGeometry(screen);
+        const QRect stage = stageOn(QRect(QPoint(), screen.size()), m_fillScreen);
+        m_stage->setGeometry(stage);
+        layOut(stage.size());
+    } else {
+        ScreenPlacement::centre(*this);
+    }
+    setCursor(Qt::BlankCursor);
+    if (m_awake)
+        m_awake->hold();
     m_fullNames.load();
     m_videoNames.load();
     m_imageNames.load();
@@ -291,6 +343,8 @@ void AutoShowWindow::leave()
         pair.movie->setPlayCommand(VideoView::Close);
     }
     m_songs->end();
+    if (m_awake)
+        m_awake->release();
     hide();
     emit left();
 }

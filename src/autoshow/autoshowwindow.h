@@ -3,6 +3,10 @@
 #include "autoshow/effectpool.h"
 #include "autoshow/listqueue.h"
 
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 
@@ -12,6 +16,9 @@
 class DecodeService;
 class ImageView;
 class ProcessLauncher;
+class QScreen;
+class ScreenAwake;
+class ScreenSaver;
 class SongPlayer;
 class TransitionClock;
 class VideoView;
@@ -27,6 +34,10 @@ class VideoView;
 // "Image" and "Songs"; each is read again when it has run out. Empty lines
 // of "Songs" are passed over, and a show without songs starts no song
 // player. Escape or a double-click anywhere leaves the show.
+//
+// Given a screen, the window fills it with black, the show's own layout in
+// its middle (at its designed size, or the largest size of its proportion
+// that fits), the mouse pointer hidden and the screen saver held off.
 class AutoShowWindow : public QWidget
 {
     Q_OBJECT
@@ -60,6 +71,13 @@ public:
     void setTransitionClock(TransitionClock *clock);
     // Shortens the wait between song player starts (tests).
     void setSongRetryInterval(int milliseconds);
+    // Plays on that screen, filling it with black, the layout at its
+    // designed size or as large as fits; none: the window alone, centred.
+    void setDisplay(QScreen *screen, bool fillScreen);
+    // Held off from load until the show is left; none: left alone.
+    void setScreenSaver(ScreenSaver *screenSaver);
+    // Where the layout lies on a screen of that geometry.
+    static QRect stageOn(const QRect &screen, bool fillScreen);
 
     // Reads the lists, starts the first song and the first full picture.
     void load();
@@ -90,6 +108,7 @@ private:
     };
 
     void buildViews();
+    void layOut(const QSize &stage);
     // A hidden view of the window at its place in twips.
     template<typename View> View *makeView(const char *name, int left, int top, int width, int height);
 
@@ -129,4 +148,10 @@ private:
     qint64 m_lastFrameKey = 0;
     int m_stillForMs = 0;
     bool m_leaving = false;
+    // The views lie on the stage, at their places in twips.
+    QWidget *m_stage;
+    QList<QPair<QWidget *, QRect>> m_places;
+    QPointer<QScreen> m_screen;
+    bool m_fillScreen = false;
+    std::unique_ptr<ScreenAwake> m_awake;
 };

@@ -276,29 +276,35 @@ void ImageView::setHighlightColor(int color)
     setHighlight(color == kNoHighlight ? QColor() : ColourValue::toColor(color));
 }
 
-void ImageView::printOn(QPainter *painter)
+QRectF ImageView::printTarget(const QPaintDevice &device)
 {
-    if (!painter || !painter->isActive())
-        return;
     const QImage image = picture();
     if (image.isNull())
-        return;
-    const QPaintDevice *device = painter->device();
-    const QRectF page(0, 0, device->width(), device->height());
-    QRectF area(m_printArea.x() * device->logicalDpiX() / kTwipsPerInch,
-                m_printArea.y() * device->logicalDpiY() / kTwipsPerInch,
-                m_printArea.width() * device->logicalDpiX() / kTwipsPerInch,
-                m_printArea.height() * device->logicalDpiY() / kTwipsPerInch);
+        return QRectF();
+    const QRectF page(0, 0, device.width(), device.height());
+    QRectF area(m_printArea.x() * device.logicalDpiX() / kTwipsPerInch,
+                m_printArea.y() * device.logicalDpiY() / kTwipsPerInch,
+                m_printArea.width() * device.logicalDpiX() / kTwipsPerInch,
+                m_printArea.height() * device.logicalDpiY() / kTwipsPerInch);
     // An area that leaves the page is cut to it, so the whole picture still
     // prints, only smaller; no area at all means the whole page.
     area = area.intersected(page);
     if (area.isEmpty())
         area = page;
     const QSizeF fitted = QSizeF(image.size()).scaled(area.size(), Qt::KeepAspectRatio);
-    const QRectF target(area.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
+    return QRectF(area.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
+}
+
+void ImageView::printOn(QPainter *painter)
+{
+    if (!painter || !painter->isActive())
+        return;
+    const QRectF target = printTarget(*painter->device());
+    if (target.isEmpty())
+        return;
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(target, image);
+    painter->drawImage(target, picture());
     painter->restore();
 }
 

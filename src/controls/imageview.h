@@ -146,6 +146,9 @@ public:
     // Draws the picture onto the painter's device (a printer's page) in the
     // print area, aspect kept, shrunk to the page when the area leaves it.
     void printOn(QPainter *painter);
+    // Where printOn puts the picture on a page of the device; empty without
+    // a picture.
+    QRectF printTarget(const QPaintDevice &device);
 
     // Paces transitions by this clock from now on (tests step it by hand);
     // nullptr goes back to the steady clock. The clock must outlive its use.

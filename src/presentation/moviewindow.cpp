@@ -4,6 +4,7 @@
 #include "platform/screenplacement.h"
 #include "presentation/moviewindownames.h"
 #include "presentation/slidearea.h"
+#include "presentation/slidekeymap.h"
 #include "presentation/windowlook.h"
 #include "state/sharedstate.h"
 
@@ -88,12 +89,19 @@ void MovieWindow::showView()
 
 void MovieWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Space)
-        leave(true);
-    else if (event->key() == Qt::Key_Backspace)
-        leave(false);
-    else
+    switch (SlideKeyMap::command(event->key(), event->text())) {
+    case SlideCommand::None:
         return QWidget::keyPressEvent(event);
+    case SlideCommand::Next:
+        leave(true);
+        break;
+    case SlideCommand::Previous:
+        leave(false);
+        break;
+    default:
+        emit keyTyped(event->key(), event->text());
+        break;
+    }
     event->accept();
 }
 

@@ -8,9 +8,10 @@ class VideoView;
 class SharedState;
 
 // The movie window: black, filling the screen, with the movie view in its
-// middle once the movie's first frame is there. Space, a left click or the
-// window system's close leaves the movie forward, backspace or a right
-// click backward.
+// middle once the movie's first frame is there. The keys that move on
+// (space, page down ...), a left click or the window system's close leave
+// the movie forward, those that go back (backspace, page up ...) or a
+// right click backward; the other keys of the presentation are passed on.
 class MovieWindow : public QWidget
 {
     Q_OBJECT
@@ -34,9 +35,12 @@ signals:
     void leftBackward();
     // A movie opened from the editor was left; the editor takes over again.
     void previewLeft();
+    // Any other key of the presentation's key map.
+    void keyTyped(int key, const QString &text);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool) override { return false; }
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -6,14 +6,17 @@
 #include "platform/dialogservice.h"
 #include "platform/screenplacement.h"
 #include "platform/twips.h"
+#include "presentation/inklayer.h"
 #include "presentation/picturewindownames.h"
 #include "presentation/slidearea.h"
+#include "presentation/slidekeymap.h"
 #include "presentation/textslide.h"
 #include "presentation/windowlook.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 
 PictureWindow::PictureWindow(DialogService &dialogs, QWidget *parent)
@@ -41,6 +44,8 @@ void PictureWindow::placeOn(QScreen *screen, bool fillScreen)
     setFixedSize(area.window().size());
     m_view->setGeometry(area.view());
     m_textSlideLabel->setGeometry(rect());
+    if (m_inkLayer)
+        m_inkLayer->setGeometry(area.view());
     move(area.window().topLeft());
 }
 
@@ -67,15 +72,36 @@ bool PictureWindow::eventFilter(QObject *watched, QEvent *event)
 void PictureWindow::keyPressEvent(QKeyEvent *event)
 {
     m_view->setChangeActive(true);
-    if (event->text() == QLatin1String("p"))
-        emit printRequested();
-    else if (event->key() == Qt::Key_Backspace)
-        emit previousRequested();
-    else if (event->key() == Qt::Key_Space)
-        emit nextRequested();
-    else
+    if (SlideKeyMap::command(event->key(), event->text()) == SlideCommand::None)
         return QWidget::keyPressEvent(event);
     event->accept();
+    emit keyTyped(event->key(), event->text());
+}
+
+void PictureWindow::showInk(SlideInk &ink, std::function<int()> slide)
+{
+    m_ink = &ink;
+    m_inkSlide = std::move(slide);
+    m_inkLayer = new InkLayer(ink, m_inkSlide, [this] { return pictureArea(); }, this);
+    m_inkLayer->setGeometry(m_view->geometry());
+    m_inkLayer->watch(m_view);
+    m_inkLayer->watch(m_textSlideLabel);
+}
+
+void PictureWindow::refreshInk()
+{
+    if (m_inkLayer)
+        m_inkLayer->refresh();
+}
+
+QRectF PictureWindow::pictureArea() const
+{
+    const QRectF whole(QPointF(), m_view->size());
+    const QSize natural(m_view->pictureWidth(), m_view->pictureHeight());
+    if (m_textSlideLabel->isVisible() || natural.isEmpty())
+        return whole;
+    const QSizeF fitted = QSizeF(natural).scaled(whole.size(), Qt::KeepAspectRatio);
+    return {whole.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted};
 }
 
 void PictureWindow::closeEvent(QCloseEvent *event)
@@ -96,7 +122,12 @@ void PictureWindow::printSlide()
     m_view->setPrintWidth(Twips::fromPixels(designed.width()));
     m_view->setPrintHeight(Twips::fromPixels(designed.height()));
     QString error;
-    if (!m_printer.print([this](QPainter *page) { m_view->printOn(page); }, &error))
+    const auto drawPage = [this](QPainter *page) {
+        m_view->printOn(page);
+        if (m_ink)
+            m_ink->paint(*page, m_view->printTarget(*page->device()), m_inkSlide());
+    };
+    if (!m_printer.print(drawPage, &error))
         m_dialogs.message(this, error, QStringLiteral("Print"), DialogService::Icon::Warning);
 }
 

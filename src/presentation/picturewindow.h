@@ -5,10 +5,14 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 class DialogService;
 class EffectLabel;
 class ImageView;
+class InkLayer;
 class QScreen;
+class SlideInk;
 
 // The picture window, "Form1": 9600 x 7350 twips of black in the middle of
 // the screen (or, filling the screen, the largest size of that proportion),
@@ -37,15 +41,19 @@ public:
     QImage textSlidePicture() const { return m_textSlidePicture; }
     SlidePrinter &printer() { return m_printer; }
 
-    // Prints the picture on screen; without a printer the lecturer is told
-    // and the presentation goes on.
+    // The lecturer's drawing on the slide on screen (slide tells which it
+    // is) shows over the picture, and the mouse draws and points on it.
+    void showInk(SlideInk &ink, std::function<int()> slide);
+    // After a slide change: the drawing of the slide now on screen.
+    void refreshInk();
+
+    // Prints the picture on screen with its drawing; without a printer the
+    // lecturer is told and the presentation goes on.
     void printSlide();
 
 signals:
-    void nextRequested();
-    void previousRequested();
-    // The "p" key: the slide goes to the printer.
-    void printRequested();
+    // A key of the presentation's key map (any other is let go).
+    void keyTyped(int key, const QString &text);
     // A left click on the slide shows or hides the toolbar.
     void toolbarToggleRequested();
     // A right click hides the toolbar and moves on.
@@ -55,15 +63,22 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // Tab is a key of the presentation, not a move between the parts.
+    bool focusNextPrevChild(bool) override { return false; }
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void onMouseButton(int button);
+    // Where the picture lies in the view, in the view's coordinates.
+    QRectF pictureArea() const;
 
     DialogService &m_dialogs;
     ImageView *m_view;
     EffectLabel *m_textSlideLabel;
     QImage m_textSlidePicture;
     SlidePrinter m_printer;
+    SlideInk *m_ink = nullptr;
+    std::function<int()> m_inkSlide;
+    InkLayer *m_inkLayer = nullptr;
 };

@@ -6,6 +6,9 @@
 #include "presentation/lecturetiming.h"
 #include "presentation/moviewindow.h"
 #include "presentation/picturewindow.h"
+#include "presentation/screencover.h"
+#include "presentation/slidekeys.h"
+#include "presentation/slideoverview.h"
 #include "presentation/slidesequence.h"
 #include "presentation/slidewindows.h"
 #include "show/slidekind.h"
@@ -36,10 +39,14 @@ Presentation::Presentation(SharedState &state, DialogService &dialogs, QWidget *
     , m_windows(std::make_unique<SlideWindows>(state, backdrop, *m_pictureWindow, *m_movieWindow, m_cache,
                                                [this] { emit slideChangeBegun(); }))
     , m_sequence(std::make_unique<SlideSequence>(state, *m_windows, *m_timing, dialogs))
+    , m_keys(std::make_unique<SlideKeys>(*this))
+    , m_cover(std::make_unique<ScreenCover>())
+    , m_awake(m_options.screenSaver, QStringLiteral("A presentation is on screen"))
 {
     placeSlideWindows();
     m_pictureWindow->view().setDecodeService(m_decoder);
     m_sequence->setDialogParent(m_pictureWindow.get());
+    m_pictureWindow->showInk(m_ink, [this] { return m_state.CurrentSlide; });
     m_tick.setInterval(1000);
     connect(&m_tick, &QTimer::timeout, this, [this] {
         m_timing->tick();
@@ -49,18 +56,20 @@ Presentation::Presentation(SharedState &state, DialogService &dialogs, QWidget *
 }
 
 // The slides, movie players and decoders go with the presentation: what
-// they held goes back to the system.
+// they held goes back to the system. The overview decodes through the
+// presentation's decoder, so it goes first.
 Presentation::~Presentation()
 {
+    delete m_overview;
     MemoryPolicy::releaseFreeMemorySoon();
 }
 
 void Presentation::connectWindows()
 {
     PictureWindow *picture = m_pictureWindow.get();
-    connect(picture, &PictureWindow::nextRequested, this, &Presentation::next);
-    connect(picture, &PictureWindow::previousRequested, this, &Presentation::previous);
-    connect(picture, &PictureWindow::printRequested, this, &Presentation::print);
+    connect(picture, &PictureWindow::keyTyped, this, &Presentation::takeKey);
+    connect(m_movieWindow.get(), &MovieWindow::keyTyped, this, &Presentation::takeKey);
+    connect(m_cover.get(), &ScreenCover::keyTyped, this, &Presentation::takeKey);
     connect(picture, &PictureWindow::toolbarToggleRequested, this, &Presentation::toolbarToggleRequested);
     connect(picture, &PictureWindow::hideToolbarAndNextRequested, this,
             &Presentation::toolbarHideAndNextRequested);
@@ -84,6 +93,9 @@ void Presentation::placeSlideWindows()
 void Presentation::placeOn(QScreen *slideScreen, bool fillScreen)
 {
     m_options.slideScreen = slideScreen;
+    // A covered screen stays covered where the slides now are.
+    if (const std::optional<QColor> cover = m_cover->colour())
+        m_cover->cover(*cover, slideScreen);
     m_options.fillScreen = fillScreen;
     placeSlideWindows();
     emit slideScreenChanged();
@@ -103,6 +115,7 @@ void Presentation::start(bool preview, std::optional<int> startAtSlide)
     m_sequence->start(m_options.seed.value_or(clockSeed()));
     afterSlideCommand(SlideMove::First);
     m_tick.start();
+    m_awake.hold();
 }
 
 void Presentation::next()
@@ -127,8 +140,20 @@ void Presentation::jump(int slideNumber)
     afterSlideCommand(std::nullopt);
 }
 
+void Presentation::goTo(int slideNumber)
+{
+    requestJump(slideNumber);
+    next();
+}
+
+int Presentation::slideCount() const
+{
+    return m_state.SlideCount;
+}
+
 void Presentation::afterSlideCommand(std::optional<SlideMove> shown)
 {
+    m_pictureWindow->refreshInk();
     prefetchNeighbours();
     if (shown)
         emit slideShown(*shown);
@@ -183,6 +208,10 @@ void Presentation::prefetchNeighbours()
 void Presentation::stop()
 {
     m_tick.stop();
+    m_awake.release();
+    m_keys->forget();
+    m_cover->uncover();
+    closeOverview();
     m_movieWindow->stopMovie();
     m_movieWindow->hide();
     m_pictureWindow->hide();
@@ -228,16 +257,73 @@ void Presentation::activateSlideView()
     m_pictureWindow->view().setChangeActive(true);
 }
 
-bool Presentation::takeSlideKey(int key)
+bool Presentation::takeKey(int key, const QString &text)
 {
-    activateSlideView();
-    if (key == Qt::Key_Space)
-        next();
-    else if (key == Qt::Key_Backspace)
-        previous();
+    return m_keys->take(key, text);
+}
+
+QString Presentation::typedNumber() const
+{
+    return m_keys->typedNumber();
+}
+
+void Presentation::toggleCover(const QColor &colour)
+{
+    if (m_cover->colour() == colour)
+        m_cover->uncover();
     else
-        return false;
-    return true;
+        m_cover->cover(colour, m_options.slideScreen);
+}
+
+std::optional<QColor> Presentation::coverColour() const
+{
+    return m_cover->colour();
+}
+
+void Presentation::clearInk()
+{
+    m_ink.clear(m_state.CurrentSlide);
+}
+
+void Presentation::toggleOverview()
+{
+    if (m_overview)
+        return closeOverview();
+    QList<SlideOverview::Slide> slides;
+    for (int index = 0; index < m_state.SlideCount; ++index) {
+        const QString name = m_state.SlideNames.value(index);
+        const SlideKind kind = SlideKindOf(name);
+        SlideOverview::Slide slide{name, QString(), DecodeKind::AsNamed};
+        if (kind == SlideKind::Picture || kind == SlideKind::TargaPicture) {
+            slide.path = CaseBlindLookup::path(m_state.ShowDir, name);
+            slide.kind = kind == SlideKind::TargaPicture ? DecodeKind::Targa : DecodeKind::AsNamed;
+        }
+        slides.append(slide);
+    }
+    m_overview = new SlideOverview(m_decoder, slides, m_state.CurrentSlide);
+    connect(m_overview, &SlideOverview::jumpRequested, this, [this](int slideNumber) {
+        closeOverview();
+        goTo(slideNumber);
+    });
+    connect(m_overview, &SlideOverview::returnRequested, this, &Presentation::closeOverview);
+    m_overview->showOn(m_options.presenterScreen ? m_options.presenterScreen : m_options.slideScreen);
+}
+
+SlideOverview *Presentation::overview() const
+{
+    return m_overview;
+}
+
+void Presentation::closeOverview()
+{
+    if (!m_overview)
+        return;
+    m_overview->close();
+    m_overview = nullptr;
+    if (m_pictureWindow->isVisible()) {
+        m_pictureWindow->activateWindow();
+        m_pictureWindow->setFocus();
+    }
 }
 
 void Presentation::focusSlide()

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "controls/decodeservice.h"
+#include "platform/screenawake.h"
 #include "presentation/presentationoptions.h"
 #include "presentation/slidecache.h"
+#include "presentation/slideink.h"
 #include "presentation/staffphotocycle.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -19,7 +22,10 @@ class ProgressBar;
 class QLabel;
 class QScreen;
 class QWidget;
+class ScreenCover;
 class SharedState;
+class SlideKeys;
+class SlideOverview;
 class SlideSequence;
 class SlideWindows;
 
@@ -58,6 +64,10 @@ public:
     void previous();
     // The next slide change goes to the slide (from 1); 0 means the first.
     void jump(int slideNumber);
+    // Jumps at once, through the same jump request.
+    void goTo(int slideNumber);
+    int slideCount() const;
+    // Prints the slide on screen with the lecturer's drawing.
     void print();
     // Stops the presentation and asks for the credits. A jump asked for
     // and not yet taken goes with it.
@@ -72,11 +82,17 @@ public:
     // designed size or filling it, at once, also in the middle of a lecture.
     void placeOn(QScreen *slideScreen, bool fillScreen);
     QScreen *slideScreen() const { return m_options.slideScreen; }
+    // The screen of the presenter view, where the overview opens; none: the
+    // overview opens on the slides' screen.
+    void setPresenterScreen(QScreen *screen) { m_options.presenterScreen = screen; }
     // Slide changes are taken again, and the keys go to the slide.
     void activateSlideView();
-    // Space moves on and backspace back, from whichever window has the
-    // keyboard; false for any other key.
-    bool takeSlideKey(int key);
+    // A key typed in whichever window of the presentation has the
+    // keyboard, carried out as the shared key map says; false for a key it
+    // does not know.
+    bool takeKey(int key, const QString &text);
+    // The slide number typed in so far, for Enter to jump to.
+    QString typedNumber() const;
     void focusSlide();
     // The path of the next staff photograph, "" when there is none.
     QString drawStaffPhoto();
@@ -91,6 +107,24 @@ public:
     void requestToolbarHideAndNext() { emit toolbarHideAndNextRequested(); }
     void requestClock() { emit clockRequested(); }
     void requestBreathSounds() { emit breathSoundsRequested(); }
+    // Escape: the toolbar asks whether to leave, as its leave button does.
+    void requestLeave() { emit leaveRequested(); }
+
+    // Covers the slides' screen with the colour, or uncovers it when it is
+    // that colour already. Everything goes on beneath.
+    void toggleCover(const QColor &colour);
+    // The colour on the slides' screen; none while the slides show.
+    std::optional<QColor> coverColour() const;
+    // The overview of all slides, on the presenter view's screen when there
+    // is one; when it is open already, back to the slide.
+    void toggleOverview();
+    SlideOverview *overview() const;
+    // The lecturer's drawing and pointer on the slides.
+    SlideInk &ink() { return m_ink; }
+    // Clears the drawing of the slide on screen.
+    void clearInk();
+    // Whether the screen saver is held off.
+    bool keepsScreenAwake() const { return m_awake.isHeld(); }
 
     PictureWindow &pictureWindow() { return *m_pictureWindow; }
     MovieWindow &movieWindow() { return *m_movieWindow; }
@@ -122,8 +156,8 @@ signals:
     void left();
     void clockRequested();
     void breathSoundsRequested();
-    // The picture window was closed from the window system: the toolbar
-    // leaves as its own leave button does.
+    // The picture window was closed from the window system, or Escape was
+    // pressed: the toolbar leaves as its own leave button does.
     void leaveRequested();
     // The slides moved to another screen; the windows the audience sees
     // beside them follow.
@@ -138,6 +172,7 @@ private:
     void prefetchNeighbours();
     void afterSlideCommand(std::optional<SlideMove> shown);
     void stop();
+    void closeOverview();
 
     SharedState &m_state;
     QWidget *m_backdrop;
@@ -151,6 +186,11 @@ private:
     std::unique_ptr<SlideWindows> m_windows;
     std::unique_ptr<SlideSequence> m_sequence;
     StaffPhotoCycle m_staffPhotos;
+    SlideInk m_ink;
+    std::unique_ptr<SlideKeys> m_keys;
+    std::unique_ptr<ScreenCover> m_cover;
+    QPointer<SlideOverview> m_overview;
+    ScreenAwake m_awake;
     QTimer m_tick;
     bool m_sorterAvailable = false;
 };

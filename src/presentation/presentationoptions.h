@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class ScreenSaver;
+
 // What a presentation is given from outside: where the staff photographs
 // are, the paint program the slide is handed to, a fixed seed for the
 // random draws (transitions, staff photos) where they must repeat, and the
@@ -27,4 +29,6 @@ struct PresentationOptions
     // presenter view (none: no presenter view).
     QPointer<QScreen> slideScreen;
     QPointer<QScreen> presenterScreen;
+    // Held off while the presentation runs; none: left alone.
+    ScreenSaver *screenSaver = nullptr;
 };

@@ -44,6 +44,7 @@ void PresentationStarter::setDisplay(bool fillScreen, QScreen *slides, QScreen *
         m_backdrop->maximise();
     if (m_presentation) {
         m_presentation->placeOn(slides, fillScreen);
+        m_presentation->setPresenterScreen(presenter);
         placePresenterView();
     }
     if (m_credits)

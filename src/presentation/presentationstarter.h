@@ -17,6 +17,7 @@ class PresentationToolbar;
 class Presenter;
 class ProcessLauncher;
 class QScreen;
+class ScreenSaver;
 class SharedState;
 
 // Starts presentations for the windows that offer them and takes the
@@ -44,6 +45,8 @@ public:
     // primary screen, no presenter view). A presentation running moves
     // there at once.
     void setDisplay(bool fillScreen, QScreen *slides, QScreen *presenter);
+    // The screen saver held off while a presentation runs; none: left alone.
+    void setScreenSaver(ScreenSaver *screenSaver) { m_options.screenSaver = screenSaver; }
 
     // Starts a new presentation with its toolbar on screen; PreviewMode,
     // LectureEnd and any start request are set by the caller. focusToolbar

@@ -236,7 +236,7 @@ void PresentationToolbar::changeEvent(QEvent *event)
 
 bool PresentationToolbar::routeSlideKey(QKeyEvent *event)
 {
-    if (!m_presentation.takeSlideKey(event->key()))
+    if (!m_presentation.takeKey(event->key(), event->text()))
         return false;
     event->accept();
     return true;

@@ -44,6 +44,8 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // Tab is a key of the presentation, not a move between the buttons.
+    bool focusNextPrevChild(bool) override { return false; }
     void mousePressEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

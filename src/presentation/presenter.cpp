@@ -9,6 +9,7 @@
 #include "platform/programfolder.h"
 #include "platform/timeofday.h"
 #include "platform/twips.h"
+#include "presentation/inklayer.h"
 #include "presentation/lecturerecorder.h"
 #include "presentation/presentation.h"
 #include "presentation/presenternames.h"
@@ -131,6 +132,22 @@ void Presenter::buildParts()
     grid->addLayout(figures, 1, 1);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
+
+    m_ink = new InkLayer(
+        m_presentation.ink(), [this] { return m_state.CurrentSlide; }, [this] { return currentPictureArea(); },
+        m_current.label);
+    m_ink->watch(m_current.label);
+}
+
+QRectF Presenter::currentPictureArea() const
+{
+    const QLabel *label = m_current.label;
+    const QPixmap shown = label->pixmap();
+    if (shown.isNull())
+        return QRectF();
+    QRectF area(QPointF(), QSizeF(shown.size()) / shown.devicePixelRatio());
+    area.moveCenter(QRectF(label->rect()).center());
+    return area;
 }
 
 void Presenter::showOn(QScreen *screen)
@@ -155,6 +172,7 @@ void Presenter::refreshSlides()
     m_slideNumber->setText(QStringLiteral("Slide %1 of %2").arg(qMax(0, m_state.CurrentSlide) + 1).arg(count));
     showSlide(m_current, count > 0 ? m_state.CurrentSlide : -1);
     showSlide(m_next, m_presentation.comingSlide());
+    m_ink->refresh();
 }
 
 void Presenter::refreshTiming()
@@ -222,6 +240,7 @@ void Presenter::takeDecoded(quint64 ticket, const DecodeKey &, const QImage &ima
             setPicture(*picture, image);
         }
     }
+    m_ink->refresh();
 }
 
 void Presenter::setPicture(SlidePicture &picture, const QImage &image)
@@ -245,11 +264,12 @@ void Presenter::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     fitPicture(m_current);
     fitPicture(m_next);
+    m_ink->setGeometry(m_current.label->rect());
 }
 
 void Presenter::keyPressEvent(QKeyEvent *event)
 {
-    if (m_presentation.takeSlideKey(event->key()))
+    if (m_presentation.takeKey(event->key(), event->text()))
         event->accept();
     else
         QWidget::keyPressEvent(event);

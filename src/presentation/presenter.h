@@ -11,6 +11,7 @@
 
 class EffectLabel;
 class ImageView;
+class InkLayer;
 class LectureRecorder;
 class Presentation;
 class QLabel;
@@ -40,6 +41,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool) override { return false; }
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -59,6 +61,8 @@ private:
     void showSlide(SlidePicture &picture, int index);
     static void setPicture(SlidePicture &picture, const QImage &image);
     static void fitPicture(SlidePicture &picture);
+    // Where the current slide's picture lies on its label.
+    QRectF currentPictureArea() const;
     QImage renderedTextSlide(const QString &slideName);
     void takeDecoded(quint64 ticket, const DecodeKey &key, const QImage &image);
 
@@ -66,6 +70,9 @@ private:
     SharedState &m_state;
     SlidePicture m_current;
     SlidePicture m_next;
+    // The lecturer draws and points on the current slide's picture; the
+    // projector shows it.
+    InkLayer *m_ink = nullptr;
     QLabel *m_slideNumber = nullptr;
     QLabel *m_secondsLeft = nullptr;
     QLabel *m_allotment = nullptr;

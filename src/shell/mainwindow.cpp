@@ -131,6 +131,12 @@ void MainWindow::buildMenus()
     m_fillScreen = addItem(m_showMenu, Names::FillScreen, QStringLiteral("Fill the Screen"));
     m_fillScreen->setCheckable(true);
     connect(m_fillScreen, &QAction::triggered, this, &MainWindow::fillScreenChosen);
+    // F5 starts the slide show as the Slide Show button does, while a show is open.
+    m_slideShowKey = new QAction(this);
+    m_slideShowKey->setObjectName(Names::SlideShowKey);
+    m_slideShowKey->setShortcut(QKeySequence(Qt::Key_F5));
+    addAction(m_slideShowKey);
+    connect(m_slideShowKey, &QAction::triggered, this, [this] { startSlideShow(Origin::Button); });
     m_slidesOn = addMenu(m_showMenu, Names::SlidesOnMenu, QStringLiteral("Slides on"));
     m_slidesOn->menuAction()->setVisible(false);
     m_presenterView = addItem(m_showMenu, Names::PresenterView, QStringLiteral("Presenter View"));
@@ -282,6 +288,7 @@ void MainWindow::applyShowLook(bool showOpen)
     m_showMenu->setEnabled(showOpen);
     m_editMenu->menuAction()->setEnabled(showOpen);
     m_showMenu->menuAction()->setEnabled(showOpen);
+    m_slideShowKey->setEnabled(showOpen);
 }
 
 void MainWindow::setNewShowControlsVisible(bool visible)

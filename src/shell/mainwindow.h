@@ -99,6 +99,7 @@ private:
     QMenu *m_editMenu = nullptr;
     QMenu *m_showMenu = nullptr;
     QAction *m_fillScreen = nullptr;
+    QAction *m_slideShowKey = nullptr;
     QMenu *m_slidesOn = nullptr;
     QAction *m_presenterView = nullptr;
     QList<QWidget *> m_newShowControls;

@@ -48,6 +48,8 @@ inline constexpr char EffectsEditor[] = "mnuZelks";
 
 inline constexpr char ShowMenu[] = "mnuShow";
 inline constexpr char SlideShow[] = "mnuSShow";
+// F5 anywhere in the window starts the slide show of the open show.
+inline constexpr char SlideShowKey[] = "SlideShowKey";
 inline constexpr char Preview[] = "mnuPreview";
 inline constexpr char ShowSlideSort[] = "mnuSlSort";
 inline constexpr char FillScreen[] = "mnuFill";

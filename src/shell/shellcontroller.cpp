@@ -15,6 +15,7 @@
 #include "state/sharedstate.h"
 
 #include <QApplication>
+#include <QScreen>
 
 ShellController::ShellController(SharedState &state, DialogService &dialogs, ProcessLauncher &launcher,
                                  DefaultHandler &browser, QObject *parent)
@@ -127,6 +128,12 @@ void ShellController::setPdfImportDialogs(PdfImportDialogs &dialogs)
     m_pdfImport.reset();
 }
 
+void ShellController::setAutoShowDisplay(QScreen *screen, bool fillScreen)
+{
+    m_autoShowScreen = screen;
+    m_autoShowFills = fillScreen;
+}
+
 // Made at the first import, with the dialogs set by then.
 PdfImportCommand &ShellController::pdfImport()
 {
@@ -148,6 +155,8 @@ void ShellController::startAutomaticShow()
         m_autoShow->deleteLater();
         showMainWindow();
     });
+    m_autoShow->setDisplay(m_autoShowScreen, m_autoShowFills);
+    m_autoShow->setScreenSaver(m_screenSaver);
     m_autoShow->load();
     m_autoShow->show();
     m_autoShow->activateWindow();

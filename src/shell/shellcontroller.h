@@ -15,6 +15,8 @@ class Moose;
 class PdfImportCommand;
 class PdfImportDialogs;
 class ProcessLauncher;
+class QScreen;
+class ScreenSaver;
 class SharedState;
 
 // Puts the main window, its companion window and the commands they ask for
@@ -45,6 +47,10 @@ public:
     // The password question and progress dialog imports use from now on, in
     // place of the ones on screen.
     void setPdfImportDialogs(PdfImportDialogs &dialogs);
+    // Where automatic shows play from now on: the slides' screen, filled
+    // with the layout or not, and the screen saver they hold off.
+    void setAutoShowDisplay(QScreen *screen, bool fillScreen);
+    void setScreenSaver(ScreenSaver *screenSaver) { m_screenSaver = screenSaver; }
 
     MainWindow *mainWindow() const;
     CompanionWindow *companionWindow() const;
@@ -78,4 +84,7 @@ private:
     std::unique_ptr<PdfImportDialogs> m_screenImportDialogs;
     PdfImportDialogs *m_importDialogs = nullptr;
     std::unique_ptr<PdfImportCommand> m_pdfImport;
+    QPointer<QScreen> m_autoShowScreen;
+    bool m_autoShowFills = false;
+    ScreenSaver *m_screenSaver = nullptr;
 };

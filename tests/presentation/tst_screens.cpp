@@ -1,5 +1,7 @@
 #include "presentationfixture.h"
 
+#include "autoshow/autoshowwindow.h"
+#include "presentation/slideoverview.h"
 #include "controls/bevelbutton.h"
 #include "controls/decodeservice.h"
 #include "controls/imageview.h"
@@ -70,6 +72,11 @@ private slots:
     void staffPhotoAndCreditsOpenOnTheSlideScreen();
     void screensChangingMidLectureMoveEverythingAtOnce_data();
     void screensChangingMidLectureMoveEverythingAtOnce();
+    void overviewAndCoverGoWhereTheyBelong();
+    void automaticShowStage_data();
+    void automaticShowStage();
+    void automaticShowFillsTheSlideScreen_data();
+    void automaticShowFillsTheSlideScreen();
 
 private:
     void startWithPresenter(PresentationFixture &show, const QStringList &names);
@@ -283,6 +290,92 @@ void TestScreens::screensChangingMidLectureMoveEverythingAtOnce()
     show.presentation->next();
     QCOMPARE(show.backdrop.geometry(), slides);
     QCOMPARE(picture.geometry().center(), slides.center());
+}
+
+// The overview is for the lecturer: on the presenter view's screen. The
+// cover and the typed number are for the audience: on the slides' screen.
+void TestScreens::overviewAndCoverGoWhereTheyBelong()
+{
+    PresentationFixture show;
+    startWithPresenter(show, {show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green)});
+    Presenter *presenter = show.starter.presenter();
+    QTest::keyClick(presenter, Qt::Key_Tab);
+    SlideOverview *overview = show.presentation->overview();
+    QVERIFY(overview);
+    QCOMPARE(overview->geometry(), screenNamed("laptop")->geometry());
+    QTest::keyClick(overview, Qt::Key_Tab);
+    QVERIFY(!show.presentation->overview());
+
+    QTest::keyClick(presenter, Qt::Key_B);
+    QTest::keyClick(presenter, Qt::Key_2);
+    const QRect projector = screenNamed("projector")->geometry();
+    QWidget *cover = visibleTopLevel("ScreenCover");
+    QVERIFY(cover);
+    QCOMPARE(cover->geometry(), projector);
+    QWidget *badge = visibleTopLevel("TypedNumber");
+    QVERIFY(badge);
+    QVERIFY(projector.contains(badge->geometry()));
+    QTest::keyClick(presenter, Qt::Key_Return);
+    QCOMPARE(show.state.CurrentSlide, 1);
+}
+
+void TestScreens::automaticShowStage_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<bool>("fill");
+    QTest::addColumn<QRect>("stage");
+    // The layout is 9645 x 6660 twips, 643 x 444 pixels.
+    QTest::newRow("designed size in the middle") << QRect(0, 0, 1920, 1080) << false << QRect(638, 318, 643, 444);
+    QTest::newRow("fills the height of 1920 x 1080") << QRect(0, 0, 1920, 1080) << true << QRect(178, 0, 1564, 1080);
+    QTest::newRow("fills the width of 1024 x 1024") << QRect(0, 0, 1024, 1024) << true << QRect(0, 158, 1024, 707);
+    QTest::newRow("4K") << QRect(0, 0, 3840, 2160) << true << QRect(356, 0, 3128, 2160);
+    QTest::newRow("a screen smaller than the layout") << QRect(0, 0, 640, 480) << false << QRect(-2, 18, 643, 444);
+}
+
+void TestScreens::automaticShowStage()
+{
+    QFETCH(QRect, screen);
+    QFETCH(bool, fill);
+    QFETCH(QRect, stage);
+    QCOMPARE(AutoShowWindow::stageOn(screen, fill), stage);
+}
+
+void TestScreens::automaticShowFillsTheSlideScreen_data()
+{
+    QTest::addColumn<bool>("fill");
+    QTest::addColumn<QRect>("stage");
+    QTest::newRow("fill the screen") << true << QRect(178, 0, 1564, 1080);
+    QTest::newRow("designed size") << false << QRect(638, 318, 643, 444);
+}
+
+// On the projector, black all over, the layout and its views in the
+// middle, the mouse pointer hidden.
+void TestScreens::automaticShowFillsTheSlideScreen()
+{
+    QFETCH(bool, fill);
+    QFETCH(QRect, stage);
+    QTemporaryDir folder;
+    RecordingProcessLauncher launcher;
+    AutoShowWindow window(folder.path() + '/', folder.path() + '/', launcher, QStringLiteral("/usr/bin/song-player"));
+    window.setDisplay(screenNamed("projector"), fill);
+    window.load();
+    window.show();
+    QCOMPARE(window.geometry(), QRect(1280, 0, 1920, 1080));
+    QCOMPARE(window.screen(), screenNamed("projector"));
+    QCOMPARE(window.cursor().shape(), Qt::BlankCursor);
+    auto *full = window.findChild<QWidget *>("FXImage5");
+    QVERIFY(full && full->isVisible());
+    // FXImage5 at 165, 45, 9315 x 6540 twips of the layout, scaled with it.
+    const double scaleX = stage.width() / 643.0;
+    const double scaleY = stage.height() / 444.0;
+    const QRect fullPlace(full->mapTo(&window, QPoint()), full->size());
+    QCOMPARE(fullPlace, QRect(stage.left() + qRound(11 * scaleX), stage.top() + qRound(3 * scaleY),
+                              qRound(621 * scaleX), qRound(436 * scaleY)));
+    const QImage shot = window.grab().toImage();
+    QCOMPARE(shot.pixelColor(5, 5), QColor(Qt::black));
+    QCOMPARE(shot.pixelColor(shot.width() - 5, shot.height() - 5), QColor(Qt::black));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
 }
 
 // The screens are given to the platform before the application starts.

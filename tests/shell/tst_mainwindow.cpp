@@ -50,6 +50,7 @@ private slots:
 
     void startsPresentations_data();
     void startsPresentations();
+    void f5StartsTheSlideShowOfTheOpenShow();
     void endsTheProgram_data();
     void endsTheProgram();
 
@@ -279,6 +280,24 @@ void TestMainWindow::startsPresentations()
     QCOMPARE(presentation.first().first().toBool(), fromButton);
     QCOMPARE(unloadCompanion.count(), fromButton && previewMode == 0 ? 1 : 0);
     QCOMPARE(hideCompanion.count(), fromButton && previewMode == 1 ? 1 : 0);
+}
+
+void TestMainWindow::f5StartsTheSlideShowOfTheOpenShow()
+{
+    QSignalSpy presentation(m_window.get(), &MainWindow::presentationRequested);
+    m_window->load();
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClick(m_window.get(), Qt::Key_F5);
+    QCOMPARE(presentation.count(), 0);
+
+    m_window->openShowFile(makeShow("lung", "heart.jpg\r\n"));
+    m_state.PreviewMode = 1;
+    QTest::keyClick(m_window.get(), Qt::Key_F5);
+    QCOMPARE(presentation.count(), 1);
+    QCOMPARE(m_state.PreviewMode, 0);
+    QVERIFY(m_window->isHidden());
 }
 
 void TestMainWindow::endsTheProgram_data()

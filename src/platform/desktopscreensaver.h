@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/screensaver.h"
+
+#include <QDBusConnection>
+
+// The screen saver of this desktop: the session bus's
+// org.freedesktop.ScreenSaver service, and the X server's own screen saver
+// where no such service runs. Without either every call does nothing.
+class DesktopScreenSaver : public ScreenSaver
+{
+public:
+    // The session bus of the user's desktop, or another (tests).
+    explicit DesktopScreenSaver(const QDBusConnection &bus = QDBusConnection::sessionBus());
+
+    std::optional<quint32> inhibit(const QString &application, const QString &reason) override;
+    void uninhibit(quint32 cookie) override;
+    void resetIdle() override;
+
+private:
+    QDBusConnection m_bus;
+};
