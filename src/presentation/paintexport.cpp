@@ -6,8 +6,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -36,8 +39,24 @@ bool PaintExport::copy(const QString &slidePath, QWidget *dialogParent)
     QApplication::clipboard()->setImage(slide);
     m_dialogs.message(dialogParent, QStringLiteral("Hit Ctrl V to Paste Slide into Mspaint"), ProgramTitle,
                       DialogService::Icon::None);
-    startPaintProgram(slidePath, dialogParent);
+    startPaintProgram(temporaryCopy(slidePath), dialogParent);
     return true;
+}
+
+// The paint program gets a copy of the slide in a folder of its own, so
+// that an annotation saved there never overwrites the lecture's slide. The
+// folder is left to the system's clearing of temporary files: the paint
+// program may keep the copy open, and the lecturer may save into it, long
+// after the presentation ends. Without a copy the program starts empty and
+// the picture is pasted from the clipboard.
+QString PaintExport::temporaryCopy(const QString &picturePath)
+{
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/Voskhorn-paint-XXXXXX"));
+    if (!folder.isValid())
+        return {};
+    folder.setAutoRemove(false);
+    const QString copy = folder.filePath(QFileInfo(picturePath).fileName());
+    return QFile::copy(picturePath, copy) ? copy : QString();
 }
 
 // The picture goes to the paint program as an absolute path, so a slide

@@ -8,7 +8,8 @@ class QWidget;
 
 // Hands the picture slide shown last to the paint program: the picture goes
 // on the clipboard, the lecturer is told to paste it, and the paint program
-// is started on the picture's file.
+// is started on a temporary copy of the picture's file, never on the show's
+// own file.
 class PaintExport
 {
 public:
@@ -25,6 +26,7 @@ public:
     void startPaintProgram(const QString &picturePath, QWidget *dialogParent);
 
 private:
+    static QString temporaryCopy(const QString &picturePath);
 
     DialogService &m_dialogs;
     ProcessLauncher &m_launcher;

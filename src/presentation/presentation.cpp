@@ -326,9 +326,18 @@ void Presentation::closeOverview()
     }
 }
 
+// The keyboard goes to the slide window the audience sees: the movie
+// window while a movie plays, else the picture window. A minimised slide
+// stays minimised.
 void Presentation::focusSlide()
 {
-    m_pictureWindow->setFocus();
+    QWidget *slide = m_pictureWindow.get();
+    if (m_movieWindow->isVisible())
+        slide = m_movieWindow.get();
+    if (!slide->isVisible() || slide->isMinimized())
+        return;
+    slide->activateWindow();
+    slide->setFocus(Qt::OtherFocusReason);
 }
 
 QString Presentation::drawStaffPhoto()

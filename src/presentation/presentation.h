@@ -93,6 +93,7 @@ public:
     bool takeKey(int key, const QString &text);
     // The slide number typed in so far, for Enter to jump to.
     QString typedNumber() const;
+    // Hands the keyboard to the slide window on screen.
     void focusSlide();
     // The path of the next staff photograph, "" when there is none.
     QString drawStaffPhoto();

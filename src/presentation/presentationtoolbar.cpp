@@ -166,7 +166,10 @@ void PresentationToolbar::addAttachmentButtons()
                                        .arg(QLatin1String(attachment.colour)),
                                    attachment.left, attachment.top, 270, 195);
         const int number = attachment.number;
-        connect(button, &BevelButton::Click, this, [this, number] { playAttachment(number); });
+        connect(button, &BevelButton::Click, this, [this, button, number] {
+            playAttachment(number);
+            m_clipButton = button;
+        });
         // Clicking elsewhere stops the clip.
         connect(button, &BevelButton::LostFocus, this, [this] { m_soundPlayer->setPlayCommand(SoundPlayer::Stop); });
     }
@@ -227,9 +230,12 @@ void PresentationToolbar::putAway()
 
 void PresentationToolbar::changeEvent(QEvent *event)
 {
+    // The toolbar takes no keyboard of its own: activated by a click, it
+    // hands the keyboard on to the slide, where every slide key works.
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         raise();
         m_presentation.activateSlideView();
+        m_presentation.focusSlide();
     }
     QWidget::changeEvent(event);
 }
@@ -250,6 +256,7 @@ void PresentationToolbar::keyPressEvent(QKeyEvent *event)
 
 void PresentationToolbar::mousePressEvent(QMouseEvent *event)
 {
+    stopClipOnClickAway(this);
     // Outside the strip the window system moves the window.
     if (QWindow *window = windowHandle())
         window->startSystemMove();
@@ -257,8 +264,22 @@ void PresentationToolbar::mousePressEvent(QMouseEvent *event)
         hideAndMoveOn();
 }
 
+// A click anywhere else on the toolbar (another button, the strip, the
+// budget gauge) stops a clip started by an attachment button. The button
+// losing the focus cannot tell: the toolbar hands the keyboard on to the
+// slide, so its buttons rarely hold the focus.
+void PresentationToolbar::stopClipOnClickAway(const QObject *clicked)
+{
+    if (!m_clipButton || clicked == m_clipButton)
+        return;
+    m_clipButton = nullptr;
+    m_soundPlayer->setPlayCommand(SoundPlayer::Stop);
+}
+
 bool PresentationToolbar::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonPress)
+        stopClipOnClickAway(watched);
     if (watched == m_strip) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:

@@ -62,6 +62,7 @@ private:
     void toggle();
     void putAway();
     bool routeSlideKey(QKeyEvent *event);
+    void stopClipOnClickAway(const QObject *clicked);
 
     void leavePresentation();
     void showStaffPhoto();
@@ -85,6 +86,8 @@ private:
     QLabel *m_budgetLabel = nullptr;
     QLineEdit *m_fileNameBox = nullptr;
     SoundPlayer *m_soundPlayer = nullptr;
+    // The attachment button whose clip plays, until a click elsewhere.
+    const QWidget *m_clipButton = nullptr;
     // The viewer closes and deletes itself on a click; the toolbar closes
     // one still open when it goes.
     QPointer<StaffPhotoViewer> m_staffViewer;

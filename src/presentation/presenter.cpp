@@ -169,7 +169,9 @@ void Presenter::showPaceOf(LectureRecorder *recorder)
 void Presenter::refreshSlides()
 {
     const int count = m_state.SlideCount;
-    m_slideNumber->setText(QStringLiteral("Slide %1 of %2").arg(qMax(0, m_state.CurrentSlide) + 1).arg(count));
+    // An empty show has no slide on screen to number.
+    const int shown = count > 0 ? qMax(0, int(m_state.CurrentSlide)) + 1 : 0;
+    m_slideNumber->setText(QStringLiteral("Slide %1 of %2").arg(shown).arg(count));
     showSlide(m_current, count > 0 ? m_state.CurrentSlide : -1);
     showSlide(m_next, m_presentation.comingSlide());
     m_ink->refresh();

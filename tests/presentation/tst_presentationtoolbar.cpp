@@ -11,9 +11,11 @@
 #include "presentation/staffphotoviewernames.h"
 #include "presentation/toolbarnames.h"
 #include "support/silentwave.h"
+#include "support/testfiles.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -373,7 +375,17 @@ void TestPresentationToolbar::paintExportCopiesSlideAndStartsPaint()
     QCOMPARE(copied.pixelColor(5, 5), QColor(10, 200, 30));
     QCOMPARE(show.launcher.started.size(), 1);
     QCOMPARE(show.launcher.started.first().program, "/usr/bin/paint-program");
-    QCOMPARE(show.launcher.started.first().arguments, QStringList({show.state.ShowDir + "a.png"}));
+    // A copy of the slide outside the show: painting and saving there leaves
+    // the lecture's slide as it was.
+    const QStringList arguments = show.launcher.started.first().arguments;
+    QCOMPARE(arguments.size(), 1);
+    const QString handed = arguments.first();
+    QVERIFY(!QFileInfo(handed).absoluteFilePath().startsWith(QFileInfo(show.state.ShowDir).absoluteFilePath()));
+    const QByteArray slideBytes = TestFiles::read(show.state.ShowDir + "a.png");
+    QCOMPARE(TestFiles::read(handed), slideBytes);
+    QVERIFY(TestFiles::write(handed, "annotated"));
+    QCOMPARE(TestFiles::read(show.state.ShowDir + "a.png"), slideBytes);
+    QFileInfo(handed).dir().removeRecursively();
     QCOMPARE(show.toolbar->height(), 69);
     QCOMPARE(show.toolbar->findChild<QLineEdit *>(ToolbarNames::FileNameBox)->text(), show.state.ShowDir + "a.png");
     show.presentation->next();
@@ -423,6 +435,9 @@ void TestPresentationToolbar::attachmentPlaysUntilFocusMovesOnTheToolbar_data()
     QTest::addColumn<QString>("then");
     QTest::addColumn<bool>("playing");
     QTest::newRow("click on another toolbar button") << "button" << false;
+    QTest::newRow("click on the strip") << "strip" << false;
+    QTest::newRow("click on the budget gauge") << "gauge" << false;
+    QTest::newRow("click on the budget label") << "label" << false;
     QTest::newRow("left click on the slide hides the toolbar") << "slide" << true;
     QTest::newRow("next slide") << "next" << true;
 }
@@ -436,14 +451,17 @@ void TestPresentationToolbar::attachmentPlaysUntilFocusMovesOnTheToolbar()
     PresentationFixture show;
     show.writeFile(show.state.ShowDir + "a.png.1", SilentWave::bytes(20000));
     show.start({show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green)});
-    show.toolbar->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(show.toolbar));
     BevelButton *attachment = button(show.toolbar, ToolbarNames::Audio1Button);
     QTest::mouseClick(attachment, Qt::LeftButton);
-    QVERIFY(attachment->hasFocus());
     QTRY_VERIFY_WITH_TIMEOUT(show.toolbar->soundPlayer().isPlaying(), 10000);
     if (then == "button") {
         QTest::mouseClick(button(show.toolbar, ToolbarNames::RestoreButton), Qt::LeftButton);
+    } else if (then == "strip") {
+        QTest::mouseClick(show.toolbar->findChild<QWidget *>(ToolbarNames::Strip), Qt::LeftButton, {}, QPoint(2, 2));
+    } else if (then == "gauge") {
+        QTest::mouseClick(show.toolbar->findChild<ProgressBar *>(ToolbarNames::BudgetBar), Qt::LeftButton);
+    } else if (then == "label") {
+        QTest::mouseClick(show.toolbar->findChild<QLabel *>(ToolbarNames::BudgetLabel), Qt::LeftButton);
     } else if (then == "slide") {
         // The toolbar begins shown while flagged hidden: the first click
         // keeps it, the second hides it.
@@ -455,7 +473,6 @@ void TestPresentationToolbar::attachmentPlaysUntilFocusMovesOnTheToolbar()
         show.presentation->next();
         QVERIFY(!show.toolbar->isVisible());
     }
-    QTRY_VERIFY(!attachment->hasFocus());
     QCOMPARE(show.toolbar->soundPlayer().isPlaying(), playing);
 }
 
@@ -527,17 +544,27 @@ void TestPresentationToolbar::spaceOnFocusedButtonMovesOn()
     QCOMPARE(show.state.CurrentSlide, 0);
 }
 
+// A click on the toolbar activates it; it hands the keyboard on to the
+// picture window, so that every slide key, printing among them, works.
 void TestPresentationToolbar::slideKeysReachTheSlidesWhenTheToolbarIsActive()
 {
     PresentationFixture show;
     show.start({show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green),
                 show.addPicture("c.png", Qt::blue)});
+    PictureWindow &picture = show.presentation->pictureWindow();
+    const QString pdf = show.state.ShowDir + "page.pdf";
+    picture.printer().setOutputFileName(pdf);
+    QTest::mouseClick(button(show.toolbar, ToolbarNames::RestoreButton), Qt::LeftButton);
     show.toolbar->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(show.toolbar));
+    QTRY_VERIFY(picture.isActiveWindow());
     // Keys go where the window system sends them: the focus widget of the
-    // active window, or the window itself.
-    QWidget *receiver = QApplication::focusWidget() ? QApplication::focusWidget() : show.toolbar.data();
-    QTest::keyClick(receiver, Qt::Key_Space);
+    // active window.
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->window(), &picture);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::NoModifier);
+    QVERIFY(show.dialogs.shown.isEmpty());
+    QTRY_VERIFY(QFileInfo(pdf).size() > 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(show.state.CurrentSlide, 1);
 
     // Even after the lecturer clicked into the file-name box.

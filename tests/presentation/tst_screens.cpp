@@ -68,6 +68,7 @@ private slots:
     void slideSizes();
     void presenterViewOnTheOtherScreen();
     void presenterKeysAndAttachments();
+    void emptyShowNumbersNoSlide();
     void noPresenterViewWithoutItsScreen();
     void staffPhotoAndCreditsOpenOnTheSlideScreen();
     void screensChangingMidLectureMoveEverythingAtOnce_data();
@@ -204,6 +205,17 @@ void TestScreens::presenterKeysAndAttachments()
     QVERIFY(!show.toolbar->isVisible());
     QTest::mouseClick(presenter, Qt::LeftButton);
     QVERIFY(show.toolbar->isVisible());
+}
+
+void TestScreens::emptyShowNumbersNoSlide()
+{
+    PresentationFixture show;
+    startWithPresenter(show, {});
+    Presenter *presenter = show.starter.presenter();
+    QVERIFY(presenter);
+    QCOMPARE(presenter->findChild<QLabel *>(PresenterNames::SlideNumber)->text(), QString("Slide 0 of 0"));
+    show.presentation->next();
+    QCOMPARE(presenter->findChild<QLabel *>(PresenterNames::SlideNumber)->text(), QString("Slide 0 of 0"));
 }
 
 void TestScreens::noPresenterViewWithoutItsScreen()

@@ -13,6 +13,8 @@
 #include "show/foldertidy.h"
 #include "support/testfiles.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace HostileShow;
@@ -242,9 +244,9 @@ void TestHostileFolder::wholeHostileShowEndToEnd()
     }
 }
 
-// The paint program gets the picture as one absolute path even when the
-// show folder is given relative to the current folder, so a slide named
-// "-rf.png" cannot reach the program as an option.
+// The paint program gets the picture (a copy of it) as one absolute path
+// even when the show folder is given relative to the current folder, so a
+// slide named "-rf.png" cannot reach the program as an option.
 void TestHostileFolder::paintProgramNeverGetsAnOption()
 {
     QTemporaryDir folder;
@@ -258,7 +260,11 @@ void TestHostileFolder::paintProgramNeverGetsAnOption()
     QDir::setCurrent(before);
     QVERIFY(copied);
     QCOMPARE(launcher.started.size(), 1);
-    QCOMPARE(launcher.started.first().arguments, QStringList{QDir(folder.path()).filePath("-rf.png")});
+    const QStringList arguments = launcher.started.first().arguments;
+    QCOMPARE(arguments.size(), 1);
+    QVERIFY(QFileInfo(arguments.first()).isAbsolute());
+    QCOMPARE(QFileInfo(arguments.first()).fileName(), QString("-rf.png"));
+    QFileInfo(arguments.first()).dir().removeRecursively();
 }
 
 QTEST_MAIN(TestHostileFolder)
