@@ -20,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRubberBand>
 #include <QWindow>
 
 PresentationToolbar::PresentationToolbar(Presentation &presentation, SharedState &state, DialogService &dialogs,
@@ -223,8 +222,7 @@ void PresentationToolbar::toggle()
 void PresentationToolbar::putAway()
 {
     m_soundPlayer->setPlayCommand(SoundPlayer::Stop);
-    if (m_dragOutline)
-        m_dragOutline->hide();
+    m_drag.cancel();
     hide();
 }
 
@@ -281,15 +279,17 @@ bool PresentationToolbar::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonPress)
         stopClipOnClickAway(watched);
     if (watched == m_strip) {
+        const auto mouse = [event] { return static_cast<QMouseEvent *>(event); };
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            beginDrag(static_cast<QMouseEvent *>(event));
+            m_drag.begin(mouse()->globalPosition().toPoint());
             return true;
         case QEvent::MouseMove:
-            trackDrag(static_cast<QMouseEvent *>(event));
+            m_drag.track(mouse()->globalPosition().toPoint(), mouse()->buttons());
             return true;
         case QEvent::MouseButtonRelease:
-            endDrag(static_cast<QMouseEvent *>(event));
+            if (m_drag.end(mouse()->globalPosition().toPoint()))
+                m_presentation.focusSlide();
             return true;
         default:
             return false;
@@ -299,36 +299,6 @@ bool PresentationToolbar::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress && routeSlideKey(static_cast<QKeyEvent *>(event)))
         return true;
     return QWidget::eventFilter(watched, event);
-}
-
-void PresentationToolbar::beginDrag(QMouseEvent *event)
-{
-    m_dragStart = event->globalPosition().toPoint();
-    m_dragWindowRect = frameGeometry();
-    if (!m_dragOutline) {
-        // A window of its own, so that the outline is drawn anywhere on the
-        // screen, owned by the toolbar.
-        m_dragOutline = new QRubberBand(QRubberBand::Rectangle, this);
-        m_dragOutline->setWindowFlags(Qt::ToolTip);
-    }
-    m_dragOutline->setGeometry(m_dragWindowRect);
-    m_dragOutline->show();
-}
-
-void PresentationToolbar::trackDrag(QMouseEvent *event)
-{
-    if (event->buttons() != Qt::LeftButton || !m_dragOutline)
-        return;
-    m_dragOutline->setGeometry(m_dragWindowRect.translated(event->globalPosition().toPoint() - m_dragStart));
-}
-
-void PresentationToolbar::endDrag(QMouseEvent *event)
-{
-    if (!m_dragOutline)
-        return;
-    m_dragOutline->hide();
-    move(m_dragWindowRect.topLeft() + (event->globalPosition().toPoint() - m_dragStart));
-    m_presentation.focusSlide();
 }
 
 void PresentationToolbar::leavePresentation()

@@ -2,10 +2,9 @@
 
 #include "presentation/paintexport.h"
 #include "presentation/toolbarart.h"
+#include "presentation/toolbardrag.h"
 
-#include <QPoint>
 #include <QPointer>
-#include <QRect>
 #include <QWidget>
 
 class DialogService;
@@ -14,7 +13,6 @@ class ProgressBar;
 class ProcessLauncher;
 class QLabel;
 class QLineEdit;
-class QRubberBand;
 class SharedState;
 class SoundPlayer;
 class StaffPhotoViewer;
@@ -72,10 +70,6 @@ private:
     void playApplause();
     void playAttachment(int number);
 
-    void beginDrag(QMouseEvent *event);
-    void trackDrag(QMouseEvent *event);
-    void endDrag(QMouseEvent *event);
-
     Presentation &m_presentation;
     SharedState &m_state;
     DialogService &m_dialogs;
@@ -92,7 +86,5 @@ private:
     // one still open when it goes.
     QPointer<StaffPhotoViewer> m_staffViewer;
 
-    QRubberBand *m_dragOutline = nullptr;
-    QPoint m_dragStart;
-    QRect m_dragWindowRect;
+    ToolbarDrag m_drag{*this};
 };
