@@ -88,6 +88,7 @@ void PresentationToolbar::buildParts()
     // never leaves space and backspace typing into it.
     m_fileNameBox->setReadOnly(true);
     m_fileNameBox->setFocusPolicy(Qt::ClickFocus);
+    m_fileNameBox->installEventFilter(this);
 
     auto *mark = new QLabel(QStringLiteral("x"), this);
     mark->setObjectName(ToolbarNames::Mark);
@@ -263,7 +264,7 @@ void PresentationToolbar::mousePressEvent(QMouseEvent *event)
 }
 
 // A click anywhere else on the toolbar (another button, the strip, the
-// budget gauge) stops a clip started by an attachment button. The button
+// budget gauge, the file-name box) stops a clip started by an attachment button. The button
 // losing the focus cannot tell: the toolbar hands the keyboard on to the
 // slide, so its buttons rarely hold the focus.
 void PresentationToolbar::stopClipOnClickAway(const QObject *clicked)

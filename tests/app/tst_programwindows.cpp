@@ -168,8 +168,9 @@ void TestProgramWindows::secondBoardPressBringsTheOpenBoardForward()
     QCOMPARE(opened.size(), 1);
     QPointer<QWidget> board = opened.first();
     toolbar->show();
+    // A click on the toolbar: it hands the keyboard on to the slide.
     toolbar->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(toolbar));
+    QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != board);
     QTest::mouseClick(boardButton, Qt::LeftButton);
     QCOMPARE(topLevels(BreathSoundsNames::Window), QWidgetList{board});
     QVERIFY(QTest::qWaitForWindowActive(board));

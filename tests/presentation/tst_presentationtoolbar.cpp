@@ -438,6 +438,7 @@ void TestPresentationToolbar::attachmentPlaysUntilFocusMovesOnTheToolbar_data()
     QTest::newRow("click on the strip") << "strip" << false;
     QTest::newRow("click on the budget gauge") << "gauge" << false;
     QTest::newRow("click on the budget label") << "label" << false;
+    QTest::newRow("click into the file-name box") << "file name" << false;
     QTest::newRow("left click on the slide hides the toolbar") << "slide" << true;
     QTest::newRow("next slide") << "next" << true;
 }
@@ -462,6 +463,8 @@ void TestPresentationToolbar::attachmentPlaysUntilFocusMovesOnTheToolbar()
         QTest::mouseClick(show.toolbar->findChild<ProgressBar *>(ToolbarNames::BudgetBar), Qt::LeftButton);
     } else if (then == "label") {
         QTest::mouseClick(show.toolbar->findChild<QLabel *>(ToolbarNames::BudgetLabel), Qt::LeftButton);
+    } else if (then == "file name") {
+        QTest::mouseClick(show.toolbar->findChild<QLineEdit *>(ToolbarNames::FileNameBox), Qt::LeftButton);
     } else if (then == "slide") {
         // The toolbar begins shown while flagged hidden: the first click
         // keeps it, the second hides it.
