@@ -8,6 +8,8 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins qt6-qpa-plugins qt6-pdf-dev
     libgraphicsmagick++1-dev libtiff-dev
+    # keeping the screen awake on a bare X server
+    libx11-dev
     # the lecture record's chart and its SVG export (Qt Charts' CMake package needs the OpenGL one)
     qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
     # the desktop's default programs (the browser for the help page)
@@ -22,6 +24,8 @@ packages=(
     sox espeak-ng ffmpeg imagemagick
     # tests: a real X server, clipboard and window tools, PDF pages
     xvfb xauth x11-utils xclip xdotool poppler-utils matchbox-window-manager
+    # tests: a private session bus for the screen saver's interface
+    dbus-daemon
     # tests: a password-protected PDF
     qpdf
     # the desktop files: icons rendered from SVG, validators, the type database

@@ -9,6 +9,7 @@
 #include "platform/twips.h"
 #include "controls/drivelist.h"
 #include "controls/folderlist.h"
+#include "shell/menuitems.h"
 #include "shell/newshowcreator.h"
 #include "shell/shellart.h"
 #include "shell/showopener.h"
@@ -23,6 +24,8 @@
 #include <QPushButton>
 
 namespace Names = MainWindowNames;
+using MenuItems::addItem;
+using MenuItems::addMenu;
 
 namespace {
 
@@ -43,24 +46,6 @@ QFont labelFont()
     font.setPointSizeF(9.75);
     font.setBold(true);
     return font;
-}
-
-QAction *addItem(QMenu *menu, const QString &name, const QString &caption)
-{
-    QAction *action = menu->addAction(caption);
-    action->setObjectName(name);
-    return action;
-}
-
-QMenu *addMenu(QWidget *under, const QString &name, const QString &caption)
-{
-    auto *menu = new QMenu(caption, under);
-    menu->setObjectName(name);
-    if (auto *bar = qobject_cast<QMenuBar *>(under))
-        bar->addMenu(menu);
-    else
-        qobject_cast<QMenu *>(under)->addMenu(menu);
-    return menu;
 }
 
 } // namespace
