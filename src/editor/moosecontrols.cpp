@@ -175,5 +175,6 @@ void MooseControls::buildBoxes(QWidget &window)
     notes = new QPlainTextEdit(&window);
     notes->setObjectName(MooseNames::NotesBox);
     notes->setGeometry(Twips::toPixels(9000, 4905, 2400, 2040));
+    setColours(notes, Qt::yellow, Qt::blue);
     notes->setEnabled(false);
 }
