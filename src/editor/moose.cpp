@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -81,7 +82,8 @@ Moose::Moose(SharedState &state, DialogService &dialogs, ProcessLauncher &launch
     setWindowTitle(QStringLiteral("Slide Sorter"));
     MooseStyle::setColours(this, Qt::white, Qt::black);
     setFont(MooseStyle::fontOf(QStringLiteral("Arial"), 9.75));
-    setFixedSize(Twips::toPixels(9210, 7125));
+    // Wide enough for the notes box beside the strip.
+    setFixedSize(Twips::toPixels(11535, 7125));
     setAcceptDrops(true);
     m_companion->setWindows(this, backdrop);
 
@@ -169,6 +171,13 @@ void Moose::connectEditor()
     });
     connect(m_strip, &SlideStrip::rightmostEntered, m_ui.files, qOverload<>(&QWidget::setFocus));
     connect(m_strip, &SlideStrip::attachmentClicked, m_audio, &MooseAudio::play);
+    connect(m_ui.notes, &QPlainTextEdit::textChanged, this,
+            [this] { m_editor->notes().edit(m_ui.notes->toPlainText()); });
+    connect(&m_editor->notes(), &EditorNotes::loaded, this, [this](const QString &text, bool editable) {
+        const QSignalBlocker quiet(m_ui.notes);
+        m_ui.notes->setPlainText(text);
+        m_ui.notes->setEnabled(editable);
+    });
 }
 
 void Moose::load()

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 using MooseStyle::fontOf;
@@ -168,4 +169,12 @@ void MooseControls::buildBoxes(QWidget &window)
     stripLabel->setObjectName(MooseNames::StripLabel);
     stripLabel->setCaption(QStringLiteral("Show"));
     stripLabel->setGeometry(Twips::toPixels(75, 5550, 255, 1095));
+
+    // Beside the strip, in the room the window has to the right of it.
+    makeLabel(&window, MooseNames::NotesCaption, QStringLiteral("Notes"), Qt::white, {9000, 4665, 2400, 225});
+    notes = new QPlainTextEdit(&window);
+    notes->setObjectName(MooseNames::NotesBox);
+    notes->setGeometry(Twips::toPixels(9000, 4905, 2400, 2040));
+    setColours(notes, Qt::yellow, Qt::blue);
+    notes->setEnabled(false);
 }

@@ -11,6 +11,7 @@ class ImageView;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 class ShapeButton;
@@ -18,8 +19,8 @@ class SoundPlayer;
 
 // The controls of the editor window above its strip, built in their places
 // with their looks and names, in their state at load: the media browser,
-// the audio mode's controls, the preview, the buttons on the right and the
-// name and number boxes. What they do is the window's business.
+// the audio mode's controls, the preview, the buttons on the right, the
+// name and number boxes and the notes box. What they do is the window's business.
 struct MooseControls
 {
     explicit MooseControls(QWidget &window);
@@ -45,6 +46,8 @@ struct MooseControls
     ShapeButton *credits = nullptr;
     QLineEdit *name = nullptr;
     QLabel *number = nullptr;
+    // The current slide's speaker notes.
+    QPlainTextEdit *notes = nullptr;
 
 private:
     void buildBrowser(QWidget &window);

@@ -30,7 +30,9 @@ ShowEditor::ShowEditor(SharedState &state, DialogService &dialogs, CopyProgress 
     , m_copier(dialogs, progress, dialogParent)
     , m_attachments(dialogs, dialogParent)
     , m_exits(state, dialogs, dialogParent)
+    , m_notes(dialogs, dialogParent)
 {
+    connect(&m_slides, &EditorSlides::nameChanged, this, &ShowEditor::followNameBox);
     connect(&m_copier, &SlideCopier::idle, this, [this] {
         runWaitingSteps();
         if (!m_copier.isBusy())
@@ -49,6 +51,14 @@ QString ShowEditor::moviePlaceholder()
 QString ShowEditor::showDir() const
 {
     return m_state.ShowDir;
+}
+
+// The name box names the current slide once it holds a slide of the list;
+// while the lecturer types another name, no slide's notes are open.
+void ShowEditor::followNameBox(const QString &name)
+{
+    const bool listed = m_slides.entries().contains(name, Qt::CaseInsensitive);
+    m_notes.showSlide(showDir(), listed ? name : QString());
 }
 
 QStringList ShowEditor::load()
@@ -219,11 +229,15 @@ void ShowEditor::start(int mode)
 
 void ShowEditor::leaveForCredits()
 {
-    whenCopiesEnd([this] { m_exits.LeaveForCredits(m_slides.listToSave()); });
+    whenCopiesEnd([this] {
+        m_notes.save();
+        m_exits.LeaveForCredits(m_slides.listToSave());
+    });
 }
 
 bool ShowEditor::throughExit(const std::function<bool(std::int16_t &showChanged)> &exit)
 {
+    m_notes.save();
     std::int16_t changed = m_slides.showChanged();
     const bool done = exit(changed);
     if (changed == 0)

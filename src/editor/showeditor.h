@@ -2,6 +2,7 @@
 
 #include "editor/audioattachments.h"
 #include "editor/editorexits.h"
+#include "editor/editornotes.h"
 #include "editor/editorslides.h"
 #include "editor/slidecopier.h"
 
@@ -18,7 +19,8 @@ class SharedState;
 
 // One visit of the show editor on the open show, without a window of its
 // own: it owns the slide list, the copies into the show folder, the sound
-// attachments and the ways out with their questions. The editor window is
+// attachments, the current slide's speaker notes and the ways out with
+// their questions. The editor window is
 // a view over it: it shows the list through the slides' signals and hands
 // the lecturer's commands here.
 //
@@ -49,6 +51,9 @@ public:
     const EditorSlides &slides() const { return m_slides; }
     EditorExits &exits() { return m_exits; }
     SlideCopier &copier() { return m_copier; }
+    // The notes of the slide in the name box when it is a slide of the
+    // list; saved before every way out.
+    EditorNotes &notes() { return m_notes; }
     bool isCopying() const { return m_copier.isBusy(); }
 
     // The file picked in the file list, a full path; empty when the list
@@ -103,6 +108,7 @@ private:
     // clears it, a failed save leaves it set. False when the save failed.
     bool throughExit(const std::function<bool(std::int16_t &showChanged)> &exit);
     void tellOfLinesBeyondLimit(int lineCount);
+    void followNameBox(const QString &name);
 
     SharedState &m_state;
     DialogService &m_dialogs;
@@ -111,6 +117,7 @@ private:
     SlideCopier m_copier;
     AudioAttachments m_attachments;
     EditorExits m_exits;
+    EditorNotes m_notes;
     QString m_pick;
     QQueue<std::function<void()>> m_waitingSteps;
     bool m_left = false;

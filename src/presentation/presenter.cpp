@@ -18,6 +18,7 @@
 #include "presentation/windowlook.h"
 #include "show/showlist.h"
 #include "show/slidekind.h"
+#include "show/speakernotes.h"
 #include "state/sharedstate.h"
 
 #include <QGridLayout>
@@ -99,6 +100,12 @@ void Presenter::buildParts()
         slide->setMinimumSize(160, 120);
         slide->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     }
+    // The lecturer reads what to say next while this slide is still up.
+    m_nextNotes = addLabel(PresenterNames::NextNotes, 16);
+    m_nextNotes->setTextFormat(Qt::PlainText);
+    m_nextNotes->setWordWrap(true);
+    m_nextNotes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_nextNotes->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_slideNumber = addLabel(PresenterNames::SlideNumber, 20);
     m_secondsLeft = addLabel(PresenterNames::SecondsLeft, 20);
     m_allotment = addLabel(PresenterNames::Allotment, 20);
@@ -127,9 +134,12 @@ void Presenter::buildParts()
     figures->addLayout(sounds);
     figures->addStretch();
 
-    grid->addWidget(m_current.label, 0, 0, 2, 1);
+    grid->addWidget(m_current.label, 0, 0, 3, 1);
     grid->addWidget(m_next.label, 0, 1);
-    grid->addLayout(figures, 1, 1);
+    grid->addWidget(m_nextNotes, 1, 1);
+    grid->addLayout(figures, 2, 1);
+    grid->setRowStretch(0, 2);
+    grid->setRowStretch(1, 1);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
 
@@ -174,7 +184,14 @@ void Presenter::refreshSlides()
     m_slideNumber->setText(QStringLiteral("Slide %1 of %2").arg(shown).arg(count));
     showSlide(m_current, count > 0 ? m_state.CurrentSlide : -1);
     showSlide(m_next, m_presentation.comingSlide());
+    refreshNotes(m_presentation.comingSlide());
     m_ink->refresh();
+}
+
+void Presenter::refreshNotes(int nextIndex)
+{
+    const QString name = nextIndex >= 0 ? m_state.SlideNames.value(nextIndex) : QString();
+    m_nextNotes->setText(SpeakerNotes::read(m_state.ShowDir, name));
 }
 
 void Presenter::refreshTiming()

@@ -20,7 +20,8 @@ class QScreen;
 class SharedState;
 
 // The presenter view on the lecturer's own screen, "Presenter": the slide
-// on screen and the one to come as pictures, the slide's number, the
+// on screen and the one to come as pictures, the speaker notes of the one
+// to come under it, the slide's number, the
 // seconds of the lecture hour left and those allotted per slide (the
 // toolbar's figures, kept up with it), the time of day, and the slide's four
 // sound attachments. It is a view over the presentation it is handed: its
@@ -56,6 +57,7 @@ private:
     QLabel *addLabel(const char *name, int pointSize);
     void buildParts();
     void refreshSlides();
+    void refreshNotes(int nextIndex);
     void refreshTiming();
     void refreshAttachments();
     void showSlide(SlidePicture &picture, int index);
@@ -70,6 +72,7 @@ private:
     SharedState &m_state;
     SlidePicture m_current;
     SlidePicture m_next;
+    QLabel *m_nextNotes = nullptr;
     // The lecturer draws and points on the current slide's picture; the
     // projector shows it.
     InkLayer *m_ink = nullptr;

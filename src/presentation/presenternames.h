@@ -7,6 +7,7 @@ namespace PresenterNames {
 inline constexpr char Window[] = "Presenter";
 inline constexpr char CurrentSlide[] = "currentSlide";
 inline constexpr char NextSlide[] = "nextSlide";
+inline constexpr char NextNotes[] = "nextNotes";
 inline constexpr char SlideNumber[] = "slideNumber";
 inline constexpr char SecondsLeft[] = "secondsLeft";
 inline constexpr char Allotment[] = "allotment";

@@ -1,6 +1,7 @@
 #include "show/foldertidy.h"
 
 #include "show/showlist.h"
+#include "show/speakernotes.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -63,8 +64,10 @@ bool FolderTidy::isKept(const QString &fileName, const QStringList &listLines,
         || equalsCaseBlind(fileName, QStringLiteral("show.bak"))
         || equalsCaseBlind(fileName, showListFileName) || isAttachmentName(fileName))
         return true;
+    // A slide's speaker notes stay while the slide does.
+    const QString notedSlide = SpeakerNotes::slideOf(fileName);
     for (const QString &line : listLines) {
-        if (equalsCaseBlind(fileName, line))
+        if (equalsCaseBlind(fileName, line) || (!notedSlide.isEmpty() && equalsCaseBlind(notedSlide, line)))
             return true;
     }
     return false;

@@ -6,7 +6,8 @@
 // Moves the files of a show folder that the show no longer uses into its
 // subfolder "Back". A file stays when its name, compared without regard to
 // case, is "show.shw", "show.bak", the open show list file's own name or a
-// line of the show list, or when it ends in ".1" to ".4" (an attachment).
+// line of the show list, when it ends in ".1" to ".4" (an attachment), or
+// when it is the speaker notes of a slide of the list (NAME.notes).
 // Hidden files, subfolders and links are never moved, and nothing is moved
 // out of an automatic show's folder.
 class FolderTidy

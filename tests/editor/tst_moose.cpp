@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -70,6 +71,8 @@ private slots:
     void addAndDelWorkOnTheSlideInTheNameBox();
     void waysOut_data();
     void waysOut();
+    void notesBoxSavesToTheSlidesNotesFile_data();
+    void notesBoxSavesToTheSlidesNotesFile();
     void enlargedPreviewHandsTheEditorBack();
     void specialEffxGetsThePreviewsFile();
     void arrowKeyPickThenEnter();
@@ -649,6 +652,40 @@ void TestMoose::waysOut()
     QCOMPARE(m_editor->isVisible(), next.isEmpty());
     QCOMPARE(m_editor->companion().isVisible(), next.isEmpty());
     QCOMPARE(m_editor->slides().showChanged(), std::int16_t(changedAfter));
+}
+
+void TestMoose::notesBoxSavesToTheSlidesNotesFile_data()
+{
+    QTest::addColumn<QString>("savedBy");
+    QTest::newRow("another slide chosen") << "another slide";
+    QTest::newRow("Save Show") << MooseNames::SaveButton;
+    QTest::newRow("Exit") << MooseNames::ExitButton;
+}
+
+void TestMoose::notesBoxSavesToTheSlidesNotesFile()
+{
+    QFETCH(QString, savedBy);
+    openShow(TestFiles::slideNames(2));
+    QVERIFY(TestFiles::write(m_show->filePath("S1.PNG.notes"), "Listen\r\n"));
+    auto *box = control<QPlainTextEdit>(MooseNames::NotesBox);
+    QVERIFY(!box->isEnabled());
+
+    QTest::mouseClick(control<ImageView>(MooseNames::StripViews[0]), Qt::LeftButton);
+    QVERIFY(box->isEnabled());
+    QCOMPARE(box->toPlainText(), QStringLiteral("Listen\n"));
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(box, QStringLiteral("to the heart"));
+
+    m_dialogs.questionAnswers << false;
+    if (savedBy == QLatin1String("another slide")) {
+        QTest::mouseClick(control<ImageView>(MooseNames::StripViews[1]), Qt::LeftButton);
+        QCOMPARE(box->toPlainText(), QString());
+    } else {
+        QTest::mouseClick(control<BevelButton>(savedBy.toLatin1().constData()), Qt::LeftButton);
+    }
+    QCOMPARE(TestFiles::read(m_show->filePath("S1.PNG.notes")), QByteArray("Listen\nto the heart"));
+    QVERIFY(!QFile::exists(m_show->filePath("s1.png.notes")));
+    QVERIFY(!QFile::exists(m_show->filePath("s2.png.notes")));
 }
 
 // s opens the picture at its own size with the editor hidden; space there

@@ -69,6 +69,7 @@ private slots:
     void presenterViewOnTheOtherScreen();
     void presenterKeysAndAttachments();
     void emptyShowNumbersNoSlide();
+    void presenterShowsTheNextSlidesNotes();
     void noPresenterViewWithoutItsScreen();
     void staffPhotoAndCreditsOpenOnTheSlideScreen();
     void screensChangingMidLectureMoveEverythingAtOnce_data();
@@ -216,6 +217,27 @@ void TestScreens::emptyShowNumbersNoSlide()
     QCOMPARE(presenter->findChild<QLabel *>(PresenterNames::SlideNumber)->text(), QString("Slide 0 of 0"));
     show.presentation->next();
     QCOMPARE(presenter->findChild<QLabel *>(PresenterNames::SlideNumber)->text(), QString("Slide 0 of 0"));
+}
+
+void TestScreens::presenterShowsTheNextSlidesNotes()
+{
+    PresentationFixture show;
+    const QStringList names{show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green),
+                            show.addPicture("c.png", Qt::blue)};
+    show.writeFile(show.state.ShowDir + "a.png.notes", "Welcome");
+    show.writeFile(show.state.ShowDir + "B.PNG.notes", "Listen to the heart\r\nthen the lung");
+    startWithPresenter(show, names);
+    Presenter *presenter = show.starter.presenter();
+    QVERIFY(presenter);
+    auto *notes = presenter->findChild<QLabel *>(PresenterNames::NextNotes);
+    QVERIFY(notes);
+    QVERIFY(notes->isVisible());
+
+    QCOMPARE(notes->text(), QString("Listen to the heart\nthen the lung"));
+    show.presentation->next();
+    QCOMPARE(notes->text(), QString());
+    show.presentation->next();
+    QCOMPARE(notes->text(), QString("Welcome"));
 }
 
 void TestScreens::noPresenterViewWithoutItsScreen()

@@ -63,6 +63,10 @@ void TestFolderTidy::keepRule_data()
     QTest::newRow("show.bak") << "show.bak" << true;
     QTest::newRow("open list under another name") << "Lung.shw" << true;
     QTest::newRow("another list") << "other.shw" << false;
+    QTest::newRow("notes of listed slide") << "heart.jpg.notes" << true;
+    QTest::newRow("notes of listed slide other case") << "Heart.JPG.Notes" << true;
+    QTest::newRow("notes of unlisted slide") << "old.jpg.notes" << false;
+    QTest::newRow("notes of nothing") << ".notes" << false;
 }
 
 void TestFolderTidy::keepRule()
@@ -76,17 +80,19 @@ void TestFolderTidy::movesUnlistedFilesIntoBack()
 {
     const QString unicodeName = QStringLiteral("Röntgen Лёгкие.jpg");
     for (const QString &name : {QStringLiteral("heart.jpg"), QStringLiteral("old.jpg"),
-                                QStringLiteral("old.jpg.2"), QStringLiteral("stray.png"), unicodeName})
+                                QStringLiteral("old.jpg.2"), QStringLiteral("stray.png"), unicodeName,
+                                QStringLiteral("HEART.jpg.notes"), QStringLiteral("old.jpg.notes")})
         QVERIFY(TestFiles::write(path(name), name.toUtf8()));
 
     const FolderTidy::Result result = tidyWithList("lung.shw", {"heart.jpg", unicodeName});
 
     QVERIFY(result.error.isEmpty());
     QCOMPARE(result.failed, QStringList());
-    QCOMPARE(result.moved, (QStringList{"old.jpg", "stray.png"}));
+    QCOMPARE(result.moved, (QStringList{"old.jpg", "old.jpg.notes", "stray.png"}));
+    QCOMPARE(TestFiles::read(path("Back/old.jpg.notes")), QByteArray("old.jpg.notes"));
     QCOMPARE(TestFiles::read(path("Back/old.jpg")), QByteArray("old.jpg"));
     QCOMPARE(TestFiles::read(path("Back/stray.png")), QByteArray("stray.png"));
-    for (const QString &stays : {QStringLiteral("heart.jpg"), QStringLiteral("old.jpg.2"),
+    for (const QString &stays : {QStringLiteral("heart.jpg"), QStringLiteral("HEART.jpg.notes"), QStringLiteral("old.jpg.2"),
                                  QStringLiteral("lung.shw"), unicodeName})
         QVERIFY2(QFile::exists(path(stays)), qPrintable(stays));
     QVERIFY(!QFile::exists(path("old.jpg")));
