@@ -16,7 +16,16 @@ InkLayer::InkLayer(SlideInk &ink, std::function<int()> slide, std::function<QRec
         showTool();
         refresh();
     });
+    connect(&m_ink, &QObject::destroyed, this, &InkLayer::stopWatching);
     hide();
+}
+
+void InkLayer::stopWatching()
+{
+    for (QWidget *target : std::as_const(m_targets))
+        if (target)
+            target->removeEventFilter(this);
+    m_targets.clear();
 }
 
 void InkLayer::watch(QWidget *target)

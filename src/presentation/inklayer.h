@@ -32,6 +32,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The presentation's ink goes before its windows do: their last events
+    // must no longer reach a layer whose ink is gone.
+    void stopWatching();
     // The place as a fraction of the picture; none outside it.
     std::optional<QPointF> fractionAt(const QPointF &globalPosition) const;
     bool drawWith(QEvent *event);
