@@ -135,15 +135,9 @@ void TestPresenterViewChoice::presenterViewCanBeTurnedOffAndStaysOff()
     QVERIFY(m_windows->presentation().presenter());
 }
 
-// The screens are given to the platform before the application starts.
 int main(int argc, char *argv[])
 {
-    QTemporaryDir folder;
-    if (!OffscreenScreens::use(folder, ScreensJson))
-        return 1;
-    QApplication app(argc, argv);
-    TestPresenterViewChoice test;
-    return QTest::qExec(&test, argc, argv);
+    return OffscreenScreens::runSuite<TestPresenterViewChoice>(argc, argv, ScreensJson);
 }
 
 #include "tst_presenterviewchoice.moc"

@@ -412,15 +412,9 @@ void TestScreens::automaticShowFillsTheSlideScreen()
     QVERIFY(!window.isVisible());
 }
 
-// The screens are given to the platform before the application starts.
 int main(int argc, char *argv[])
 {
-    QTemporaryDir folder;
-    if (!OffscreenScreens::use(folder, ScreensJson))
-        return 1;
-    QApplication app(argc, argv);
-    TestScreens test;
-    return QTest::qExec(&test, argc, argv);
+    return OffscreenScreens::runSuite<TestScreens>(argc, argv, ScreensJson);
 }
 
 #include "tst_screens.moc"

@@ -1,6 +1,8 @@
 #pragma once
 
-class QTemporaryDir;
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
 
 // Qt's offscreen platform takes the screens it reports from a file named
 // with the platform, before the application starts.
@@ -11,4 +13,17 @@ public:
     // height and logicalDpi) into the folder and points the platform at
     // them; false when the file cannot be written.
     static bool use(const QTemporaryDir &folder, const char *screensJson);
+
+    // A test suite's main: the screens are given to the platform before the
+    // application starts, then the suite runs.
+    template<typename Suite>
+    static int runSuite(int argc, char *argv[], const char *screensJson)
+    {
+        QTemporaryDir folder;
+        if (!use(folder, screensJson))
+            return 1;
+        QApplication app(argc, argv);
+        Suite suite;
+        return QTest::qExec(&suite, argc, argv);
+    }
 };
