@@ -2,6 +2,7 @@
 #include "platform/currentfolder.h"
 #include "platform/giodefaulthandler.h"
 #include "platform/memorypolicy.h"
+#include "platform/processend.h"
 #include "platform/programpreferences.h"
 #include "platform/qtdialogservice.h"
 #include "platform/qtprocesslauncher.h"
@@ -20,9 +21,7 @@ void nameTheApplication()
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+int runTheProgram(int argc, char *argv[])
 {
     if (CommandLine::asksForInformationOnly(argc, argv)) {
         QCoreApplication information(argc, argv);
@@ -50,4 +49,13 @@ int main(int argc, char *argv[])
     if (!commandLine.pdfFile().isEmpty())
         windows.importPdf(commandLine.pdfFile());
     return QApplication::exec();
+}
+
+} // namespace
+
+// A lecturer may quit right after a sound: the way out must not race the
+// sound server's last replies.
+int main(int argc, char *argv[])
+{
+    endProcess(runTheProgram(argc, argv));
 }

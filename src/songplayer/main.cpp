@@ -2,6 +2,7 @@
 // the song is over. The automatic show starts it for each song and takes
 // its end as the end of the song.
 
+#include "platform/processend.h"
 #include "songplayer/songplayback.h"
 
 #include <QCoreApplication>
@@ -18,11 +19,9 @@ void keepQtRemarksOut(QtMsgType type, const QMessageLogContext &, const QString 
     if (type == QtFatalMsg)
         std::abort();
 }
-} // namespace
 
-int main(int argc, char *argv[])
+int playTheSong(int argc, char *argv[])
 {
-    qInstallMessageHandler(keepQtRemarksOut);
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.size() != 1) {
@@ -37,4 +36,13 @@ int main(int argc, char *argv[])
     });
     playback.play(arguments.first());
     return QCoreApplication::exec();
+}
+} // namespace
+
+// The song ends with its sound output closed just now: the way out must not
+// race the sound server's last replies.
+int main(int argc, char *argv[])
+{
+    qInstallMessageHandler(keepQtRemarksOut);
+    endProcess(playTheSong(argc, argv));
 }
