@@ -5,7 +5,8 @@
 //   - the processor time the engine spends per second of movie while it
 //     plays the clip at its own pace into a 640 x 480 picture, against the
 //     floor: the same clip decoded and converted to the same pictures and
-//     sound by a bare loop over FFmpeg's libraries in the same run;
+//     sound by a bare loop over FFmpeg's libraries in the same run (and, for
+//     comparison only, the same loop paced at the clip's frame rate);
 //   - how far the picture handed to the user-interface thread is from the
 //     clip's clock (the sound's, with a sound output) when it arrives there.
 // The last line sums it up.
@@ -30,8 +31,10 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -137,10 +140,16 @@ EngineRun playThrough(const QString &clip)
     return run;
 }
 
+enum class Pace { FastAsItGoes, FrameRate };
+
 // The floor: every frame decoded and converted to a 640 x 480 RGB32 picture,
 // the sound decoded and converted to 16-bit stereo at its own rate, as fast
 // as it goes, one thread.
-double bareLoopCpuMs(const QString &clip)
+//
+// Paced at the clip's frame rate (a sleep of one frame's time after each
+// picture) the same loop shows what waking up for every frame costs on the
+// machine at hand, apart from anything the engine does.
+double bareLoopCpuMs(const QString &clip, Pace pace)
 {
     const double cpuBefore = processCpuMs();
     AVFormatContext *format = nullptr;
@@ -160,6 +169,8 @@ double bareLoopCpuMs(const QString &clip)
         codecs[kind]->thread_count = 1;
         avcodec_open2(codecs[kind], decoder, nullptr);
     }
+    const std::chrono::microseconds frameTime(
+        streams[0] < 0 ? 0 : qint64(1e6 * av_q2d(av_inv_q(format->streams[streams[0]]->avg_frame_rate))));
     SwsContext *scaler = nullptr;
     SwrContext *resampler = nullptr;
     std::vector<uint8_t> picture(Width * Height * 4);
@@ -175,6 +186,8 @@ double bareLoopCpuMs(const QString &clip)
                 uint8_t *target[4] = {picture.data(), nullptr, nullptr, nullptr};
                 const int lines[4] = {Width * 4, 0, 0, 0};
                 sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, target, lines);
+                if (pace == Pace::FrameRate)
+                    std::this_thread::sleep_for(frameTime);
             } else {
                 if (!resampler) {
                     AVChannelLayout stereo{};
@@ -226,15 +239,16 @@ int main(int argc, char *argv[])
         const std::vector<double> times = firstFrameTimes(clip);
         firstFrames.insert(firstFrames.end(), times.begin(), times.end());
         const EngineRun run = playThrough(clip);
-        const double floor = bareLoopCpuMs(clip);
+        const double floor = bareLoopCpuMs(clip, Pace::FastAsItGoes);
+        const double pacedFloor = bareLoopCpuMs(clip, Pace::FrameRate);
         offsets.insert(offsets.end(), run.offsetsMs.begin(), run.offsetsMs.end());
         engineCpu += run.cpuMs;
         floorCpu += floor;
         movieSeconds += run.movieSeconds;
-        std::printf("%s: first frame p95 %.1f ms; %.1f s played, %zu pictures; cpu %.0f ms, floor %.0f ms; "
-                    "av offset p95 %.1f ms\n",
+        std::printf("%s: first frame p95 %.1f ms; %.1f s played, %zu pictures; cpu %.0f ms, floor %.0f ms "
+                    "(%.0f ms paced at its frame rate); av offset p95 %.1f ms\n",
                     qPrintable(clip.section(QLatin1Char('/'), -1)), percentile95(times), run.movieSeconds,
-                    run.offsetsMs.size(), run.cpuMs, floor, percentile95(run.offsetsMs));
+                    run.offsetsMs.size(), run.cpuMs, floor, pacedFloor, percentile95(run.offsetsMs));
         std::fflush(stdout);
     }
     std::printf("first frame p95: %.1f ms cpu per movie second: %.1f ms floor: %.1f ms av offset p95: %.1f ms\n",

@@ -149,9 +149,13 @@ QStringList makeMedia(const QString &folder)
     return names;
 }
 
+// The walk runs outside any event loop, where Qt keeps what the program
+// hands to deleteLater() until one runs; the program itself runs inside one,
+// where such objects go at once. They are deleted here as they would be there.
 void settle()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The media framework ends a closed player's threads a moment later; the
