@@ -19,6 +19,7 @@ class TestSongplayer : public QObject
 
 private slots:
     void playsTheSongToItsEndAndExits();
+    void songAfterSongEachEndsWithANormalExit();
     void songItCannotPlayEndsWithOneLineOnStandardError_data();
     void songItCannotPlayEndsWithOneLineOnStandardError();
 };
@@ -36,6 +37,22 @@ void TestSongplayer::playsTheSongToItsEndAndExits()
     const QByteArray message = player.readAllStandardError();
     QVERIFY2(message.isEmpty() || message == "Songplayer: no sound output found; sound plays silent.\n",
              message.constData());
+}
+
+// The automatic show plays song after song. Each player quits the moment its
+// sound output has closed, while the sound server may still be answering;
+// that must never end in a crash.
+void TestSongplayer::songAfterSongEachEndsWithANormalExit()
+{
+    QTemporaryDir dir;
+    QVERIFY(TestFiles::write(dir.filePath("song.wav"), SilentWave::bytes(100)));
+    for (int song = 1; song <= 15; ++song) {
+        QProcess player;
+        player.start(Songplayer, {dir.filePath("song.wav")});
+        QVERIFY(player.waitForFinished(20000));
+        QVERIFY2(player.exitStatus() == QProcess::NormalExit && player.exitCode() == 0,
+                 qPrintable(QStringLiteral("song %1: %2").arg(song).arg(QString::fromLocal8Bit(player.readAllStandardError()))));
+    }
 }
 
 void TestSongplayer::songItCannotPlayEndsWithOneLineOnStandardError_data()
