@@ -50,8 +50,9 @@ void TestSongplayer::songAfterSongEachEndsWithANormalExit()
         QProcess player;
         player.start(Songplayer, {dir.filePath("song.wav")});
         QVERIFY(player.waitForFinished(20000));
+        const QString said = QString::fromLocal8Bit(player.readAllStandardError());
         QVERIFY2(player.exitStatus() == QProcess::NormalExit && player.exitCode() == 0,
-                 qPrintable(QStringLiteral("song %1: %2").arg(song).arg(QString::fromLocal8Bit(player.readAllStandardError()))));
+                 qPrintable(QStringLiteral("song %1: %2").arg(song).arg(said)));
     }
 }
 
