@@ -6,11 +6,14 @@
 // descriptors and the threads are read after the first 1000 changes of the
 // first lecture and after the first 1000 of the last one, so both readings
 // see the same windows, players and threads alive, and a leak of any part
-// shows as growth between the two.
+// shows as growth between the two. The peak is the one since the lecture
+// began: what the automatic show or the end of the long first lecture
+// reached is not counted against the last lecture.
 //
 // As in the program, a lecture is closed before the automatic show opens and
-// the automatic show before the next lecture; the process sets its memory
-// allocator up as the program does at start-up.
+// the automatic show before the next lecture, with a few quiet seconds at the
+// main window in between (when the program hands freed memory back); the
+// process sets its memory allocator up as the program does at start-up.
 //
 //   bench_soak [CHANGES [AUTOSHOW_STEPS]]   (default 20000 and 2000; the last
 //                                            lecture takes 1000 of the changes)
@@ -259,11 +262,20 @@ void prepareShow(const QString &folder, const QStringList &media, SharedState &s
     writeAutoShowLists(folder, media);
 }
 
+// From here on the peak memory counts again from what is in use now.
+void restartPeak()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)
+        std::fprintf(stderr, "cannot restart the peak memory count; the peaks are the process's\n");
+}
+
 // One lecture from its start to its end, with its toolbar; afterChange runs
 // after every slide change. The presentation is gone when this returns, as
 // when the lecturer leaves it.
 void lecture(SharedState &state, int changes, const std::function<void(int)> &afterChange)
 {
+    restartPeak();
     LectureTiming::startLectureHour(state);
     SilentDialogs dialogs;
     NoPrograms launcher;
@@ -312,7 +324,9 @@ void soak(const QString &folder, const QStringList &media, int changes, int auto
     });
     std::printf("first lecture done: %d changes\n", firstLectureChanges);
     std::fflush(stdout);
+    quieten();
     runAutoShow(folder, autoShowSteps);
+    quieten();
     lecture(state, lastLectureChanges, readAt(lastLectureChanges, last));
 }
 
