@@ -169,8 +169,9 @@ double bareLoopCpuMs(const QString &clip, Pace pace)
         codecs[kind]->thread_count = 1;
         avcodec_open2(codecs[kind], decoder, nullptr);
     }
-    const std::chrono::microseconds frameTime(
-        streams[0] < 0 ? 0 : qint64(1e6 * av_q2d(av_inv_q(format->streams[streams[0]]->avg_frame_rate))));
+    const AVRational rate =
+        streams[0] < 0 ? AVRational{0, 1} : av_guess_frame_rate(format, format->streams[streams[0]], nullptr);
+    const std::chrono::microseconds frameTime(rate.num > 0 ? av_rescale_q(1, av_inv_q(rate), AV_TIME_BASE_Q) : 0);
     SwsContext *scaler = nullptr;
     SwrContext *resampler = nullptr;
     std::vector<uint8_t> picture(Width * Height * 4);
