@@ -89,6 +89,7 @@ private:
     void pick(const QString &name);
     void appendPick(const QString &name);
     void waitForCopies();
+    void activateEditor();
     template<typename T> T *control(const char *name) const
     {
         T *found = m_editor->findChild<T *>(QString::fromLatin1(name));
@@ -146,6 +147,15 @@ void TestMoose::pick(const QString &name)
 void TestMoose::waitForCopies()
 {
     QTRY_VERIFY(!m_editor->isCopying());
+}
+
+// Undo and redo are the editor window's shortcuts, so they need it active.
+// A copy slowed by a busy machine shows its progress window, and when that
+// closes the test platform, having no window manager, activates nothing.
+void TestMoose::activateEditor()
+{
+    m_editor->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_editor.get()));
 }
 
 void TestMoose::appendPick(const QString &name)
@@ -545,6 +555,7 @@ void TestMoose::undoAndRedoTheListChanges()
     QTest::mouseDClick(control<ImageView>(MooseNames::StripViews[0]), Qt::LeftButton);
     const QStringList afterBoth = m_editor->slides().entries();
     auto *name = control<QLineEdit>(MooseNames::NameBox);
+    activateEditor();
 
     QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
@@ -787,6 +798,7 @@ void TestMoose::thumbnailDraggedMovesItsSlide()
     QCOMPARE(stripFiles().mid(0, 4), (QStringList{m_state.ShowDir + "s2.png", m_state.ShowDir + "s3.png",
                                                   m_state.ShowDir + "s1.png", m_state.ShowDir + "s4.png"}));
     QCOMPARE(m_editor->slides().showChanged(), std::int16_t(1));
+    activateEditor();
     QTest::keyClick(control<QLineEdit>(MooseNames::NameBox), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(m_editor->slides().entries(), TestFiles::slideNames(4));
 
