@@ -68,7 +68,7 @@ void Playback::run()
 void Playback::play()
 {
     QString problem;
-    m_source = MediaSource::open(m_path, m_streams, m_stop, &problem);
+    m_source = MediaSource::open(m_path, m_streams, m_stop, &problem, m_outputs.makeHardwareDecoding);
     if (!m_source) {
         if (!m_stop.isRaised())
             m_listener.clipFailed(problem);
@@ -169,11 +169,14 @@ void Playback::take(MediaSource::Kind kind)
     switch (kind) {
     case MediaSource::Kind::Picture: {
         const qint64 start = m_source->startOf(m_frame, kind);
+        const qint64 end = start + m_source->durationOf(m_frame, kind);
+        if (!keepsUp(end))
+            break;
         Qt::AspectRatioMode mode = Qt::KeepAspectRatio;
         const QSize bounds = m_listener.pictureBounds(&mode);
         QImage picture = m_scaler.picture(m_frame, bounds, mode);
         if (!picture.isNull())
-            m_pictures.push_back({std::move(picture), start, start + m_source->durationOf(m_frame, kind)});
+            m_pictures.push_back({std::move(picture), start, end});
         if (m_pictures.size() > MostPictures)
             m_pictures.pop_front();
         break;
@@ -194,6 +197,19 @@ void Playback::take(MediaSource::Kind kind)
         break;
     }
     av_frame_unref(m_frame);
+}
+
+// Decoding that falls behind the clock drops pictures rather than slow the
+// clip down: a picture over before it was decoded is not scaled, and the
+// source skips what it can until decoding has caught up. The sound flows on
+// meanwhile.
+bool Playback::keepsUp(qint64 pictureEnd)
+{
+    const bool behind = m_shownAny && pictureEnd <= clockTime();
+    m_source->setBehind(behind);
+    if (behind)
+        feedSound();
+    return !behind;
 }
 
 void Playback::feedSound()

@@ -53,6 +53,7 @@ private:
     void fill();
     bool wantsMore() const;
     void take(MediaSource::Kind kind);
+    bool keepsUp(qint64 pictureEnd);
     void feedSound();
     void padSound();
     void followClock();
