@@ -36,6 +36,9 @@ constexpr qint64 ShortestSleep = 1000;
 // the clip goes on without it. Sound servers take up to a second to start
 // playing a new stream.
 constexpr qint64 StuckOutputLimit = 2000000;
+// However far behind decoding is, the picture on screen stands still no
+// longer than this: a late picture then shows all the same.
+constexpr qint64 LongestStill = 250000;
 
 // Once per run of the program, however many clips play silent.
 void reportSilence(const char *why)
@@ -152,7 +155,7 @@ void Playback::openSound()
 
 void Playback::fill()
 {
-    while (!m_sourceEnded && wantsMore() && !m_stop.isRaised())
+    while (!m_sourceEnded && wantsMore() && !(m_lateWaiting && !m_pictures.empty()) && !m_stop.isRaised())
         take(m_source->next(m_frame));
 }
 
@@ -205,11 +208,14 @@ void Playback::take(MediaSource::Kind kind)
 // meanwhile.
 bool Playback::keepsUp(qint64 pictureEnd)
 {
-    const bool behind = m_shownAny && pictureEnd <= clockTime();
+    const qint64 now = clockTime();
+    const bool behind = m_shownAny && pictureEnd <= now;
     m_source->setBehind(behind);
-    if (behind)
-        feedSound();
-    return !behind;
+    if (!behind)
+        return true;
+    feedSound();
+    m_lateWaiting = m_pictures.empty() && now - m_presentedAt >= LongestStill;
+    return m_lateWaiting;
 }
 
 void Playback::feedSound()
@@ -323,6 +329,8 @@ void Playback::present(const TimedPicture &picture, qint64 now)
     }
     m_end = std::max(m_end, picture.end);
     m_listener.pictureDue(picture.picture, picture.start, now);
+    m_presentedAt = clockTime();
+    m_lateWaiting = false;
 }
 
 bool Playback::hasEnded(qint64 now)

@@ -97,4 +97,8 @@ private:
     qint64 m_end = 0;
     qint64 m_lastPlayed = 0;
     qint64 m_playedMovedAt = 0;
+    // The clock's time when the last picture was handed over, and whether a
+    // picture already late waits to be.
+    qint64 m_presentedAt = 0;
+    bool m_lateWaiting = false;
 };
