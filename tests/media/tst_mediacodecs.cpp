@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 const QString clips = QStringLiteral(MEDIA_CLIPS_DIR "/");
@@ -33,7 +34,8 @@ int blockDifference(const QImage &a, const QImage &b)
 }
 
 // The loudest sample of everything the clip played, through a silent output
-// that is kept to be asked afterwards.
+// that is kept to be asked afterwards; or, as on a machine without a sound
+// server, through no output at all.
 struct PeakWatch {
     std::shared_ptr<SimulatedClock> clock = std::make_shared<SimulatedClock>();
     QMutex mutex;
@@ -46,6 +48,19 @@ struct PeakWatch {
                     return std::unique_ptr<AudioOutput>(std::move(output));
                 }};
     }
+    MediaOutputs noOutput()
+    {
+        return {clock, [] { return std::unique_ptr<AudioOutput>(std::make_unique<MissingOutput>()); }};
+    }
+
+    class MissingOutput : public AudioOutput
+    {
+    public:
+        std::optional<AudioFormat> open(const AudioFormat &) override { return std::nullopt; }
+        qint64 bytesFree() override { return 0; }
+        qint64 write(const char *, qint64) override { return 0; }
+        qint64 playedMicroseconds() override { return 0; }
+    };
 
     class RecordedOutput : public NullAudioOutput
     {
@@ -65,6 +80,53 @@ struct PeakWatch {
         PeakWatch &m_watch;
     };
 };
+
+// A picture as it was handed over: its time in the clip, the simulated time
+// it was handed over at, and what it looks like.
+struct Handed {
+    qint64 start;
+    qint64 at;
+    QSize size;
+    int redCorner;
+    int combed;
+};
+
+bool isRed(QRgb colour)
+{
+    return qRed(colour) > 160 && qBlue(colour) < 100;
+}
+
+// Which corner of the picture is red (0 top left, 1 top right, 2 bottom left,
+// 3 bottom right), -1 for none, -2 for more than one.
+int redCorner(const QImage &picture)
+{
+    const int left = picture.width() / 10;
+    const int top = picture.height() / 10;
+    const int right = picture.width() - 1 - left;
+    const int bottom = picture.height() - 1 - top;
+    const QPoint corners[] = {{left, top}, {right, top}, {left, bottom}, {right, bottom}};
+    int found = -1;
+    for (int corner = 0; corner < 4; ++corner)
+        if (isRed(picture.pixel(corners[corner])))
+            found = found == -1 ? corner : -2;
+    return found;
+}
+
+// Points where a line stands out from the lines above and below it in the
+// same direction by much: the comb of two fields taken a moment apart.
+int combedPoints(const QImage &picture)
+{
+    int combed = 0;
+    for (int y = 1; y + 1 < picture.height(); y += 3)
+        for (int x = 0; x < picture.width(); x += 4) {
+            const int above = qGray(picture.pixel(x, y - 1));
+            const int line = qGray(picture.pixel(x, y));
+            const int below = qGray(picture.pixel(x, y + 1));
+            if (std::abs(line - (above + below) / 2) > 100 && (above - line) * (below - line) > 0)
+                ++combed;
+        }
+    return combed;
+}
 } // namespace
 
 class TestMediaCodecs : public QObject
@@ -74,6 +136,8 @@ class TestMediaCodecs : public QObject
 private slots:
     void eachKindPlaysToItsEnd_data();
     void eachKindPlaysToItsEnd();
+    void everyPictureShowsAtItsTimeInItsShape_data();
+    void everyPictureShowsAtItsTimeInItsShape();
 };
 
 void TestMediaCodecs::eachKindPlaysToItsEnd_data()
@@ -126,6 +190,103 @@ void TestMediaCodecs::eachKindPlaysToItsEnd()
         QVERIFY2(peak.peak > 2500 && peak.peak < 4700, qPrintable(QString::number(peak.peak)));
     else
         QCOMPARE(peak.peak, 0);
+}
+
+void TestMediaCodecs::everyPictureShowsAtItsTimeInItsShape_data()
+{
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<bool>("soundOutput");
+    QTest::addColumn<int>("pictures");
+    QTest::addColumn<qint64>("frameTime");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("redCorner");
+    QTest::addColumn<bool>("sound");
+    struct Case {
+        const char *clip;
+        int pictures;
+        qint64 frameTime;
+        QSize size;
+        int redCorner;
+        bool sound;
+    };
+    const Case cases[] = {
+        {"t-short-sound.avi", 100, 100000, {160, 120}, 0, true},
+        {"t-late-sound.mkv", 30, 100000, {160, 120}, 0, true},
+        {"t-lfe.mov", 10, 100000, {160, 120}, 0, true},
+        {"t-odd-layout.mov", 10, 100000, {160, 120}, 0, true},
+        // The display matrix turns it a quarter clockwise.
+        {"t-turned.mp4", 10, 100000, {120, 160}, 1, false},
+        {"t-wide-pixels.mp4", 10, 100000, {320, 120}, 0, false},
+        {"t-interlaced.ts", 10, 40000, {1920, 1080}, -1, false},
+        {"t-joined.ts", 40, 100000, {160, 120}, 0, true},
+    };
+    for (const Case &row : cases)
+        for (const bool output : {true, false})
+            QTest::addRow("%s %s", row.clip, output ? "with a sound output" : "without one")
+                << QString::fromLatin1(row.clip) << output << row.pictures << row.frameTime << row.size
+                << row.redCorner << row.sound;
+}
+
+// Each picture comes, none dropped, at its own time on a clock that runs
+// steadily from the first picture to the last (±10 ms): through sound that
+// ends early, starts late or is laid out oddly, and across a jump in the
+// timestamps. Each is the size and way up the movie is meant to be seen,
+// and an interlaced one shows no comb.
+void TestMediaCodecs::everyPictureShowsAtItsTimeInItsShape()
+{
+    QFETCH(QString, clip);
+    QFETCH(bool, soundOutput);
+    QFETCH(int, pictures);
+    QFETCH(qint64, frameTime);
+    QFETCH(QSize, size);
+    QFETCH(int, redCorner);
+    QFETCH(bool, sound);
+    PeakWatch peak;
+    MediaClip player(MediaClip::Content::MovieAndSound, soundOutput ? peak.outputs() : peak.noOutput());
+    QMutex mutex;
+    std::vector<Handed> handed;
+    player.setWatcher([&](const MediaClip::Shown &shown) {
+        const Handed picture{shown.start, peak.clock->now(), shown.picture.size(), ::redCorner(shown.picture),
+                             combedPoints(shown.picture)};
+        QMutexLocker locker(&mutex);
+        handed.push_back(picture);
+    });
+    QSignalSpy finished(&player, &MediaClip::finished);
+    QSignalSpy failed(&player, &MediaClip::failed);
+    player.play(clips + clip);
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() + failed.count() > 0, 60000);
+    QCOMPARE(failed.count(), 0);
+
+    QMutexLocker locker(&mutex);
+    QCOMPARE(int(handed.size()), pictures);
+    // The first picture shows at once, before the sound starts: the second
+    // sets the clock the rest keep to, and the first may not come later.
+    const Handed &first = handed.front();
+    const Handed &second = handed.at(1);
+    constexpr qint64 Tolerance = 10000;
+    QVERIFY(second.at - first.at >= second.start - first.start - Tolerance);
+    for (int i = 0; i < pictures; ++i) {
+        const Handed &picture = handed[i];
+        const QString where = QStringLiteral("picture %1 of %2 at %3 us, handed over at %4 us")
+                                  .arg(i)
+                                  .arg(pictures)
+                                  .arg(picture.start - first.start)
+                                  .arg(picture.at - first.at);
+        QVERIFY2(std::abs(picture.start - first.start - i * frameTime) <= Tolerance, qPrintable(where));
+        if (i > 0)
+            QVERIFY2(std::abs((picture.at - second.at) - (picture.start - second.start)) <= Tolerance, qPrintable(where));
+        QCOMPARE(picture.size, size);
+        QCOMPARE(picture.redCorner, redCorner);
+        QCOMPARE(picture.combed, 0);
+    }
+    // It ends when its last picture has had its time, and its sound, which
+    // codecs pad by a few dozen milliseconds.
+    const qint64 played = peak.clock->now() - second.at + frameTime;
+    QVERIFY2(played >= pictures * frameTime - Tolerance && played <= pictures * frameTime + 30000,
+             qPrintable(QString::number(played)));
+    QMutexLocker peakLocker(&peak.mutex);
+    if (sound && soundOutput)
+        QVERIFY2(peak.peak > 2500 && peak.peak < 4700, qPrintable(QString::number(peak.peak)));
 }
 
 QTEST_MAIN(TestMediaCodecs)
