@@ -216,6 +216,7 @@ void TestMediaCodecs::everyPictureShowsAtItsTimeInItsShape_data()
         {"t-odd-layout.mov", 10, 100000, {160, 120}, 0, true},
         // The display matrix turns it a quarter clockwise.
         {"t-turned.mp4", 10, 100000, {120, 160}, 1, false},
+        {"t-flipped.mp4", 10, 100000, {160, 120}, 2, false},
         {"t-wide-pixels.mp4", 10, 100000, {320, 120}, 0, false},
         {"t-interlaced.ts", 10, 40000, {1920, 1080}, -1, false},
         {"t-joined.ts", 40, 100000, {160, 120}, 0, true},
