@@ -27,8 +27,9 @@ constexpr std::size_t MostPictures = 30;
 constexpr qint64 MostSound = 10000000;
 constexpr std::size_t MostEarlySound = 500;
 // Gaps between one piece of sound and the next that are played as silence:
-// from the smallest worth filling to the longest held in memory as silence.
-constexpr qint64 LeastGap = 20000;
+// from the smallest worth filling (below it, the rounding of timestamps) to
+// the longest held in memory as silence.
+constexpr qint64 LeastGap = 50000;
 constexpr qint64 MostSilence = 5000000;
 // Silence after the last sound, so that even a clip shorter than the output's
 // start-up buffer gets played out.
@@ -106,11 +107,9 @@ void Playback::play()
 
 void Playback::release()
 {
-    for (std::vector<TimedSound> *waiting : {&m_earlySound, &m_laterSound}) {
-        for (TimedSound &sound : *waiting)
-            av_frame_free(&sound.frame);
-        waiting->clear();
-    }
+    for (TimedSound &sound : m_earlySound)
+        av_frame_free(&sound.frame);
+    m_earlySound.clear();
     m_output.reset();
     m_resampler.reset();
     m_source.reset();
@@ -174,11 +173,10 @@ void Playback::fill()
 bool Playback::wantsMore() const
 {
     const qint64 soundAhead = m_format.microsecondsOf(m_sound.size());
-    const bool soundWaits = !m_laterSound.empty();
     if (!m_source->hasPictures())
-        return soundAhead < SoundAhead && !soundWaits;
+        return soundAhead < SoundAhead;
     const bool wantPictures = m_pictures.size() < PicturesAhead && soundAhead < MostSound;
-    const bool wantSound = m_source->hasSound() && !m_soundUnusable && !soundWaits && soundAhead < SoundAhead
+    const bool wantSound = m_source->hasSound() && !m_soundUnusable && soundAhead < SoundAhead
         && m_pictures.size() < MostPictures;
     return wantPictures || wantSound;
 }
@@ -207,6 +205,7 @@ void Playback::takePicture()
 {
     const qint64 start = m_source->startOf(m_frame, MediaSource::Kind::Picture);
     const qint64 duration = m_source->durationOf(m_frame, MediaSource::Kind::Picture);
+    // The deinterlacer carries them through to the picture it makes.
     m_frame->pts = start;
     m_frame->pkt_duration = duration;
     if (m_deinterlacer.wants(m_frame) && m_deinterlacer.push(m_frame))
@@ -246,34 +245,17 @@ void Playback::takeSound()
 }
 
 // Sound goes on where the sound before it ends; a gap before it is played
-// as silence. Sound too far after it waits until the clock comes near.
+// as silence, unless it is too long to hold (then the sound goes on at once).
 void Playback::queueSound(const AVFrame *frame, qint64 start)
 {
     resumeSound();
     const qint64 gap = start - soundEnd();
-    if (gap > MostSilence || !m_laterSound.empty()) {
-        m_laterSound.push_back({av_frame_clone(frame), start});
-        return;
-    }
-    if (gap > LeastGap) {
+    if (gap > LeastGap && gap <= MostSilence) {
         const qint64 frameBytes = 2 * qint64(m_format.channels);
         m_sound.append(QByteArray(gap * m_format.bytesPerSecond() / 1000000 / frameBytes * frameBytes, '\0'));
     }
     if (!m_resampler->convert(frame, m_sound))
         m_soundUnusable = true;
-}
-
-// The sound set aside for later, once the clock has gone on to within
-// silence's reach of it.
-void Playback::queueLaterSound()
-{
-    if (m_laterSound.empty() || m_pace != Pace::Steady || m_laterSound.front().start - clockTime() > MostSilence)
-        return;
-    const std::vector<TimedSound> later = std::exchange(m_laterSound, {});
-    for (TimedSound sound : later) {
-        queueSound(sound.frame, sound.start);
-        av_frame_free(&sound.frame);
-    }
 }
 
 // Sound that comes after the clip went on in steady time, its sound having
@@ -333,10 +315,9 @@ qint64 Playback::soundPlayed()
 // left off, so its pictures never freeze.
 void Playback::followClock()
 {
-    queueLaterSound();
     if (m_pace != Pace::Sound || !m_sound.isEmpty() || soundPlayed() < soundWritten())
         return;
-    if (m_sourceEnded || m_pictures.size() >= PicturesAhead || !m_laterSound.empty())
+    if (m_sourceEnded || m_pictures.size() >= PicturesAhead)
         startSteadyAt(m_soundStart + soundWritten());
 }
 
@@ -408,7 +389,7 @@ void Playback::present(const TimedPicture &picture, qint64 now)
 
 bool Playback::hasEnded(qint64 now)
 {
-    if (!m_sourceEnded || !m_pictures.empty() || !m_sound.isEmpty() || !m_laterSound.empty())
+    if (!m_sourceEnded || !m_pictures.empty() || !m_sound.isEmpty())
         return false;
     if (m_output && soundPlayed() < soundWritten())
         return false;

@@ -68,7 +68,6 @@ private:
     void queuePicture(const AVFrame *frame, qint64 start, qint64 duration);
     void takeSound();
     void queueSound(const AVFrame *frame, qint64 start);
-    void queueLaterSound();
     void resumeSound();
     qint64 soundEnd() const;
     void feedSound();
@@ -103,9 +102,6 @@ private:
     std::deque<TimedPicture> m_pictures;
     // Sound decoded before the sound output was open.
     std::vector<TimedSound> m_earlySound;
-    // Sound that starts too far after the sound before it to fill the gap
-    // with silence, and what follows it; it waits until the clock comes near.
-    std::vector<TimedSound> m_laterSound;
     QByteArray m_sound;
     qint64 m_soundWrittenBytes = 0;
     qint64 m_paddingLeft = 0;

@@ -8,6 +8,7 @@
 #include <QMutexLocker>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtEndian>
 
 #include <memory>
 #include <vector>
@@ -33,13 +34,15 @@ int blockDifference(const QImage &a, const QImage &b)
     return worst;
 }
 
-// The loudest sample of everything the clip played, through a silent output
-// that is kept to be asked afterwards; or, as on a machine without a sound
-// server, through no output at all.
+// The loudest sample of everything the clip played, and when the first loud
+// one was heard, through a silent output that is kept to be asked
+// afterwards; or, as on a machine without a sound server, through no output
+// at all.
 struct PeakWatch {
     std::shared_ptr<SimulatedClock> clock = std::make_shared<SimulatedClock>();
     QMutex mutex;
     int peak = 0;
+    qint64 firstLoudAt = -1;
 
     MediaOutputs outputs()
     {
@@ -75,9 +78,31 @@ struct PeakWatch {
             QMutexLocker locker(&m_watch.mutex);
             m_watch.peak = std::max(m_watch.peak, peak());
         }
+        std::optional<AudioFormat> open(const AudioFormat &wanted) override
+        {
+            m_format = NullAudioOutput::open(wanted);
+            return m_format;
+        }
+        // A sample written plays once all written before it has played.
+        qint64 write(const char *data, qint64 size) override
+        {
+            const qint64 unplayed = m_format->microsecondsOf(m_written) - playedMicroseconds();
+            const qint64 taken = NullAudioOutput::write(data, size);
+            for (qint64 i = 0; i + 1 < taken; i += 2)
+                if (std::abs(qFromLittleEndian<qint16>(data + i)) > 1000) {
+                    QMutexLocker locker(&m_watch.mutex);
+                    if (m_watch.firstLoudAt < 0)
+                        m_watch.firstLoudAt = m_watch.clock->now() + unplayed + m_format->microsecondsOf(i);
+                    break;
+                }
+            m_written += taken;
+            return taken;
+        }
 
     private:
         PeakWatch &m_watch;
+        std::optional<AudioFormat> m_format;
+        qint64 m_written = 0;
     };
 };
 
@@ -200,39 +225,43 @@ void TestMediaCodecs::everyPictureShowsAtItsTimeInItsShape_data()
     QTest::addColumn<qint64>("frameTime");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("redCorner");
-    QTest::addColumn<bool>("sound");
+    QTest::addColumn<qint64>("soundStart");
+    // No sound: -1.
     struct Case {
         const char *clip;
         int pictures;
         qint64 frameTime;
         QSize size;
         int redCorner;
-        bool sound;
+        qint64 soundStart;
     };
     const Case cases[] = {
-        {"t-short-sound.avi", 100, 100000, {160, 120}, 0, true},
-        {"t-late-sound.mkv", 30, 100000, {160, 120}, 0, true},
-        {"t-lfe.mov", 10, 100000, {160, 120}, 0, true},
-        {"t-odd-layout.mov", 10, 100000, {160, 120}, 0, true},
+        {"t-short-sound.avi", 100, 100000, {160, 120}, 0, 0},
+        {"t-late-sound.mkv", 30, 100000, {160, 120}, 0, 1000000},
+        // Sound that comes after the clip has gone on without it for a while.
+        {"t-later-sound.mkv", 60, 100000, {160, 120}, 0, 4000000},
+        {"t-lfe.mov", 10, 100000, {160, 120}, 0, 0},
+        {"t-odd-layout.mov", 10, 100000, {160, 120}, 0, 0},
         // The display matrix turns it a quarter clockwise.
-        {"t-turned.mp4", 10, 100000, {120, 160}, 1, false},
-        {"t-flipped.mp4", 10, 100000, {160, 120}, 2, false},
-        {"t-wide-pixels.mp4", 10, 100000, {320, 120}, 0, false},
-        {"t-interlaced.ts", 10, 40000, {1920, 1080}, -1, false},
-        {"t-joined.ts", 40, 100000, {160, 120}, 0, true},
+        {"t-turned.mp4", 10, 100000, {120, 160}, 1, -1},
+        {"t-flipped.mp4", 10, 100000, {160, 120}, 2, -1},
+        {"t-wide-pixels.mp4", 10, 100000, {320, 120}, 0, -1},
+        {"t-interlaced.ts", 10, 40000, {1920, 1080}, -1, -1},
+        {"t-joined.ts", 40, 100000, {160, 120}, 0, 0},
     };
     for (const Case &row : cases)
         for (const bool output : {true, false})
             QTest::addRow("%s %s", row.clip, output ? "with a sound output" : "without one")
                 << QString::fromLatin1(row.clip) << output << row.pictures << row.frameTime << row.size
-                << row.redCorner << row.sound;
+                << row.redCorner << row.soundStart;
 }
 
 // Each picture comes, none dropped, at its own time on a clock that runs
 // steadily from the first picture to the last (±10 ms): through sound that
 // ends early, starts late or is laid out oddly, and across a jump in the
-// timestamps. Each is the size and way up the movie is meant to be seen,
-// and an interlaced one shows no comb.
+// timestamps; the sound is heard at its time in the clip (±20 ms, for the
+// priming of sound codecs). Each picture is the size and way up the movie is
+// meant to be seen, and an interlaced one shows no comb.
 void TestMediaCodecs::everyPictureShowsAtItsTimeInItsShape()
 {
     QFETCH(QString, clip);
@@ -241,7 +270,7 @@ void TestMediaCodecs::everyPictureShowsAtItsTimeInItsShape()
     QFETCH(qint64, frameTime);
     QFETCH(QSize, size);
     QFETCH(int, redCorner);
-    QFETCH(bool, sound);
+    QFETCH(qint64, soundStart);
     PeakWatch peak;
     MediaClip player(MediaClip::Content::MovieAndSound, soundOutput ? peak.outputs() : peak.noOutput());
     QMutex mutex;
@@ -285,9 +314,12 @@ void TestMediaCodecs::everyPictureShowsAtItsTimeInItsShape()
     const qint64 played = peak.clock->now() - second.at + frameTime;
     QVERIFY2(played >= pictures * frameTime - Tolerance && played <= pictures * frameTime + 30000,
              qPrintable(QString::number(played)));
+    if (soundStart < 0 || !soundOutput)
+        return;
     QMutexLocker peakLocker(&peak.mutex);
-    if (sound && soundOutput)
-        QVERIFY2(peak.peak > 2500 && peak.peak < 4700, qPrintable(QString::number(peak.peak)));
+    QVERIFY2(peak.peak > 2500 && peak.peak < 4700, qPrintable(QString::number(peak.peak)));
+    const qint64 heardAt = peak.firstLoudAt - (second.at - (second.start - first.start));
+    QVERIFY2(std::abs(heardAt - soundStart) <= 20000, qPrintable(QString::number(heardAt)));
 }
 
 QTEST_MAIN(TestMediaCodecs)
