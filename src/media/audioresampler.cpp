@@ -71,13 +71,12 @@ void AudioResampler::setUp(const AVFrame *frame)
     m_inputChannels = frame->ch_layout.nb_channels;
 }
 
-bool AudioResampler::convert(const AVFrame *frame, QByteArray &into)
+void AudioResampler::convert(const AVFrame *frame, QByteArray &into)
 {
     if (!fits(frame))
         setUp(frame);
     if (m_context)
         append(frame, into);
-    return m_context != nullptr;
 }
 
 void AudioResampler::flush(QByteArray &into)

@@ -17,9 +17,8 @@ public:
     AudioResampler(const AudioResampler &) = delete;
     AudioResampler &operator=(const AudioResampler &) = delete;
 
-    // Appends the frame's sound, converted, to `into`; false when its sound
-    // cannot be converted at all.
-    bool convert(const AVFrame *frame, QByteArray &into);
+    // Appends the frame's sound, converted, to `into`.
+    void convert(const AVFrame *frame, QByteArray &into);
     // Appends what the converter still holds back, at the end of the sound.
     void flush(QByteArray &into);
 

@@ -190,6 +190,9 @@ void MediaSource::send(Stream &stream)
         endReading();
 }
 
+// Moves the packet's timestamps by its stream's shift; a jump starts a new
+// segment, the shift growing so that the packet follows on from the one
+// before it.
 void MediaSource::keepContinuous(Stream &stream)
 {
     if (!(m_format->iformat->flags & AVFMT_TS_DISCONT))

@@ -168,16 +168,11 @@ void Playback::fill()
         take(m_source->next(m_frame));
 }
 
-// A sound alone is read as far as its sound is wanted (one that cannot be
-// converted is read to its end: nothing waits for it).
 bool Playback::wantsMore() const
 {
     const qint64 soundAhead = m_format.microsecondsOf(m_sound.size());
-    if (!m_source->hasPictures())
-        return soundAhead < SoundAhead;
-    const bool wantPictures = m_pictures.size() < PicturesAhead && soundAhead < MostSound;
-    const bool wantSound = m_source->hasSound() && !m_soundUnusable && soundAhead < SoundAhead
-        && m_pictures.size() < MostPictures;
+    const bool wantPictures = m_source->hasPictures() && m_pictures.size() < PicturesAhead && soundAhead < MostSound;
+    const bool wantSound = m_source->hasSound() && soundAhead < SoundAhead && m_pictures.size() < MostPictures;
     return wantPictures || wantSound;
 }
 
@@ -254,8 +249,7 @@ void Playback::queueSound(const AVFrame *frame, qint64 start)
         const qint64 frameBytes = 2 * qint64(m_format.channels);
         m_sound.append(QByteArray(gap * m_format.bytesPerSecond() / 1000000 / frameBytes * frameBytes, '\0'));
     }
-    if (!m_resampler->convert(frame, m_sound))
-        m_soundUnusable = true;
+    m_resampler->convert(frame, m_sound);
 }
 
 // Sound that comes after the clip went on in steady time, its sound having

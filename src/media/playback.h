@@ -30,8 +30,8 @@ struct AVFrame;
 // off, and sound that comes later plays from the clock's time on and paces
 // the clip again; gaps in the sound are played as silence. Where the sound
 // output stops playing what it took, the clip goes on silent. Sound is looked
-// for only so far ahead of the pictures, so a clip never decodes more than a
-// second or so ahead. A picture whose successor is already due is dropped.
+// for only a few dozen pictures ahead, so a clip never decodes further
+// ahead than that. A picture whose successor is already due is dropped.
 // The loop looks at the stop flag between frames and wakes from every wait
 // when it is raised.
 class Playback
@@ -107,7 +107,6 @@ private:
     qint64 m_paddingLeft = 0;
     qint64 m_soundStart = 0;
     bool m_soundStarted = false;
-    bool m_soundUnusable = false;
     bool m_sourceEnded = false;
     Pace m_pace = Pace::Steady;
     qint64 m_steadyOrigin = 0;
