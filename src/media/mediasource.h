@@ -1,5 +1,7 @@
 #pragma once
 
+#include "media/pictureshape.h"
+
 #include <QString>
 
 #include <deque>
@@ -18,7 +20,10 @@ class StopFlag;
 // A movie or sound file opened with FFmpeg's libraries: its best picture and
 // sound streams, each with its decoder, read packet by packet and decoded
 // into frames in the order they come. A stop raised meanwhile breaks off any
-// read that waits, so nothing blocks the stop of a clip.
+// read that waits, so nothing blocks the stop of a clip. In kinds of file
+// whose timestamps may jump (MPEG transport and program streams, joined or
+// cut), a jump of more than a few seconds within a stream starts a new
+// segment that goes on where the one before it ended.
 //
 // Large pictures decode on several threads, and on the graphics hardware
 // where it can: should the hardware fail before its first picture, they
@@ -53,6 +58,8 @@ public:
     // start of the file.
     qint64 startOf(const AVFrame *frame, Kind kind);
     qint64 durationOf(const AVFrame *frame, Kind kind) const;
+    // How a decoded picture is meant to be seen.
+    PictureShape pictureShape(const AVFrame *frame) const;
 
     // While decoding lags behind the clip's clock, the pictures that no other
     // picture is made from are skipped, so the clip keeps its time.
@@ -64,6 +71,11 @@ private:
         AVCodecContext *codec = nullptr;
         bool drained = true;
         qint64 nextStart = 0;
+        // In the stream's time base: what its timestamps are moved by, and
+        // where its next packet is expected.
+        qint64 shift = 0;
+        qint64 nextRead = 0;
+        bool readAny = false;
     };
 
     enum class Decoding { Software, Hardware };
@@ -78,6 +90,7 @@ private:
     void keepForSoftware();
     void fallBackToSoftware();
     void resend();
+    void keepContinuous(Stream &stream);
     void endReading();
     Stream &streamOf(Kind kind) { return kind == Kind::Picture ? m_picture : m_sound; }
 
