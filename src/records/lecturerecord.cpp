@@ -87,14 +87,22 @@ QByteArray LectureRecord::endedRow(const QDateTime &ended, double lectureSeconds
 
 std::optional<LectureRecord> LectureRecord::fromCsv(const QByteArray &text)
 {
+    return parse(text, Rows::All);
+}
+
+std::optional<LectureRecord> LectureRecord::parse(const QByteArray &text, Rows wanted)
+{
     const QList<QStringList> rows = CsvText::rows(text);
     if (rows.isEmpty() || (rows.first() != Header && rows.first() != SecondsHeader))
         return std::nullopt;
     const StayUnit unit = rows.first() == Header ? StayUnit::Milliseconds : StayUnit::Seconds;
     LectureRecord record;
-    for (qsizetype i = 1; i < rows.size(); ++i)
+    for (qsizetype i = 1; i < rows.size(); ++i) {
+        if (wanted == Rows::BeforeSlides && rows.at(i).value(0) == Slide)
+            break;
         if (!record.takeRow(rows.at(i), unit))
             break;
+    }
     return record;
 }
 
@@ -147,7 +155,7 @@ std::optional<LectureRecord> LectureRecord::readOpening(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return fromCsv(file.read(OpeningBytes));
+    return parse(file.read(OpeningBytes), Rows::BeforeSlides);
 }
 
 double LectureRecord::totalSeconds() const

@@ -37,13 +37,15 @@ public:
     // The record a file holds; none when it is not a lecture record.
     static std::optional<LectureRecord> fromCsv(const QByteArray &text);
     static std::optional<LectureRecord> read(const QString &path);
-    // The record as far as the file's first bytes go: enough to tell the
-    // show and the start without reading every row of a long lecture.
+    // The record's show and start, from the rows before its first slide:
+    // enough to tell whose it is without reading a long lecture.
     static std::optional<LectureRecord> readOpening(const QString &path);
 
     double totalSeconds() const;
 
 private:
+    enum class Rows { All, BeforeSlides };
     enum class StayUnit { Seconds, Milliseconds };
+    static std::optional<LectureRecord> parse(const QByteArray &text, Rows wanted);
     bool takeRow(const QStringList &fields, StayUnit unit);
 };
