@@ -10,7 +10,6 @@
 #include "presentation/presentationstarter.h"
 #include "presentation/slidescreenchoice.h"
 #include "records/recordchartwindow.h"
-#include "records/recordfiles.h"
 #include "shell/mainwindow.h"
 #include "shell/shellcontroller.h"
 #include "state/sharedstate.h"
@@ -160,8 +159,7 @@ void ProgramWindows::showLectureRecord()
 {
     if (m_lectureRecord)
         m_lectureRecord->close();
-    m_lectureRecord = new RecordChartWindow(recordsFolder(), RecordFiles::showNameOf(m_state.ShowDir), m_dialogs,
-                                            *m_spreadsheet);
+    m_lectureRecord = new RecordChartWindow(recordsFolder(), m_state.ShowDir, m_dialogs, *m_spreadsheet);
     m_lectureRecord->show();
     m_lectureRecord->raise();
     m_lectureRecord->activateWindow();

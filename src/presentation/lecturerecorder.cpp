@@ -3,7 +3,6 @@
 #include "platform/dialogservice.h"
 #include "platform/timeofday.h"
 #include "presentation/picturewindow.h"
-#include "records/recordfiles.h"
 #include "state/sharedstate.h"
 
 #include <algorithm>
@@ -69,7 +68,7 @@ void LectureRecorder::begin()
     m_begun = true;
     m_beganTime = QDateTime(QDate::currentDate(), QTime(0, 0).addMSecs(qint64(std::lround(m_beganAt * 1000.0))));
     if (!m_folder.isEmpty())
-        check(m_writer.begin(m_folder, RecordFiles::showNameOf(m_state.ShowDir), m_beganTime));
+        check(m_writer.begin(m_folder, m_state.ShowDir, m_beganTime));
 }
 
 void LectureRecorder::leaveSlide(RecordedSlide::Left how, float now)

@@ -63,7 +63,7 @@ struct RecordedShow
 
     std::optional<LectureRecord> record() const
     {
-        const QStringList paths = RecordFiles::ofShow(records(), RecordFiles::showNameOf(show.state.ShowDir));
+        const QStringList paths = RecordFiles::ofShow(records(), show.state.ShowDir);
         return paths.size() == 1 ? LectureRecord::read(paths.first()) : std::nullopt;
     }
 
