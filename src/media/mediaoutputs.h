@@ -13,7 +13,8 @@ struct MediaOutputs {
     std::function<std::unique_ptr<AudioOutput>()> makeAudioOutput;
 
     // Real time and the system's default sound output. Called first on the
-    // user-interface thread (see AudioDeviceWatch).
+    // user-interface thread, which loads the media engine (see MediaEngine
+    // and AudioDeviceWatch): whatever does not play needs no call.
     static MediaOutputs system();
     // Sound played nowhere, at the pace of `clock`.
     static MediaOutputs silent(const std::shared_ptr<MediaClock> &clock);
