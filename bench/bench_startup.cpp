@@ -10,15 +10,21 @@
 // that is not counted writes the home-directory file and fills the page
 // cache. The configuration goes to a scratch folder.
 //
+// The floor, measured the same way in the same run, is a bare Qt Widgets
+// program (this one, started with --floor) showing an empty window: what
+// any program of this kind pays on this machine at this moment.
+//
 //   bench_startup [runs]      (ten by default)
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -96,40 +102,41 @@ void waitUntilIdle(qint64 pid)
     }
 }
 
-bool waitForShown(QProcess &program)
+bool waitForShown(QProcess &process)
 {
     QElapsedTimer waited;
     waited.start();
-    while (!program.canReadLine()) {
+    while (!process.canReadLine()) {
         const int left = StartTimeoutMs - int(waited.elapsed());
-        if (left <= 0 || !program.waitForReadyRead(left))
+        if (left <= 0 || !process.waitForReadyRead(left))
             return false;
     }
-    return program.readLine().trimmed() == "main window shown";
+    return process.readLine().trimmed() == "main window shown";
 }
 
-std::optional<Run> startOnce(const QString &show, const QProcessEnvironment &environment)
+std::optional<Run> startOnce(const QString &program, const QStringList &arguments,
+                             const QProcessEnvironment &environment)
 {
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;
     clock.start();
-    program.start(QStringLiteral(VOSKHORN_PROGRAM), {show});
-    const bool shown = program.waitForStarted() && waitForShown(program);
+    process.start(program, arguments);
+    const bool shown = process.waitForStarted() && waitForShown(process);
     Run run;
     run.startMs = clock.nsecsElapsed() / 1e6;
     if (shown) {
-        const qint64 pid = program.processId();
+        const qint64 pid = process.processId();
         waitUntilIdle(pid);
         run.rssMb = statusField(pid, "VmRSS") / 1024.0;
         run.threads = int(statusField(pid, "Threads"));
         run.libraries = sharedLibraries(pid);
     }
-    program.terminate();
-    if (!program.waitForFinished(5000)) {
-        program.kill();
-        program.waitForFinished();
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished();
     }
     if (!shown)
         return std::nullopt;
@@ -143,10 +150,53 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// The floor: an empty window, announced once it is first painted.
+int showEmptyWindow(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QWidget window;
+    window.resize(466, 313);
+    window.show();
+    QTimer::singleShot(0, [] {
+        std::puts("main window shown");
+        std::fflush(stdout);
+    });
+    return QApplication::exec();
+}
+
+// The runs of one program; empty when one of them never showed its window.
+std::vector<Run> measure(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
+                         int runs, const char *label)
+{
+    // Not counted: writes the home-directory file, fills the page cache.
+    if (!startOnce(program, arguments, environment))
+        return {};
+    std::vector<Run> measured;
+    for (int i = 0; i < runs; ++i) {
+        const std::optional<Run> run = startOnce(program, arguments, environment);
+        if (!run)
+            return {};
+        std::printf("%s run %2d: %6.1f ms rss: %5.1f MB threads: %d shared libraries: %d\n", label, i + 1,
+                    run->startMs, run->rssMb, run->threads, run->libraries);
+        measured.push_back(*run);
+    }
+    return measured;
+}
+
+std::vector<double> startTimes(const std::vector<Run> &runs)
+{
+    std::vector<double> times;
+    for (const Run &run : runs)
+        times.push_back(run.startMs);
+    return times;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (argc > 1 && QByteArray(argv[1]) == "--floor")
+        return showEmptyWindow(argc, argv);
     QCoreApplication application(argc, argv);
     const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : DefaultRuns;
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
@@ -163,25 +213,21 @@ int main(int argc, char *argv[])
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     environment.insert(QStringLiteral("VOSKHORN_ANNOUNCE_MAIN_WINDOW"), QStringLiteral("1"));
 
-    if (!startOnce(show, environment)) {
-        std::fprintf(stderr, "Voskhorn did not report its main window\n");
+    const std::vector<Run> floor =
+        measure(QCoreApplication::applicationFilePath(), {QStringLiteral("--floor")}, environment, runs, "floor");
+    const std::vector<Run> voskhorn = measure(QStringLiteral(VOSKHORN_PROGRAM), {show}, environment, runs, "Voskhorn");
+    if (floor.empty() || voskhorn.empty()) {
+        std::fprintf(stderr, "a program did not report its window\n");
         return 1;
     }
-    std::vector<double> times;
+    const std::vector<double> times = startTimes(voskhorn);
     std::vector<double> memory;
-    for (int i = 0; i < runs; ++i) {
-        const std::optional<Run> run = startOnce(show, environment);
-        if (!run) {
-            std::fprintf(stderr, "Voskhorn did not report its main window\n");
-            return 1;
-        }
-        std::printf("run %2d: %6.1f ms rss: %5.1f MB threads: %d shared libraries: %d\n", i + 1, run->startMs,
-                    run->rssMb, run->threads, run->libraries);
-        times.push_back(run->startMs);
-        memory.push_back(run->rssMb);
-    }
-    std::printf("start to main window min: %.1f ms max: %.1f ms\n", *std::min_element(times.begin(), times.end()),
-                *std::max_element(times.begin(), times.end()));
+    for (const Run &run : voskhorn)
+        memory.push_back(run.rssMb);
+    const double floorMs = median(startTimes(floor));
+    std::printf("floor (empty Qt window) p50: %.0f ms; Voskhorn min: %.0f ms max: %.0f ms, %.2f x floor\n", floorMs,
+                *std::min_element(times.begin(), times.end()), *std::max_element(times.begin(), times.end()),
+                median(times) / floorMs);
     std::printf("start to main window p50: %.0f ms rss: %.1f MB\n", median(times), median(memory));
     return 0;
 }
