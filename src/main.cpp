@@ -26,6 +26,18 @@ void nameTheApplication()
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
 }
 
+// Whoever times the start (the start-up benchmark) asks, through the
+// environment, to hear when the main window first reached the screen.
+void announceMainWindowWhenAsked(ProgramWindows &windows)
+{
+    if (!qEnvironmentVariableIsSet("VOSKHORN_ANNOUNCE_MAIN_WINDOW"))
+        return;
+    new FirstExposureWatch(*windows.shell().mainWindow(), [] {
+        std::puts("main window shown");
+        std::fflush(stdout);
+    });
+}
+
 int runTheProgram(int argc, char *argv[])
 {
     if (CommandLine::asksForInformationOnly(argc, argv)) {
@@ -55,18 +67,6 @@ int runTheProgram(int argc, char *argv[])
         windows.importPdf(commandLine.pdfFile());
     announceMainWindowWhenAsked(windows);
     return QApplication::exec();
-}
-
-// Whoever times the start (the start-up benchmark) asks, through the
-// environment, to hear when the main window first reached the screen.
-void announceMainWindowWhenAsked(ProgramWindows &windows)
-{
-    if (!qEnvironmentVariableIsSet("VOSKHORN_ANNOUNCE_MAIN_WINDOW"))
-        return;
-    new FirstExposureWatch(*windows.shell().mainWindow(), [] {
-        std::puts("main window shown");
-        std::fflush(stdout);
-    });
 }
 
 } // namespace
