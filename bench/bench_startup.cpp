@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -43,6 +45,9 @@ constexpr int SettleTimeoutMs = 10000;
 
 struct Run {
     double startMs = 0;
+    // Processor time (user and system) the program had used by then: what
+    // a busy machine changes least.
+    double processorMs = 0;
     double rssMb = 0;
     int threads = 0;
     int libraries = 0;
@@ -128,6 +133,7 @@ std::optional<Run> startOnce(const QString &program, const QStringList &argument
     run.startMs = clock.nsecsElapsed() / 1e6;
     if (shown) {
         const qint64 pid = process.processId();
+        run.processorMs = processorTicks(pid) * 1000.0 / sysconf(_SC_CLK_TCK);
         waitUntilIdle(pid);
         run.rssMb = statusField(pid, "VmRSS") / 1024.0;
         run.threads = int(statusField(pid, "Threads"));
@@ -176,19 +182,19 @@ std::vector<Run> measure(const QString &program, const QStringList &arguments, c
         const std::optional<Run> run = startOnce(program, arguments, environment);
         if (!run)
             return {};
-        std::printf("%s run %2d: %6.1f ms rss: %5.1f MB threads: %d shared libraries: %d\n", label, i + 1,
-                    run->startMs, run->rssMb, run->threads, run->libraries);
+        std::printf("%s run %2d: %6.1f ms processor: %4.0f ms rss: %5.1f MB threads: %d shared libraries: %d\n",
+                    label, i + 1, run->startMs, run->processorMs, run->rssMb, run->threads, run->libraries);
         measured.push_back(*run);
     }
     return measured;
 }
 
-std::vector<double> startTimes(const std::vector<Run> &runs)
+std::vector<double> field(const std::vector<Run> &runs, double Run::*member)
 {
-    std::vector<double> times;
+    std::vector<double> values;
     for (const Run &run : runs)
-        times.push_back(run.startMs);
-    return times;
+        values.push_back(run.*member);
+    return values;
 }
 
 } // namespace
@@ -220,14 +226,13 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "a program did not report its window\n");
         return 1;
     }
-    const std::vector<double> times = startTimes(voskhorn);
-    std::vector<double> memory;
-    for (const Run &run : voskhorn)
-        memory.push_back(run.rssMb);
-    const double floorMs = median(startTimes(floor));
-    std::printf("floor (empty Qt window) p50: %.0f ms; Voskhorn min: %.0f ms max: %.0f ms, %.2f x floor\n", floorMs,
+    const std::vector<double> times = field(voskhorn, &Run::startMs);
+    const double floorMs = median(field(floor, &Run::startMs));
+    std::printf("floor (empty Qt window) p50: %.0f ms processor: %.0f ms rss: %.1f MB\n", floorMs,
+                median(field(floor, &Run::processorMs)), median(field(floor, &Run::rssMb)));
+    std::printf("Voskhorn min: %.0f ms max: %.0f ms, %.2f x floor; processor p50: %.0f ms\n",
                 *std::min_element(times.begin(), times.end()), *std::max_element(times.begin(), times.end()),
-                median(times) / floorMs);
-    std::printf("start to main window p50: %.0f ms rss: %.1f MB\n", median(times), median(memory));
+                median(times) / floorMs, median(field(voskhorn, &Run::processorMs)));
+    std::printf("start to main window p50: %.0f ms rss: %.1f MB\n", median(times), median(field(voskhorn, &Run::rssMb)));
     return 0;
 }

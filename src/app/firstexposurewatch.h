@@ -17,7 +17,8 @@ class FirstExposureWatch : public QObject
     Q_OBJECT
 
 public:
-    // `window` must have been shown. The watch belongs to the window.
+    // `window` must have its window on the platform already (it has been
+    // shown or created). The watch belongs to the window.
     FirstExposureWatch(QWidget &window, std::function<void()> exposed);
 
 protected:
