@@ -1,16 +1,16 @@
 #include "media/mediaoutputs.h"
 
-#include "media/audiodevicewatch.h"
+#include "media/audiooutput.h"
+#include "media/mediaengine.h"
 #include "media/nullaudiooutput.h"
-#include "media/qtaudiooutput.h"
 #include "media/steadyclock.h"
-#include "media/vaapidecoding.h"
 
 MediaOutputs MediaOutputs::system()
 {
-    AudioDeviceWatch::instance();
+    MediaEngine::instance().watchSystemOutput();
     static const auto steady = std::make_shared<SteadyClock>();
-    return {steady, [] { return std::make_unique<QtAudioOutput>(); }, [] { return std::make_unique<VaapiDecoding>(); }};
+    return {steady, [] { return MediaEngine::instance().systemOutput(); },
+            [] { return MediaEngine::instance().systemHardwareDecoding(); }};
 }
 
 MediaOutputs MediaOutputs::silent(const std::shared_ptr<MediaClock> &clock)

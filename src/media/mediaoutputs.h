@@ -16,7 +16,8 @@ struct MediaOutputs {
     std::function<std::unique_ptr<HardwareDecoding>()> makeHardwareDecoding = {};
 
     // Real time, the system's default sound output and its graphics device.
-    // Called first on the user-interface thread (see AudioDeviceWatch).
+    // Called first on the user-interface thread, which loads the media engine
+    // (see MediaEngine and AudioDeviceWatch): whatever does not play needs no call.
     static MediaOutputs system();
     // Sound played nowhere, at the pace of `clock`.
     static MediaOutputs silent(const std::shared_ptr<MediaClock> &clock);

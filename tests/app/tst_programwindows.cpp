@@ -52,6 +52,12 @@ QWidgetList topLevels(const QString &name)
     return named;
 }
 
+bool libraryLoaded(const QByteArray &name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/" + name);
+}
+
 QWidget *visibleTopLevel(const QString &name)
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
@@ -74,6 +80,8 @@ class TestProgramWindows : public QObject
 private slots:
     void init();
     void cleanup();
+    // First: once loaded, the media engine stays for the rest of the run.
+    void mediaEngineLoadsWithTheFirstPresentationNotAtStart();
     void slideShowButtonStartsThePresentation();
     void toolbarOpensTheClockAndTheBreathSoundsBoard();
     void secondBoardPressBringsTheOpenBoardForward();
@@ -132,6 +140,18 @@ void TestProgramWindows::openShowAndStart()
     MainWindow *mainWindow = m_windows->shell().mainWindow();
     QVERIFY(!mainWindow->isHidden());
     QTest::mouseClick(mainWindow->findChild<BevelButton *>(MainWindowNames::SlideShowButton), Qt::LeftButton);
+}
+
+// Decoding and sound output bring a hundred libraries along; the main
+// window needs none of them.
+void TestProgramWindows::mediaEngineLoadsWithTheFirstPresentationNotAtStart()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(m_windows->shell().mainWindow()));
+    QVERIFY(!libraryLoaded("libavcodec.so"));
+    QVERIFY(!libraryLoaded("libQt6Multimedia.so"));
+    openShowAndStart();
+    QVERIFY(m_windows->presentation().toolbar());
+    QVERIFY(libraryLoaded("libavcodec.so"));
 }
 
 void TestProgramWindows::slideShowButtonStartsThePresentation()
