@@ -4,6 +4,9 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <vector>
 
 extern "C" {
@@ -15,6 +18,9 @@ namespace {
 // Packets in a row that fail to decode before the file counts as broken
 // beyond repair; single damaged packets are skipped.
 constexpr int ErrorsBeforeGivingUp = 50;
+// A step in a stream's timestamps larger than this (microseconds) is a jump
+// to a new segment, not a pause in it.
+constexpr qint64 SegmentJump = 5000000;
 
 int stopRequested(void *stop)
 {
@@ -48,6 +54,21 @@ void probeWithOneThread(AVFormatContext *format)
     avformat_find_stream_info(format, options.data());
     for (AVDictionary *&option : options)
         av_dict_free(&option);
+}
+
+// The display matrix's turn and mirror, to the nearest quarter turn: its
+// upper 2 x 2 part (16.16 fixed point) maps a picture's x and y, y down, as
+// QTransform does. A matrix that turns by other angles is not followed.
+QTransform quarterTurn(const int32_t *matrix)
+{
+    const double scale = std::hypot(matrix[0], matrix[1]);
+    if (scale == 0)
+        return {};
+    const auto snap = [scale](int32_t value) { return std::abs(value) < scale / 2 ? 0.0 : value > 0 ? 1.0 : -1.0; };
+    const QTransform turn(snap(matrix[0]), snap(matrix[1]), snap(matrix[3]), snap(matrix[4]), 0, 0);
+    const bool quarter = (turn.m11() == 0) == (turn.m22() == 0) && (turn.m12() == 0) == (turn.m21() == 0)
+        && (turn.m11() == 0) != (turn.m12() == 0);
+    return quarter ? turn : QTransform();
 }
 } // namespace
 
@@ -155,10 +176,11 @@ void MediaSource::readPacket()
         endReading();
         return;
     }
-    if (m_packet->stream_index == m_picture.index)
-        send(m_picture);
-    else if (m_packet->stream_index == m_sound.index)
-        send(m_sound);
+    for (Stream *stream : {&m_picture, &m_sound})
+        if (stream->codec && m_packet->stream_index == stream->index) {
+            keepContinuous(*stream);
+            send(*stream);
+        }
     av_packet_unref(m_packet);
 }
 
@@ -166,6 +188,27 @@ void MediaSource::send(Stream &stream)
 {
     if (avcodec_send_packet(stream.codec, m_packet) < 0 && ++m_errorsInARow >= ErrorsBeforeGivingUp)
         endReading();
+}
+
+// Moves the packet's timestamps by its stream's shift; a jump starts a new
+// segment, the shift growing so that the packet follows on from the one
+// before it.
+void MediaSource::keepContinuous(Stream &stream)
+{
+    if (!(m_format->iformat->flags & AVFMT_TS_DISCONT))
+        return;
+    const int64_t read = m_packet->dts != AV_NOPTS_VALUE ? m_packet->dts : m_packet->pts;
+    if (read == AV_NOPTS_VALUE)
+        return;
+    const AVRational base = m_format->streams[stream.index]->time_base;
+    const int64_t step = read + stream.shift - stream.nextRead;
+    if (stream.readAny && std::abs(av_rescale_q(step, base, AV_TIME_BASE_Q)) > SegmentJump)
+        stream.shift -= step;
+    for (int64_t *time : {&m_packet->pts, &m_packet->dts})
+        if (*time != AV_NOPTS_VALUE)
+            *time += stream.shift;
+    stream.nextRead = read + stream.shift + std::max<int64_t>(m_packet->duration, 0);
+    stream.readAny = true;
 }
 
 // The decoders give out what they still hold, then report their end.
@@ -197,4 +240,21 @@ qint64 MediaSource::durationOf(const AVFrame *frame, Kind kind) const
         return av_rescale_q(frame->pkt_duration, inFile->time_base, AV_TIME_BASE_Q);
     const AVRational rate = av_guess_frame_rate(m_format, const_cast<AVStream *>(inFile), nullptr);
     return rate.num > 0 ? av_rescale_q(1, av_inv_q(rate), AV_TIME_BASE_Q) : 40000;
+}
+
+// Sizes the container gives (its display size, pixel aspect, turn) go before
+// those of the coded pictures.
+PictureShape MediaSource::pictureShape(const AVFrame *frame) const
+{
+    AVStream *inFile = m_format->streams[m_picture.index];
+    PictureShape shape;
+    const AVRational aspect = av_guess_sample_aspect_ratio(m_format, inFile, const_cast<AVFrame *>(frame));
+    if (aspect.num > 0 && aspect.den > 0)
+        shape.pixelAspect = av_q2d(aspect);
+    const uint8_t *matrix = av_stream_get_side_data(inFile, AV_PKT_DATA_DISPLAYMATRIX, nullptr);
+    if (const AVFrameSideData *side = av_frame_get_side_data(frame, AV_FRAME_DATA_DISPLAYMATRIX); !matrix && side)
+        matrix = side->data;
+    if (matrix)
+        shape.turn = quarterTurn(reinterpret_cast<const int32_t *>(matrix));
+    return shape;
 }

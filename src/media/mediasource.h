@@ -1,5 +1,7 @@
 #pragma once
 
+#include "media/pictureshape.h"
+
 #include <QString>
 
 #include <memory>
@@ -13,7 +15,10 @@ class StopFlag;
 // A movie or sound file opened with FFmpeg's libraries: its best picture and
 // sound streams, each with its decoder, read packet by packet and decoded
 // into frames in the order they come. A stop raised meanwhile breaks off any
-// read that waits, so nothing blocks the stop of a clip.
+// read that waits, so nothing blocks the stop of a clip. In kinds of file
+// whose timestamps may jump (MPEG transport and program streams, joined or
+// cut), a jump of more than a few seconds within a stream starts a new
+// segment that goes on where the one before it ended.
 class MediaSource
 {
 public:
@@ -42,6 +47,8 @@ public:
     // start of the file.
     qint64 startOf(const AVFrame *frame, Kind kind);
     qint64 durationOf(const AVFrame *frame, Kind kind) const;
+    // How a decoded picture is meant to be seen.
+    PictureShape pictureShape(const AVFrame *frame) const;
 
 private:
     struct Stream {
@@ -49,6 +56,11 @@ private:
         AVCodecContext *codec = nullptr;
         bool drained = true;
         qint64 nextStart = 0;
+        // In the stream's time base: what its timestamps are moved by, and
+        // where its next packet is expected.
+        qint64 shift = 0;
+        qint64 nextRead = 0;
+        bool readAny = false;
     };
 
     explicit MediaSource(AVFormatContext *format);
@@ -56,6 +68,7 @@ private:
     bool receive(Stream &stream, AVFrame *frame);
     void readPacket();
     void send(Stream &stream);
+    void keepContinuous(Stream &stream);
     void endReading();
     Stream &streamOf(Kind kind) { return kind == Kind::Picture ? m_picture : m_sound; }
 
