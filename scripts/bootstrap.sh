@@ -24,6 +24,8 @@ packages=(
     sox espeak-ng ffmpeg imagemagick
     # tests: a real X server, clipboard and window tools, PDF pages
     xvfb xauth x11-utils xclip xdotool poppler-utils matchbox-window-manager
+    # tests: screens connected and disconnected on the offscreen platform (Qt's platform interface)
+    qt6-base-private-dev
     # tests: a private session bus for the screen saver's interface
     dbus-daemon
     # tests: a password-protected PDF

@@ -57,6 +57,7 @@ ProgramWindows::ProgramWindows(SharedState &state, DialogService &dialogs, Proce
     });
     connect(qApp, &QGuiApplication::screenAdded, this, &ProgramWindows::applyDisplay);
     connect(qApp, &QGuiApplication::screenRemoved, this, &ProgramWindows::applyDisplay);
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, &ProgramWindows::applyDisplay);
     connect(m_presentation.get(), &PresentationStarter::mainWindowRequested, m_shell.get(),
             &ShellController::showMainWindow);
     m_presentation->setSorterAvailable(true);

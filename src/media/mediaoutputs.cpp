@@ -1,6 +1,7 @@
 #include "media/mediaoutputs.h"
 
 #include "media/audiooutput.h"
+#include "media/hardwaredecoding.h"
 #include "media/mediaengine.h"
 #include "media/nullaudiooutput.h"
 #include "media/steadyclock.h"
