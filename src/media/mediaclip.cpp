@@ -1,6 +1,7 @@
 #include "media/mediaclip.h"
 
-#include "media/playback.h"
+#include "media/mediaengine.h"
+#include "media/playbackrun.h"
 #include "media/stopflag.h"
 
 #include <QMutexLocker>
@@ -27,7 +28,7 @@ void MediaClip::play(const QString &path)
     const auto streams = m_content == Content::MovieAndSound ? MediaSource::Streams::PicturesAndSound
                                                              : MediaSource::Streams::SoundOnly;
     PlaybackListener &listener = *this;
-    m_playback = std::make_unique<Playback>(path, streams, m_outputs, listener, *m_stop);
+    m_playback = MediaEngine::instance().playback(path, streams, m_outputs, listener, *m_stop);
     m_playing = true;
     m_thread.reset(QThread::create([playback = m_playback.get()] { playback->run(); }));
     m_thread->setObjectName(QStringLiteral("media clip"));

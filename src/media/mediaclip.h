@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-class Playback;
+class PlaybackRun;
 class QThread;
 class StopFlag;
 
@@ -75,7 +75,7 @@ private:
     Content m_content;
     MediaOutputs m_outputs;
     std::unique_ptr<StopFlag> m_stop;
-    std::unique_ptr<Playback> m_playback;
+    std::unique_ptr<PlaybackRun> m_playback;
     std::unique_ptr<QThread> m_thread;
     std::function<void(const Shown &)> m_watcher;
     bool m_playing = false;
