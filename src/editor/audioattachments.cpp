@@ -2,7 +2,6 @@
 
 #include "platform/caseblindlookup.h"
 #include "platform/dialogservice.h"
-#include "platform/filecopy.h"
 #include "show/showlist.h"
 #include "state/filesystemfunctions.h"
 
@@ -12,11 +11,6 @@
 namespace {
 
 const QString MessageTitle = QStringLiteral("Voskhorn");
-
-QString withSeparator(const QString &folder)
-{
-    return folder.endsWith(QDir::separator()) ? folder : folder + QDir::separator();
-}
 
 } // namespace
 
@@ -32,28 +26,26 @@ QString AudioAttachments::colourMessage(int number)
     return QStringLiteral("Audio %1 (%2)").arg(number).arg(QLatin1String(colours[number - 1]));
 }
 
-int AudioAttachments::AttachAudio(const QString &showDir, const QString &slideName,
-                                  const QString &sourceFolder, const QString &pickedFile)
+int AudioAttachments::freeNumber(const QString &showDir, const QString &slideName)
 {
     if (refusesFolderPart(slideName))
         return 0;
-    const QString source = withSeparator(sourceFolder) + pickedFile;
     for (int number = 1; number <= MaxAttachments; ++number) {
-        const QString name = AttachmentName(slideName, number);
-        if (FileExists(showDir, name) == -1)
-            continue;
-        const FileCopy::Result copied = FileCopy::replace(source, showDir + name);
-        if (!copied.ok()) {
-            tell(QStringLiteral("The sound \"%1\" could not be attached as %2: %3")
-                     .arg(source, showDir + name, copied.error),
-                 true);
-            return 0;
-        }
-        tell(colourMessage(number), false);
-        return number;
+        if (FileExists(showDir, AttachmentName(slideName, number)) != -1)
+            return number;
     }
     tell(QStringLiteral("You can attach no more than 4 audio files per slide!"), false);
     return 0;
+}
+
+void AudioAttachments::tellAttached(int number, const QString &source, const QString &target,
+                                    const FileCopy::Result &copied)
+{
+    if (copied.ok())
+        tell(colourMessage(number), false);
+    else
+        tell(QStringLiteral("The sound \"%1\" could not be attached as %2: %3").arg(source, target, copied.error),
+             true);
 }
 
 bool AudioAttachments::DeleteAttachments(const QString &showDir, const QString &slideName)

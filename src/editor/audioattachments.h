@@ -1,12 +1,15 @@
 #pragma once
 
+#include "platform/filecopy.h"
+
 #include <QString>
 
 class DialogService;
 class QWidget;
 
 // The sound clips attached to a slide: up to four files named after the
-// slide with ".1" to ".4", each a copy of a wave file the lecturer picked.
+// slide with ".1" to ".4", each a copy of a wave file the lecturer picked
+// (the copying itself is the editor's, off the UI thread).
 // Numbers are taken lowest free first, looked up case-blind as the show
 // folder's names are. The lecturer is told the number's colour, the limit,
 // or what could not be copied or deleted.
@@ -17,12 +20,15 @@ public:
 
     AudioAttachments(DialogService &dialogs, QWidget *dialogParent = nullptr);
 
-    // Copies the picked sound (sourceFolder + pickedFile) into the show
-    // folder as the slide's first free attachment. Returns its number, or 0
-    // when all four are taken or the copy failed. The caller stops its
-    // sound and hides its Add and Del buttons first.
-    int AttachAudio(const QString &showDir, const QString &slideName, const QString &sourceFolder,
-                    const QString &pickedFile);
+    // The number the slide's next attachment takes: the lowest free one.
+    // 0 when all four are taken or the slide name holds a folder part; the
+    // lecturer is told. The caller stops its sound and hides its Add and
+    // Del buttons first.
+    int freeNumber(const QString &showDir, const QString &slideName);
+
+    // Tells the lecturer how the copy of the sound as the attachment of
+    // that number went: the number's colour, or what could not be copied.
+    void tellAttached(int number, const QString &source, const QString &target, const FileCopy::Result &copied);
 
     // Deletes every attachment of the slide; true when none is left. The
     // caller stops its sound first.

@@ -178,6 +178,10 @@ void Moose::connectEditor()
         m_ui.notes->setPlainText(text);
         m_ui.notes->setEnabled(editable);
     });
+    connect(&m_editor->notes(), &EditorNotes::heldBack, this, [this](const QString &slide) {
+        m_ui.notesCaption->setText(slide.isEmpty() ? QStringLiteral("Notes")
+                                                   : QStringLiteral("Notes of %1, not saved").arg(slide));
+    });
 }
 
 void Moose::load()

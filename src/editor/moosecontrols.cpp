@@ -171,7 +171,8 @@ void MooseControls::buildBoxes(QWidget &window)
     stripLabel->setGeometry(Twips::toPixels(75, 5550, 255, 1095));
 
     // Beside the strip, in the room the window has to the right of it.
-    makeLabel(&window, MooseNames::NotesCaption, QStringLiteral("Notes"), Qt::white, {9000, 4665, 2400, 225});
+    notesCaption =
+        makeLabel(&window, MooseNames::NotesCaption, QStringLiteral("Notes"), Qt::white, {9000, 4665, 2400, 225});
     notes = new QPlainTextEdit(&window);
     notes->setObjectName(MooseNames::NotesBox);
     notes->setGeometry(Twips::toPixels(9000, 4905, 2400, 2040));

@@ -46,8 +46,10 @@ struct MooseControls
     ShapeButton *credits = nullptr;
     QLineEdit *name = nullptr;
     QLabel *number = nullptr;
-    // The current slide's speaker notes.
+    // The current slide's speaker notes, and the caption that names them
+    // while they are another slide's notes that could not be saved.
     QPlainTextEdit *notes = nullptr;
+    QLabel *notesCaption = nullptr;
 
 private:
     void buildBrowser(QWidget &window);

@@ -6,18 +6,12 @@
 #include "show/showlist.h"
 #include "state/sharedstate.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QWidget>
 
 namespace {
 
 const QString kSorterTitle = QStringLiteral("Slide Sorter");
-
-QString folderOf(const QString &path)
-{
-    return QFileInfo(path).path() + QDir::separator();
-}
 
 } // namespace
 
@@ -149,10 +143,13 @@ void ShowEditor::insertPick()
 }
 
 // The slide is the one the lecturer double-clicked, wherever the copies
-// ending meanwhile have moved the strip.
+// ending meanwhile have moved the strip. A view past the end of the list
+// shows no slide: there is nothing to ask about.
 void ShowEditor::removeView(int view)
 {
     const quint64 slide = m_slides.idAt(m_slides.position() + view);
+    if (slide == 0)
+        return;
     whenCopiesEnd([this, slide] {
         if (m_dialogs.question(m_dialogParent, QStringLiteral("Remove this Slide?"), QStringLiteral("Delete Slide"),
                                DialogService::Icon::Question, false))
@@ -177,18 +174,31 @@ void ShowEditor::redo()
     whenCopiesEnd([this] { m_slides.history().redo(); });
 }
 
+// The sound goes to the slide in the name box when Add was pressed, under
+// the number free once the copies before it have ended; Del waits for them
+// too, so that no attachment copied in lands after it.
 void ShowEditor::attachPick()
 {
     if (m_pick.isEmpty())
         return;
-    m_attachments.AttachAudio(m_state.ShowDir, m_slides.name(), folderOf(m_pick), QFileInfo(m_pick).fileName());
-    emit attachmentsChanged();
+    whenCopiesEnd([this, source = m_pick, slide = m_slides.name()] {
+        const int number = m_attachments.freeNumber(m_state.ShowDir, slide);
+        if (number == 0)
+            return;
+        const QString target = m_state.ShowDir + AttachmentName(slide, number);
+        m_copier.copyTo(source, target, [this, number, source, target](const FileCopy::Result &copied) {
+            m_attachments.tellAttached(number, source, target, copied);
+            emit attachmentsChanged();
+        });
+    });
 }
 
 void ShowEditor::deleteAttachments()
 {
-    m_attachments.DeleteAttachments(m_state.ShowDir, m_slides.name());
-    emit attachmentsChanged();
+    whenCopiesEnd([this, slide = m_slides.name()] {
+        m_attachments.DeleteAttachments(m_state.ShowDir, slide);
+        emit attachmentsChanged();
+    });
 }
 
 QStringList ShowEditor::attachmentsOf(const QString &entry) const
@@ -206,6 +216,7 @@ QStringList ShowEditor::attachmentsOf(const QString &entry) const
 void ShowEditor::saveShow()
 {
     whenCopiesEnd([this] {
+        m_notes.save();
         if (throughExit([this](std::int16_t &changed) { return m_exits.SaveShow(m_slides.listToSave(), changed); }))
             m_slides.history().clear();
     });
@@ -214,13 +225,16 @@ void ShowEditor::saveShow()
 void ShowEditor::exit()
 {
     whenCopiesEnd([this] {
-        throughExit([this](std::int16_t &changed) { return m_exits.Exit(m_slides.listToSave(), changed); });
+        if (m_notes.saveBeforeLeaving())
+            throughExit([this](std::int16_t &changed) { return m_exits.Exit(m_slides.listToSave(), changed); });
     });
 }
 
 void ShowEditor::start(int mode)
 {
     whenCopiesEnd([this, mode] {
+        if (!m_notes.saveBeforeLeaving())
+            return;
         throughExit([this, mode](std::int16_t &changed) {
             return m_exits.StartFromEditor(mode, m_slides.number(), m_slides.listToSave(), changed);
         });
@@ -230,14 +244,13 @@ void ShowEditor::start(int mode)
 void ShowEditor::leaveForCredits()
 {
     whenCopiesEnd([this] {
-        m_notes.save();
-        m_exits.LeaveForCredits(m_slides.listToSave());
+        if (m_notes.saveBeforeLeaving())
+            m_exits.LeaveForCredits(m_slides.listToSave());
     });
 }
 
 bool ShowEditor::throughExit(const std::function<bool(std::int16_t &showChanged)> &exit)
 {
-    m_notes.save();
     std::int16_t changed = m_slides.showChanged();
     const bool done = exit(changed);
     if (changed == 0)

@@ -75,7 +75,8 @@ public:
     void redo();
 
     // Add: the picked sound becomes the next attachment of the slide in
-    // the name box. Del: that slide's attachments go.
+    // the name box, copied in off the UI thread as slides are. Del: that
+    // slide's attachments go. Both wait for the copies before them.
     void attachPick();
     void deleteAttachments();
     // The four attachment files of the slide, numbers 1 to 4 in order: the

@@ -1,32 +1,20 @@
 #include "editor/slidecopier.h"
 
 #include "editor/copyprogress.h"
+#include "editor/filecomparison.h"
 #include "platform/caseblindlookup.h"
 #include "platform/dialogservice.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QWidget>
 #include <QtConcurrent>
 
+#include <utility>
+
 namespace {
 
 constexpr int kProgressTickMs = 100;
-constexpr qint64 kCompareBlock = 1 << 20;
-
-bool sameBytes(const QString &first, const QString &second)
-{
-    QFile a(first);
-    QFile b(second);
-    if (a.size() != b.size() || !a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
-        return false;
-    while (!a.atEnd()) {
-        if (a.read(kCompareBlock) != b.read(kCompareBlock))
-            return false;
-    }
-    return true;
-}
 
 // "title.jpg" -> "title (2).jpg", "title (3).jpg" ... the first that no
 // file of the show folder bears in any case.
@@ -67,7 +55,17 @@ SlideCopier::~SlideCopier()
 
 void SlideCopier::copy(const QString &source, const QString &showDir, Then then)
 {
-    m_waiting.enqueue(Job{source, showDir, std::move(then)});
+    enqueue(Job{source, showDir, std::move(then), {}, {}});
+}
+
+void SlideCopier::copyTo(const QString &source, const QString &target, Done done)
+{
+    enqueue(Job{source, {}, {}, target, std::move(done)});
+}
+
+void SlideCopier::enqueue(Job job)
+{
+    m_waiting.enqueue(std::move(job));
     if (!isBusy())
         startNext();
 }
@@ -88,10 +86,23 @@ SlideCopier::Outcome SlideCopier::copyIntoShow(const QString &source, const QStr
     const QString namesake = CaseBlindLookup::find(showDir, name);
     if (namesake.isEmpty() || !QFileInfo(source).isFile())
         return {copyFile(source, showDir + name, progress), name};
-    if (FileCopy::isSameFile(source, showDir + namesake) || sameBytes(source, showDir + namesake))
+    using Comparison = FileComparison::Outcome;
+    const Comparison comparison = FileCopy::isSameFile(source, showDir + namesake)
+                                      ? Comparison::Same
+                                      : FileComparison::compare(source, showDir + namesake, progress);
+    if (comparison == Comparison::Cancelled)
+        return {{FileCopy::Result::Outcome::Cancelled, {}}, name};
+    if (comparison == Comparison::Same)
         return {{FileCopy::Result::Outcome::SameFile, {}}, namesake};
     const QString free = freeName(showDir, name);
     return {copyFile(source, showDir + free, progress), free, true};
+}
+
+SlideCopier::Outcome SlideCopier::perform(const Job &job, const CopyFile &copyFile, const FileCopy::Progress &progress)
+{
+    if (job.target.isEmpty())
+        return copyIntoShow(job.source, job.showDir, copyFile, progress);
+    return {copyFile(job.source, job.target, progress), QFileInfo(job.target).fileName()};
 }
 
 void SlideCopier::startNext()
@@ -109,7 +120,7 @@ void SlideCopier::startNext()
         m_progress.showNow();
     m_progressTick.start();
     m_watcher.setFuture(QtConcurrent::run([job = *m_running, copyFile = m_copyFile, shared = m_shared] {
-        return copyIntoShow(job.source, job.showDir, copyFile, [shared](qint64 done, qint64 total) {
+        return perform(job, copyFile, [shared](qint64 done, qint64 total) {
             shared->done = done;
             shared->total = total;
             return !shared->cancel;
@@ -121,11 +132,19 @@ void SlideCopier::showProgress()
 {
     if (m_progress.wasCancelled())
         m_shared->cancel = true;
+    m_updatingProgress = true;
     m_progress.update(m_shared->done, m_shared->total);
+    m_updatingProgress = false;
+    if (std::exchange(m_finishWaits, false))
+        finish();
 }
 
 void SlideCopier::finish()
 {
+    if (m_updatingProgress) {
+        m_finishWaits = true;
+        return;
+    }
     m_progressTick.stop();
     const bool cancelled = m_progress.wasCancelled() || m_shared->cancel;
     m_progress.end();
@@ -139,13 +158,21 @@ void SlideCopier::finish()
         startNext();
         return;
     }
-    if (!outcome.result.ok())
-        tellFailure(*job, outcome);
-    if (outcome.renamed)
-        m_renamed << QStringLiteral("\"%1\" as \"%2\"").arg(QFileInfo(job->source).fileName(), outcome.name);
-    if (job->then)
-        job->then(outcome.name);
+    if (job->done)
+        job->done(outcome.result);
+    else
+        listCopied(*job, outcome);
     startNext();
+}
+
+void SlideCopier::listCopied(const Job &job, const Outcome &outcome)
+{
+    if (!outcome.result.ok())
+        tellFailure(job, outcome);
+    if (outcome.renamed)
+        m_renamed << QStringLiteral("\"%1\" as \"%2\"").arg(QFileInfo(job.source).fileName(), outcome.name);
+    if (job.then)
+        job.then(outcome.name);
 }
 
 void SlideCopier::tellFailure(const Job &job, const Outcome &outcome)

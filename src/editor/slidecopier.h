@@ -31,13 +31,19 @@ class QWidget;
 // order the copies were asked for, with the name the file has in the show;
 // a copy that failed is told and its step runs all the same. Cancelling in
 // the progress stops the copying: the copy under way and those waiting are
-// dropped, and their steps never run.
+// dropped, and their steps never run. The same queue copies sounds in as
+// slides' attachments, under the names given.
+//
+// A progress window runs the waiting events while it updates: a copy that
+// ends meanwhile is finished after the update, never inside it, so the
+// window is never closed from within its own update.
 class SlideCopier : public QObject
 {
     Q_OBJECT
 
 public:
     using Then = std::function<void(const QString &nameInShow)>;
+    using Done = std::function<void(const FileCopy::Result &copied)>;
     using CopyFile =
         std::function<FileCopy::Result(const QString &source, const QString &target, const FileCopy::Progress &)>;
 
@@ -46,6 +52,9 @@ public:
 
     // Copies the file into the show folder (ending with a separator).
     void copy(const QString &source, const QString &showDir, Then then);
+    // Copies the file onto the target path as it is named, replacing a
+    // file there; done tells the lecturer how it went.
+    void copyTo(const QString &source, const QString &target, Done done);
     bool isBusy() const { return m_running != nullptr; }
     // Something waits for the copies: their progress shows at once.
     void hurry();
@@ -62,6 +71,9 @@ private:
         QString source;
         QString showDir;
         Then then;
+        // Set for a copy onto a name of its own.
+        QString target;
+        Done done;
     };
     struct Shared
     {
@@ -78,9 +90,12 @@ private:
 
     static Outcome copyIntoShow(const QString &source, const QString &showDir, const CopyFile &copyFile,
                                 const FileCopy::Progress &progress);
+    static Outcome perform(const Job &job, const CopyFile &copyFile, const FileCopy::Progress &progress);
+    void enqueue(Job job);
     void startNext();
     void showProgress();
     void finish();
+    void listCopied(const Job &job, const Outcome &outcome);
     void tellFailure(const Job &job, const Outcome &outcome);
     void tellRenamed();
 
@@ -94,5 +109,7 @@ private:
     QFutureWatcher<Outcome> m_watcher;
     QTimer m_progressTick;
     bool m_hurried = false;
+    bool m_updatingProgress = false;
+    bool m_finishWaits = false;
     QStringList m_renamed;
 };

@@ -239,25 +239,30 @@ bool SlideStrip::followDrag(int view, QEvent *event)
     const auto *mouse = static_cast<QMouseEvent *>(event);
     const QPoint where = mouse->globalPosition().toPoint();
     if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
-        m_dragFrom = view;
+        m_dragView = view;
+        m_dragSlide = m_slides.idAt(m_slides.position() + view);
         m_dragStart = where;
         m_dragging = false;
-    } else if (event->type() == QEvent::MouseMove && m_dragFrom >= 0 && (mouse->buttons() & Qt::LeftButton)
+    } else if (event->type() == QEvent::MouseMove && m_dragView >= 0 && (mouse->buttons() & Qt::LeftButton)
                && (where - m_dragStart).manhattanLength() >= QApplication::startDragDistance()) {
         m_dragging = true;
-        m_views[std::size_t(m_dragFrom)]->setCursor(Qt::ClosedHandCursor);
+        m_views[std::size_t(m_dragView)]->setCursor(Qt::ClosedHandCursor);
     } else if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
-        const int from = m_dragFrom;
         const bool dragged = m_dragging;
-        if (from >= 0)
-            m_views[std::size_t(from)]->unsetCursor();
-        m_dragFrom = -1;
+        if (m_dragView >= 0)
+            m_views[std::size_t(m_dragView)]->unsetCursor();
+        m_dragView = -1;
         m_dragging = false;
+        // The slide pressed on, wherever a scroll during the drag has put
+        // it; it goes onto the slide under the pointer now.
+        const int from = m_slides.positionOf(m_dragSlide);
         const int to = viewAt(where);
-        if (!dragged || from < 0 || to < 0 || to == from)
+        if (!dragged || from < 0 || to < 0)
             return false;
-        const int last = m_slides.count() - 1;
-        m_editor.moveSlide(m_slides.position() + from, std::min(m_slides.position() + to, last));
+        const int onto = std::min(m_slides.position() + to, m_slides.count() - 1);
+        if (onto == from)
+            return false;
+        m_editor.moveSlide(from, onto);
         return true;
     }
     return false;

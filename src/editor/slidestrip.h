@@ -83,7 +83,9 @@ private:
     QLabel *m_rulerRight = nullptr;
     QListWidget *m_list = nullptr;
     QTimer m_tick;
-    int m_dragFrom = -1;
+    // The view pressed on, and its slide's id (kept across scrolls).
+    int m_dragView = -1;
+    quint64 m_dragSlide = 0;
     QPoint m_dragStart;
     bool m_dragging = false;
 };

@@ -1,5 +1,7 @@
 #include "platform/caseblindlookup.h"
 
+#include "platform/foldernamecache.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -17,16 +19,11 @@ bool isOrdinaryFile(const QFileInfo &info)
 // the choice does not depend on the order the folder lists its entries in.
 QString matchingEntry(const QString &folder, const QString &wanted, QDir::Filters kind)
 {
-    QStringList matches;
-    const QStringList entries = QDir(folder).entryList(kind | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QString &entry : entries) {
-        if (entry == wanted)
-            return entry;
-        if (entry.compare(wanted, Qt::CaseInsensitive) == 0)
-            matches << entry;
-    }
+    const QStringList matches = FolderNameCache::matching(folder, wanted, kind);
     if (matches.isEmpty())
         return {};
+    if (matches.contains(wanted))
+        return wanted;
     return *std::min_element(matches.cbegin(), matches.cend());
 }
 

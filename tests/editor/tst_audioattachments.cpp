@@ -7,8 +7,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// A slide's sound clips: copied in under the lowest free number, deleted
-// together, and every failure told instead of the success message.
+Q_DECLARE_METATYPE(FileCopy::Result)
+
+// A slide's sound clips: the lowest free number for the next, the message
+// after its copy, deletion together, and every failure told instead of the
+// success message.
 class TestAudioAttachments : public QObject
 {
     Q_OBJECT
@@ -17,7 +20,8 @@ private slots:
     void init();
     void attachTakesTheLowestFreeNumber_data();
     void attachTakesTheLowestFreeNumber();
-    void failedCopyIsToldAndLeavesNoFile();
+    void copyOutcomeIsTold_data();
+    void copyOutcomeIsTold();
     void deleteRemovesOnlyThisSlidesAttachments_data();
     void deleteRemovesOnlyThisSlidesAttachments();
     void failedDeleteIsTold();
@@ -58,52 +62,60 @@ void TestAudioAttachments::attachTakesTheLowestFreeNumber_data()
 {
     QTest::addColumn<QStringList>("existing");
     QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("after 1 and 2") << QStringList{"heart.jpg.1", "heart.jpg.2"} << 3 << "Audio 3 (red)";
-    QTest::newRow("gap filled first") << QStringList{"heart.jpg.2"} << 1 << "Audio 1 (white)";
-    QTest::newRow("other spelling occupies 1") << QStringList{"HEART.JPG.1"} << 2 << "Audio 2 (blue)";
-    QTest::newRow("other slides do not count") << QStringList{"lung.jpg.1", "lung.jpg.2", "lung.jpg.3"} << 1
-                                               << "Audio 1 (white)";
-    QTest::newRow("last free") << QStringList{"heart.jpg.1", "heart.jpg.2", "heart.jpg.3"} << 4
-                               << "Audio 4 (yellow)";
-    QTest::newRow("all four taken") << QStringList{"heart.jpg.1", "heart.jpg.2", "heart.jpg.3", "heart.jpg.4"} << 0
-                                    << "You can attach no more than 4 audio files per slide!";
+    QTest::newRow("after 1 and 2") << QStringList{"heart.jpg.1", "heart.jpg.2"} << 3;
+    QTest::newRow("gap filled first") << QStringList{"heart.jpg.2"} << 1;
+    QTest::newRow("other spelling occupies 1") << QStringList{"HEART.JPG.1"} << 2;
+    QTest::newRow("other slides do not count") << QStringList{"lung.jpg.1", "lung.jpg.2", "lung.jpg.3"} << 1;
+    QTest::newRow("last free") << QStringList{"heart.jpg.1", "heart.jpg.2", "heart.jpg.3"} << 4;
+    QTest::newRow("all four taken") << QStringList{"heart.jpg.1", "heart.jpg.2", "heart.jpg.3", "heart.jpg.4"}
+                                    << 0;
 }
 
 void TestAudioAttachments::attachTakesTheLowestFreeNumber()
 {
     QFETCH(QStringList, existing);
     QFETCH(int, number);
-    QFETCH(QString, message);
     writeShowFiles(existing);
 
-    const int attached = AudioAttachments(m_dialogs).AttachAudio(showDir(), "heart.jpg", m_sounds->path(),
-                                                                 "breath.wav");
+    QCOMPARE(AudioAttachments(m_dialogs).freeNumber(showDir(), "heart.jpg"), number);
 
-    QCOMPARE(attached, number);
-    QStringList expected = existing;
-    if (number > 0)
-        expected << "heart.jpg." + QString::number(number);
-    expected.sort();
-    QCOMPARE(showFiles(), expected);
-    for (const QString &name : existing)
-        QCOMPARE(TestFiles::read(showDir() + name), "old " + name.toUtf8());
-    if (number > 0)
-        QCOMPARE(TestFiles::read(showDir() + "heart.jpg." + QString::number(number)), QByteArray("RIFF breath"));
+    existing.sort();
+    QCOMPARE(showFiles(), existing);
+    if (number > 0) {
+        QVERIFY(m_dialogs.shown.isEmpty());
+        return;
+    }
     QCOMPARE(m_dialogs.shown.size(), 1);
-    QCOMPARE(m_dialogs.shown.first().text, message);
+    QCOMPARE(m_dialogs.shown.first().text, QString("You can attach no more than 4 audio files per slide!"));
     QCOMPARE(m_dialogs.shown.first().icon, DialogService::Icon::None);
 }
 
-void TestAudioAttachments::failedCopyIsToldAndLeavesNoFile()
+void TestAudioAttachments::copyOutcomeIsTold_data()
 {
-    const int attached = AudioAttachments(m_dialogs).AttachAudio(showDir(), "heart.jpg", soundDir(),
-                                                                 "missing.wav");
-    QCOMPARE(attached, 0);
-    QCOMPARE(showFiles(), QStringList());
+    using Outcome = FileCopy::Result::Outcome;
+    QTest::addColumn<int>("number");
+    QTest::addColumn<FileCopy::Result>("copied");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("warning");
+    QTest::newRow("1 copied") << 1 << FileCopy::Result{Outcome::Copied, {}} << "Audio 1 (white)" << false;
+    QTest::newRow("2 copied") << 2 << FileCopy::Result{Outcome::Copied, {}} << "Audio 2 (blue)" << false;
+    QTest::newRow("3 already there") << 3 << FileCopy::Result{Outcome::SameFile, {}} << "Audio 3 (red)" << false;
+    QTest::newRow("4 copied") << 4 << FileCopy::Result{Outcome::Copied, {}} << "Audio 4 (yellow)" << false;
+    QTest::newRow("failed") << 2 << FileCopy::Result{Outcome::Failed, "disk full"}
+                            << "The sound \"/m/breath.wav\" could not be attached as /s/heart.jpg.2: disk full" << true;
+}
+
+void TestAudioAttachments::copyOutcomeIsTold()
+{
+    QFETCH(int, number);
+    QFETCH(FileCopy::Result, copied);
+    QFETCH(QString, message);
+    QFETCH(bool, warning);
+    AudioAttachments(m_dialogs).tellAttached(number, "/m/breath.wav", "/s/heart.jpg." + QString::number(number),
+                                             copied);
     QCOMPARE(m_dialogs.shown.size(), 1);
-    QVERIFY2(m_dialogs.shown.first().text.contains(soundDir() + "missing.wav"), qPrintable(m_dialogs.shown.first().text));
-    QCOMPARE(m_dialogs.shown.first().icon, DialogService::Icon::Warning);
+    QCOMPARE(m_dialogs.shown.first().text, message);
+    QCOMPARE(m_dialogs.shown.first().icon, warning ? DialogService::Icon::Warning : DialogService::Icon::None);
 }
 
 void TestAudioAttachments::deleteRemovesOnlyThisSlidesAttachments_data()
@@ -155,7 +167,7 @@ void TestAudioAttachments::slideNameWithAFolderIsLeftAlone()
     QVERIFY(TestFiles::write(soundDir() + "heart.jpg.1", "theirs"));
     AudioAttachments attachments(m_dialogs);
     QVERIFY(!attachments.DeleteAttachments(showDir(), soundDir() + "heart.jpg"));
-    QCOMPARE(attachments.AttachAudio(showDir(), soundDir() + "heart.jpg", soundDir(), "breath.wav"), 0);
+    QCOMPARE(attachments.freeNumber(showDir(), soundDir() + "heart.jpg"), 0);
     QCOMPARE(TestFiles::read(soundDir() + "heart.jpg.1"), QByteArray("theirs"));
     QVERIFY(!QFile::exists(soundDir() + "heart.jpg.2"));
     QCOMPARE(m_dialogs.shown.size(), 2);

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -37,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 // The editor driven through its named controls, on real show folders with
@@ -78,6 +80,8 @@ private slots:
     void arrowKeyPickThenEnter();
     void pickStaysWithTheFileList();
     void thumbnailDraggedMovesItsSlide();
+    void thumbnailDraggedWhileScrollingMovesThePressedSlide();
+    void notesThatCannotBeSavedStayInTheBox();
     void attachmentMarksShowAndPlay();
     void onlyTheWindowItselfEnlarges_data();
     void onlyTheWindowItselfEnlarges();
@@ -89,6 +93,9 @@ private:
     void pick(const QString &name);
     void appendPick(const QString &name);
     void waitForCopies();
+    // Presses on one strip view, moves and releases over another; meanwhile
+    // runs between the press and the move.
+    void dragThumbnail(int fromView, int ontoView, const std::function<void()> &meanwhile = {});
     void activateEditor();
     template<typename T> T *control(const char *name) const
     {
@@ -147,6 +154,22 @@ void TestMoose::pick(const QString &name)
 void TestMoose::waitForCopies()
 {
     QTRY_VERIFY(!m_editor->isCopying());
+}
+
+void TestMoose::dragThumbnail(int fromView, int ontoView, const std::function<void()> &meanwhile)
+{
+    ImageView *from = control<ImageView>(MooseNames::StripViews[fromView]);
+    ImageView *onto = control<ImageView>(MooseNames::StripViews[ontoView]);
+    QTRY_VERIFY(onto->isVisible());
+    const QPoint target = onto->mapToGlobal(onto->rect().center());
+
+    QTest::mousePress(from, Qt::LeftButton, {}, from->rect().center());
+    if (meanwhile)
+        meanwhile();
+    QMouseEvent move(QEvent::MouseMove, from->mapFromGlobal(target), target, Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(from, &move);
+    QTest::mouseRelease(from, Qt::LeftButton, {}, from->mapFromGlobal(target));
 }
 
 // Undo and redo are the editor window's shortcuts, so they need it active.
@@ -587,6 +610,7 @@ void TestMoose::addAndDelWorkOnTheSlideInTheNameBox()
     QTRY_VERIFY(m_editor->soundPlayer().isPlaying());
 
     QTest::mouseClick(add, Qt::LeftButton);
+    waitForCopies();
     QCOMPARE(TestFiles::read(m_show->filePath("s2.png.1")), SilentWave::bytes(2000));
     QCOMPARE(m_dialogs.shown.constLast().text, QStringLiteral("Audio 1 (white)"));
     QVERIFY(!m_editor->soundPlayer().isPlaying());
@@ -767,6 +791,7 @@ void TestMoose::pickStaysWithTheFileList()
     pick(QStringLiteral("breath.wav"));
     QTest::mouseClick(control<ImageView>(MooseNames::StripViews[0]), Qt::LeftButton);
     m_editor->editor().attachPick();
+    waitForCopies();
     QCOMPARE(TestFiles::read(m_show->filePath("s1.png.1")), SilentWave::bytes(2000));
 
     QTest::mouseClick(control<QCheckBox>(MooseNames::AudioBox), Qt::LeftButton);
@@ -783,16 +808,8 @@ void TestMoose::pickStaysWithTheFileList()
 void TestMoose::thumbnailDraggedMovesItsSlide()
 {
     openShow(TestFiles::slideNames(4));
-    ImageView *from = control<ImageView>(MooseNames::StripViews[0]);
     ImageView *onto = control<ImageView>(MooseNames::StripViews[2]);
-    QTRY_VERIFY(onto->isVisible());
-    const QPoint target = onto->mapToGlobal(onto->rect().center());
-
-    QTest::mousePress(from, Qt::LeftButton, {}, from->rect().center());
-    QMouseEvent move(QEvent::MouseMove, from->mapFromGlobal(target), target, Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(from, &move);
-    QTest::mouseRelease(from, Qt::LeftButton, {}, from->mapFromGlobal(target));
+    dragThumbnail(0, 2);
 
     QCOMPARE(m_editor->slides().entries(), (QStringList{"s2.png", "s3.png", "s1.png", "s4.png"}));
     QCOMPARE(stripFiles().mid(0, 4), (QStringList{m_state.ShowDir + "s2.png", m_state.ShowDir + "s3.png",
@@ -806,6 +823,57 @@ void TestMoose::thumbnailDraggedMovesItsSlide()
     QTest::mouseClick(onto, Qt::LeftButton);
     QCOMPARE(m_editor->slides().entries(), TestFiles::slideNames(4));
     QCOMPARE(control<QLabel>(MooseNames::NumberBox)->text(), QStringLiteral("3"));
+}
+
+// The wheel turned while the button is held scrolls the strip under the
+// drag: the slide pressed on moves, onto the slide now under the pointer.
+void TestMoose::thumbnailDraggedWhileScrollingMovesThePressedSlide()
+{
+    openShow(TestFiles::slideNames(8));
+    ImageView *from = control<ImageView>(MooseNames::StripViews[0]);
+    dragThumbnail(0, 2, [this, from] {
+        QWheelEvent wheel(from->rect().center(), from->mapToGlobal(from->rect().center()), {}, {0, -120},
+                          Qt::LeftButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(from, &wheel);
+        QCOMPARE(m_editor->slides().position(), 1);
+    });
+
+    QCOMPARE(m_editor->slides().entries(),
+             (QStringList{"s2.png", "s3.png", "s4.png", "s1.png", "s5.png", "s6.png", "s7.png", "s8.png"}));
+}
+
+// A folder where the notes file would go stands for a show folder that
+// cannot be written: the notes typed stay in the box, named as those of
+// their slide, and the editor stays open until the lecturer agrees to leave
+// them.
+void TestMoose::notesThatCannotBeSavedStayInTheBox()
+{
+    openShow(TestFiles::slideNames(2));
+    QVERIFY(QDir(m_show->path()).mkdir("s1.png.notes"));
+    auto *box = control<QPlainTextEdit>(MooseNames::NotesBox);
+    auto *caption = control<QLabel>(MooseNames::NotesCaption);
+    QSignalSpy mainWindow(m_editor.get(), &Moose::mainWindowRequested);
+    QTest::mouseClick(control<ImageView>(MooseNames::StripViews[0]), Qt::LeftButton);
+    QTest::keyClicks(box, QStringLiteral("Listen"));
+
+    QTest::mouseClick(control<ImageView>(MooseNames::StripViews[1]), Qt::LeftButton);
+    QCOMPARE(control<QLabel>(MooseNames::NumberBox)->text(), QStringLiteral("2"));
+    QCOMPARE(box->toPlainText(), QStringLiteral("Listen"));
+    QCOMPARE(caption->text(), QStringLiteral("Notes of s1.png, not saved"));
+    QCOMPARE(m_dialogs.shown.size(), 1);
+    QCOMPARE(m_dialogs.shown.first().icon, DialogService::Icon::Critical);
+    QTest::mouseClick(control<ImageView>(MooseNames::StripViews[0]), Qt::LeftButton);
+    QCOMPARE(caption->text(), QStringLiteral("Notes"));
+
+    m_dialogs.questionAnswers << false;
+    QTest::mouseClick(control<BevelButton>(MooseNames::ExitButton), Qt::LeftButton);
+    QVERIFY(m_editor->isVisible());
+    QCOMPARE(mainWindow.size(), 0);
+    QCOMPARE(box->toPlainText(), QStringLiteral("Listen"));
+
+    m_dialogs.questionAnswers << true;
+    QTest::mouseClick(control<BevelButton>(MooseNames::ExitButton), Qt::LeftButton);
+    QCOMPARE(mainWindow.size(), 1);
 }
 
 // Each thumbnail marks the attachments its slide has, in the key's
@@ -832,6 +900,7 @@ void TestMoose::attachmentMarksShowAndPlay()
     QTest::mouseClick(control<QCheckBox>(MooseNames::AudioBox), Qt::LeftButton);
     pick(QStringLiteral("breath.wav"));
     QTest::mouseClick(control<QPushButton>(MooseNames::AttachButton), Qt::LeftButton);
+    waitForCopies();
     QCOMPARE(marks(1), QStringLiteral("1-3-"));
 
     auto *third = m_editor->findChild<QLabel *>(QStringLiteral("FXImage3_Audio3"));

@@ -1,4 +1,5 @@
 #include "editor/copyprogress.h"
+#include "editor/filecomparison.h"
 #include "editor/showeditor.h"
 #include "show/showlist.h"
 #include "state/sharedstate.h"
@@ -11,21 +12,42 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
 // The copy progress the lecturer would see, recorded; the test cancels
-// through it.
+// through it. As a window-modal progress window does, it runs the events
+// that wait while it updates; a progress ended or begun inside that would
+// be a window closed from within its own update, and is counted.
 class ScriptedProgress : public CopyProgress
 {
 public:
-    void begin(const QString &fileName) override { begun << fileName; }
-    void update(qint64, qint64) override { ++updates; }
+    void begin(const QString &fileName) override
+    {
+        begun << fileName;
+        noteIfInsideUpdate();
+    }
+    void update(qint64, qint64) override
+    {
+        ++updates;
+        if (const auto hook = std::exchange(duringNextUpdate, nullptr))
+            hook();
+        updating = true;
+        QCoreApplication::processEvents();
+        updating = false;
+    }
     bool wasCancelled() const override { return cancelled; }
-    void end() override { ++ended; }
+    void end() override
+    {
+        ++ended;
+        noteIfInsideUpdate();
+    }
     void showNow() override { ++shownNow; }
 
     QStringList begun;
@@ -33,6 +55,17 @@ public:
     bool cancelled = false;
     int ended = 0;
     int shownNow = 0;
+    int insideUpdate = 0;
+    // Runs once, at the next update, before its events.
+    std::function<void()> duringNextUpdate;
+
+private:
+    void noteIfInsideUpdate()
+    {
+        if (updating)
+            ++insideUpdate;
+    }
+    bool updating = false;
 };
 
 // Holds every copy open on its thread until the test lets it go.
@@ -68,6 +101,11 @@ private slots:
     void saveAnsweredNoThenYesMovesNoListedFile();
     void undoDoesNotReachPastATidyingSave();
     void cancelInTheCopyProgressAddsNothing();
+    void copyEndingDuringAProgressUpdateFinishesAfterIt();
+    void namesakeComparisonShowsProgressAndCancels();
+    void attachCopiesOffTheUiThreadInTurn();
+    void removeOnAViewPastTheEndAsksNothing();
+    void notesThatCannotBeSavedKeepTheEditorOpen();
     void movedSlideIsUndoable();
 
 private:
@@ -99,7 +137,8 @@ void TestShowEditor::init()
     m_progress.begun.clear();
     m_progress.updates = 0;
     m_progress.cancelled = false;
-    m_progress.ended = m_progress.shownNow = 0;
+    m_progress.ended = m_progress.shownNow = m_progress.insideUpdate = 0;
+    m_progress.duringNextUpdate = nullptr;
     QVERIFY(TestFiles::writePicture(m_media->filePath("pick.png"), Qt::red));
     QVERIFY(TestFiles::writePicture(m_media->filePath("more.png"), Qt::green));
 }
@@ -304,6 +343,133 @@ void TestShowEditor::cancelInTheCopyProgressAddsNothing()
     QCOMPARE(m_gate.held.load(), 1);
     QCOMPARE(QDir(m_show->path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"s1.png", "s2.png", "show.shw"}));
+}
+
+// The copy ends while the progress runs its events in an update: it is
+// finished, and the next one begun, once the update is over.
+void TestShowEditor::copyEndingDuringAProgressUpdateFinishesAfterIt()
+{
+    openShow(TestFiles::slideNames(2));
+    m_editor->copier().setCopyFile(m_gate.copyFile());
+    m_editor->appendFile(m_media->filePath("pick.png"));
+    m_editor->appendFile(m_media->filePath("more.png"));
+    QTRY_COMPARE(m_gate.held.load(), 1);
+    m_progress.duringNextUpdate = [this] {
+        m_gate.released.release(2);
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+    };
+    QTRY_VERIFY(!m_editor->isCopying());
+
+    QCOMPARE(m_progress.insideUpdate, 0);
+    QCOMPARE(m_progress.ended, 2);
+    QCOMPARE(m_editor->slides().entries(), TestFiles::slideNames(2) << "pick.png" << "more.png");
+}
+
+// A namesake is compared block by block with the progress of a copy, and
+// the lecturer's cancel stops the comparison.
+void TestShowEditor::namesakeComparisonShowsProgressAndCancels()
+{
+    QByteArray bytes(3 * (1 << 20) + 512, 'x');
+    QVERIFY(TestFiles::write(m_media->filePath("movie.avi"), bytes));
+    QVERIFY(TestFiles::write(showFile("movie.avi"), bytes));
+    bytes[bytes.size() - 1] = 'y';
+    QVERIFY(TestFiles::write(m_otherMedia->filePath("movie.avi"), bytes));
+    QList<qint64> told;
+    const auto tell = [&told](qint64 done, qint64 total) {
+        told << done << total;
+        return true;
+    };
+    using Outcome = FileComparison::Outcome;
+
+    QCOMPARE(FileComparison::compare(m_media->filePath("movie.avi"), showFile("movie.avi"), tell), Outcome::Same);
+    const qint64 size = bytes.size();
+    QCOMPARE(told, (QList<qint64>{1 << 20, size, 2 << 20, size, 3 << 20, size, size, size}));
+    QCOMPARE(FileComparison::compare(m_otherMedia->filePath("movie.avi"), showFile("movie.avi")), Outcome::Different);
+    int asked = 0;
+    QCOMPARE(FileComparison::compare(m_media->filePath("movie.avi"), showFile("movie.avi"),
+                                     [&asked](qint64, qint64) { return ++asked > 1; }),
+             Outcome::Cancelled);
+    QCOMPARE(asked, 1);
+}
+
+// Add copies the sound off the UI thread as a slide is copied; a second Add
+// waits for the first and takes the next number. What could not be copied
+// is told.
+void TestShowEditor::attachCopiesOffTheUiThreadInTurn()
+{
+    QVERIFY(TestFiles::write(m_media->filePath("breath.wav"), "RIFF breath"));
+    QVERIFY(TestFiles::write(m_media->filePath("cough.wav"), "RIFF cough"));
+    openShow(TestFiles::slideNames(2));
+    QVERIFY(TestFiles::write(showFile("S1.PNG.1"), "old"));
+    m_editor->copier().setCopyFile(m_gate.copyFile());
+    m_editor->slides().setName("s1.png");
+    QSignalSpy changed(m_editor.get(), &ShowEditor::attachmentsChanged);
+
+    m_editor->setPick(m_media->filePath("breath.wav"));
+    m_editor->attachPick();
+    m_editor->setPick(m_media->filePath("cough.wav"));
+    m_editor->attachPick();
+    QTRY_COMPARE(m_gate.held.load(), 1);
+    QVERIFY(m_dialogs.shown.isEmpty());
+    QVERIFY(!QFile::exists(showFile("s1.png.2")));
+    QCOMPARE(m_progress.shownNow, 1);
+
+    m_gate.released.release(2);
+    QTRY_VERIFY(!m_editor->isCopying());
+    QCOMPARE(TestFiles::read(showFile("s1.png.2")), QByteArray("RIFF breath"));
+    QCOMPARE(TestFiles::read(showFile("s1.png.3")), QByteArray("RIFF cough"));
+    QCOMPARE(m_dialogs.shown.size(), 2);
+    QCOMPARE(m_dialogs.shown.at(0).text, QStringLiteral("Audio 2 (blue)"));
+    QCOMPARE(m_dialogs.shown.at(1).text, QStringLiteral("Audio 3 (red)"));
+    QCOMPARE(changed.size(), 2);
+
+    m_gate.released.release();
+    m_editor->setPick(m_media->filePath("missing.wav"));
+    m_editor->attachPick();
+    QTRY_VERIFY(!m_editor->isCopying());
+    QVERIFY(!QFile::exists(showFile("s1.png.4")));
+    QCOMPARE(m_dialogs.shown.size(), 3);
+    QVERIFY2(m_dialogs.shown.constLast().text.contains(m_media->filePath("missing.wav")),
+             qPrintable(m_dialogs.shown.constLast().text));
+    QCOMPARE(m_dialogs.shown.constLast().icon, DialogService::Icon::Warning);
+}
+
+// A double-click on a view that shows no slide asks nothing and removes
+// nothing.
+void TestShowEditor::removeOnAViewPastTheEndAsksNothing()
+{
+    openShow(TestFiles::slideNames(2));
+    m_dialogs.questionAnswers << true;
+    m_editor->removeView(3);
+    QVERIFY(m_dialogs.shown.isEmpty());
+    QCOMPARE(m_editor->slides().entries(), TestFiles::slideNames(2));
+    QCOMPARE(m_editor->slides().showChanged(), std::int16_t(0));
+}
+
+// Notes that cannot be written (a folder stands where their file would go)
+// keep every way out from leaving unless the lecturer agrees to leave them.
+void TestShowEditor::notesThatCannotBeSavedKeepTheEditorOpen()
+{
+    openShow(TestFiles::slideNames(2));
+    QVERIFY(QDir(m_show->path()).mkdir("s1.png.notes"));
+    QSignalSpy mainWindow(m_editor.get(), &ShowEditor::mainWindowRequested);
+    QSignalSpy presentation(m_editor.get(), &ShowEditor::presentationRequested);
+    QSignalSpy credits(m_editor.get(), &ShowEditor::creditsRequested);
+    m_editor->slides().setName("s1.png");
+    m_editor->notes().edit("Listen to the heart");
+
+    m_editor->exit();
+    m_editor->start(0);
+    m_editor->leaveForCredits();
+    QCOMPARE(mainWindow.size() + presentation.size() + credits.size(), 0);
+    QCOMPARE(m_dialogs.shown.size(), 3);
+    QVERIFY(m_dialogs.shown.first().text.contains("s1.png"));
+    QCOMPARE(m_dialogs.shown.first().kind, ScriptedDialogService::Shown::Kind::Question);
+    QCOMPARE(m_editor->notes().text(), QStringLiteral("Listen to the heart"));
+
+    m_dialogs.questionAnswers << true;
+    m_editor->exit();
+    QCOMPARE(mainWindow.size(), 1);
 }
 
 void TestShowEditor::movedSlideIsUndoable()

@@ -5,6 +5,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <ctime>
+
 namespace {
 
 // Makes the entries below the folder: a name ending in "/" is a folder,
@@ -22,6 +27,15 @@ bool makeEntries(const QString &folder, const QStringList &entries)
     return true;
 }
 
+// Puts the folder's change time an hour back, as that of a folder left
+// alone for a while, whose listing is kept between lookups.
+bool settle(const QString &folder)
+{
+    const timespec hourAgo{std::time(nullptr) - 3600, 0};
+    const timespec times[2] = {hourAgo, hourAgo};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0) == 0;
+}
+
 } // namespace
 
 class TestCaseBlindLookup : public QObject
@@ -33,6 +47,7 @@ private slots:
     void findsTheSpellingOnDisk();
     void pathKeepsTheNameWhenNothingMatches();
     void pathOfAnAbsoluteName();
+    void settledFolderFollowsItsChanges();
 };
 
 void TestCaseBlindLookup::findsTheSpellingOnDisk_data()
@@ -91,6 +106,31 @@ void TestCaseBlindLookup::pathOfAnAbsoluteName()
     QVERIFY(makeEntries(show.path(), {"Lung/heart.jpg.1"}));
     const QString asked = show.path() + "/LUNG/HEART.JPG.1";
     QCOMPARE(CaseBlindLookup::path(QString(), asked), show.path() + "/Lung/heart.jpg.1");
+}
+
+// A listing kept for a folder left alone still follows every file added,
+// renamed or removed after it was taken.
+void TestCaseBlindLookup::settledFolderFollowsItsChanges()
+{
+    QTemporaryDir show;
+    const QString showDir = show.path() + QDir::separator();
+    QVERIFY(makeEntries(show.path(), {"heart.jpg.1"}));
+    QVERIFY(settle(show.path()));
+    QCOMPARE(CaseBlindLookup::find(showDir, "HEART.JPG.2"), QString());
+    QCOMPARE(CaseBlindLookup::find(showDir, "HEART.JPG.1"), QStringLiteral("heart.jpg.1"));
+
+    QVERIFY(TestFiles::write(showDir + "Heart.jpg.2", {}));
+    QCOMPARE(CaseBlindLookup::find(showDir, "HEART.JPG.2"), QStringLiteral("Heart.jpg.2"));
+
+    QVERIFY(settle(show.path()));
+    QCOMPARE(CaseBlindLookup::find(showDir, "HEART.JPG.2"), QStringLiteral("Heart.jpg.2"));
+    QVERIFY(QFile::rename(showDir + "Heart.jpg.2", showDir + "HEART.jpg.2"));
+    QCOMPARE(CaseBlindLookup::find(showDir, "heart.jpg.2"), QStringLiteral("HEART.jpg.2"));
+
+    QVERIFY(settle(show.path()));
+    QCOMPARE(CaseBlindLookup::find(showDir, "heart.jpg.2"), QStringLiteral("HEART.jpg.2"));
+    QVERIFY(QFile::remove(showDir + "HEART.jpg.2"));
+    QCOMPARE(CaseBlindLookup::find(showDir, "heart.jpg.2"), QString());
 }
 
 QTEST_MAIN(TestCaseBlindLookup)
