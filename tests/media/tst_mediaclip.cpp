@@ -75,6 +75,8 @@ struct WatchedClip {
             shown.push_back(picture);
         });
     }
+    // The play stops before what its watcher writes to goes.
+    ~WatchedClip() { clip.stop(); }
     std::vector<MediaClip::Shown> pictures()
     {
         QMutexLocker locker(&mutex);
