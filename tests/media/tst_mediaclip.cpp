@@ -27,6 +27,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -38,6 +39,22 @@ constexpr qint64 frameTime = 100000;
 int threadCount()
 {
     return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// Decode threads of this process waiting in a system call that opens a file,
+// as readers of a FIFO nobody writes to do.
+int decodeThreadsWaitingInOpen()
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    int waiting = 0;
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + "/comm"));
+        QFile call(tasks.filePath(task + "/syscall"));
+        if (name.open(QIODevice::ReadOnly) && call.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "media clip"
+            && call.readAll().startsWith(QByteArray::number(SYS_openat) + ' '))
+            ++waiting;
+    }
+    return waiting;
 }
 
 // A simulated clock that tells the decode thread sleeping on it which stop
@@ -362,6 +379,7 @@ void TestMediaClip::stopLeavesAStuckReadBehind()
     QTest::ignoreMessage(QtWarningMsg, leftBehind);
     WatchedClip watched;
     watched.clip.play(fifo);
+    QTRY_COMPARE_WITH_TIMEOUT(decodeThreadsWaitingInOpen(), 1, waitLimit);
     watched.clip.stop();
     QVERIFY(!watched.clip.isPlaying());
     watched.clip.play(clips + "frames.avi");
@@ -369,10 +387,11 @@ void TestMediaClip::stopLeavesAStuckReadBehind()
     {
         WatchedClip destroyed;
         destroyed.clip.play(fifo);
+        QTRY_COMPARE_WITH_TIMEOUT(decodeThreadsWaitingInOpen(), 2, waitLimit);
     }
     // A writer that comes and goes lets both reads return.
-    int writer = -1;
-    QTRY_VERIFY((writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK)) >= 0);
+    const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+    QVERIFY(writer >= 0);
     ::close(writer);
     QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threadsBefore, waitLimit);
     QCOMPARE(watched.started.count(), 1);
