@@ -3,10 +3,14 @@
 //   - how soon a video view shows the first frame after the play command
 //     (20 plays of each clip);
 //   - the processor time the engine spends per second of movie while it
-//     plays the clip at its own pace into a 640 x 480 picture, against the
-//     floor: the same clip decoded and converted to the same pictures and
-//     sound by a bare loop over FFmpeg's libraries in the same run (and, for
-//     comparison only, the same loop paced at the clip's frame rate);
+//     plays the clip at its own pace into a 640 x 480 picture, against
+//     FFmpeg's own command-line tool paced at real time in the same run
+//     (`ffmpeg -re -threads 1 -i CLIP -vf scale=640:480 -f null -`: the same
+//     clip decoded and scaled to the same size, shown nowhere), which the
+//     engine, though it also paints and plays the sound, should not exceed;
+//     and, for information only, against the floor: the same clip decoded
+//     and converted to the same pictures and sound by a bare loop over
+//     FFmpeg's libraries, flat out and paced at the clip's frame rate;
 //   - how far the picture handed to the user-interface thread is from the
 //     clip's clock (the sound's, with a sound output) when it arrives there.
 // The last line sums it up.
@@ -21,6 +25,7 @@
 #include <QEventLoop>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QProcess>
 #include <QTimer>
 
 extern "C" {
@@ -37,6 +42,8 @@ extern "C" {
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
+
 namespace {
 constexpr int FirstFramePlays = 20;
 constexpr int Width = 640;
@@ -47,6 +54,15 @@ double processCpuMs()
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+}
+
+// Processor time of the children this process has waited for.
+double childrenCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval &time) { return time.tv_sec * 1000.0 + time.tv_usec / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 double percentile95(std::vector<double> values)
@@ -138,6 +154,27 @@ EngineRun playThrough(const QString &clip)
     run.cpuMs = processCpuMs() - cpuBefore;
     run.movieSeconds = (lastStart + 40000) / 1e6;
     return run;
+}
+
+// FFmpeg's command-line tool playing the clip as a player would, at real time
+// on one decoding thread, its pictures scaled to the engine's size and shown
+// nowhere. Negative when it cannot run.
+double ffmpegCpuMs(const QString &clip)
+{
+    const double before = childrenCpuMs();
+    QProcess ffmpeg;
+    ffmpeg.setStandardOutputFile(QProcess::nullDevice());
+    ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"),
+                                            QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-re"),
+                                            QStringLiteral("-threads"), QStringLiteral("1"), QStringLiteral("-i"), clip,
+                                            QStringLiteral("-vf"), QStringLiteral("scale=%1:%2").arg(Width).arg(Height),
+                                            QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+    if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0) {
+        std::fprintf(stderr, "ffmpeg did not play %s: %s\n", qPrintable(clip),
+                     qPrintable(QString::fromLocal8Bit(ffmpeg.readAllStandardError()).trimmed()));
+        return -1;
+    }
+    return childrenCpuMs() - before;
 }
 
 enum class Pace { FastAsItGoes, FrameRate };
@@ -234,25 +271,32 @@ int main(int argc, char *argv[])
     std::vector<double> firstFrames;
     std::vector<double> offsets;
     double engineCpu = 0;
+    double ffmpegCpu = 0;
     double floorCpu = 0;
     double movieSeconds = 0;
     for (const QString &clip : clips) {
         const std::vector<double> times = firstFrameTimes(clip);
         firstFrames.insert(firstFrames.end(), times.begin(), times.end());
         const EngineRun run = playThrough(clip);
+        const double ffmpeg = ffmpegCpuMs(clip);
         const double floor = bareLoopCpuMs(clip, Pace::FastAsItGoes);
         const double pacedFloor = bareLoopCpuMs(clip, Pace::FrameRate);
         offsets.insert(offsets.end(), run.offsetsMs.begin(), run.offsetsMs.end());
         engineCpu += run.cpuMs;
+        ffmpegCpu += ffmpeg;
         floorCpu += floor;
         movieSeconds += run.movieSeconds;
-        std::printf("%s: first frame p95 %.1f ms; %.1f s played, %zu pictures; cpu %.0f ms, floor %.0f ms "
-                    "(%.0f ms paced at its frame rate); av offset p95 %.1f ms\n",
+        std::printf("%s: first frame p95 %.1f ms; %.1f s played, %zu pictures; cpu %.0f ms, ffmpeg -re %.0f ms "
+                    "(engine/ffmpeg %.2f); for information only: floor %.0f ms (%.0f ms paced at its frame "
+                    "rate); av offset p95 %.1f ms\n",
                     qPrintable(clip.section(QLatin1Char('/'), -1)), percentile95(times), run.movieSeconds,
-                    run.offsetsMs.size(), run.cpuMs, floor, pacedFloor, percentile95(run.offsetsMs));
+                    run.offsetsMs.size(), run.cpuMs, ffmpeg, run.cpuMs / ffmpeg, floor, pacedFloor,
+                    percentile95(run.offsetsMs));
         std::fflush(stdout);
     }
-    std::printf("first frame p95: %.1f ms cpu per movie second: %.1f ms floor: %.1f ms av offset p95: %.1f ms\n",
-                percentile95(firstFrames), engineCpu / movieSeconds, floorCpu / movieSeconds, percentile95(offsets));
+    std::printf("first frame p95: %.1f ms cpu per movie second: %.1f ms ffmpeg -re: %.1f ms engine/ffmpeg: %.2f "
+                "floor: %.1f ms av offset p95: %.1f ms\n",
+                percentile95(firstFrames), engineCpu / movieSeconds, ffmpegCpu / movieSeconds, engineCpu / ffmpegCpu,
+                floorCpu / movieSeconds, percentile95(offsets));
     return 0;
 }

@@ -3,8 +3,11 @@
 // A movie that stops short of its end (a freeze) shows far fewer frames and
 // never raises its end. Run it on a real display (e.g. Xvfb).
 //
-// Usage: bench_movie_under_load [busy threads (4)] [movie.avi]
-// Without a movie it plays the 10-second 320 x 240 test clip the build makes.
+// Usage: bench_movie_under_load [busy threads (4)] [movie | 4k]
+// Without a movie it plays the 10-second 320 x 240 test clip the build makes;
+// "4k" plays what a phone records: 3840 x 2160 HEVC at 30 frames a second,
+// 5 seconds, no sound (made in the temporary folder on the first run; the
+// encoding takes a minute).
 
 #include "controls/videoview.h"
 #include "presentation/moviewindow.h"
@@ -16,26 +19,63 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTimer>
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
 
 #include <cstdio>
 
 namespace {
 
-// Frames the movie holds, from the total in its AVI main header.
-int framesInAvi(const QString &path)
+// Frames the movie holds, counted packet by packet: headers are not to be
+// trusted (a remuxed AVI's counts frames that are not there).
+int framesIn(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    AVFormatContext *format = nullptr;
+    if (avformat_open_input(&format, QFile::encodeName(path).constData(), nullptr, nullptr) < 0)
         return 0;
-    const QByteArray head = file.read(4096);
-    const qsizetype header = head.indexOf("avih");
-    constexpr int totalFramesOffset = 8 + 16;
-    if (header < 0 || header + totalFramesOffset + 4 > head.size())
-        return 0;
-    const auto *bytes = reinterpret_cast<const uchar *>(head.constData() + header + totalFramesOffset);
-    return int(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | uint(bytes[3]) << 24);
+    int frames = 0;
+    const int stream = avformat_find_stream_info(format, nullptr) < 0
+                           ? -1
+                           : av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    AVPacket *packet = av_packet_alloc();
+    while (stream >= 0 && av_read_frame(format, packet) >= 0) {
+        if (packet->stream_index == stream && packet->size > 0)
+            ++frames;
+        av_packet_unref(packet);
+    }
+    av_packet_free(&packet);
+    avformat_close_input(&format);
+    return frames;
+}
+
+// The phone's movie, made once and kept in the temporary folder. A little
+// noise makes it compress as camera pictures do, not as flat test colours.
+QString phoneMovie()
+{
+    const QString path = QDir::temp().filePath(QStringLiteral("voskhorn-bench-hevc-3840x2160-30fps-5s.mp4"));
+    if (QFile::exists(path))
+        return path;
+    std::fprintf(stderr, "making %s (once; about a minute)\n", qPrintable(path));
+    const QString partial = path + QStringLiteral(".part.mp4");
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::ForwardedChannels);
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {"-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                  "testsrc2=size=3840x2160:rate=30:duration=5", "-vf", "noise=alls=8:allf=t", "-c:v", "libx265",
+                  "-preset", "ultrafast", "-x265-params", "log-level=error", "-pix_fmt", "yuv420p", "-tag:v", "hvc1",
+                  partial});
+    if (!ffmpeg.waitForFinished(-1) || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0
+        || !QFile::rename(partial, path)) {
+        QFile::remove(partial);
+        return {};
+    }
+    return path;
 }
 
 // Counts paints of the view that put a frame on screen it had not shown yet,
@@ -83,8 +123,10 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     const QStringList arguments = application.arguments().mid(1);
     const int busy = arguments.isEmpty() ? 4 : arguments.first().toInt();
-    const QString movie = arguments.size() > 1 ? arguments.at(1) : QStringLiteral(BENCH_LOAD_MOVIE);
-    const int total = framesInAvi(movie);
+    QString movie = arguments.size() > 1 ? arguments.at(1) : QStringLiteral(BENCH_LOAD_MOVIE);
+    if (movie == QLatin1String("4k"))
+        movie = phoneMovie();
+    const int total = framesIn(movie);
     if (total <= 0) {
         std::fprintf(stderr, "cannot read the frame count of %s\n", qPrintable(movie));
         return 2;

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int Slides = 1000;
 constexpr int Openings = 7;
+const QString ShowFolder = QStringLiteral("/lectures/Long Lecture");
 
 class NoSpreadsheet : public DefaultHandler
 {
@@ -31,7 +32,7 @@ void writeLecture(const QString &folder)
 {
     RecordWriter writer;
     const QDateTime began(QDate(2026, 12, 14), QTime(9, 15));
-    writer.begin(folder, QStringLiteral("Long Lecture"), began);
+    writer.begin(folder, ShowFolder, began);
     double at = 0.0;
     for (int i = 0; i < Slides; ++i) {
         const double stayed = 1.0 + (i * 37 % 11);
@@ -45,7 +46,7 @@ double openOnce(const QString &folder, SilentDialogs &dialogs, NoSpreadsheet &sp
 {
     QElapsedTimer clock;
     clock.start();
-    RecordChartWindow window(folder, QStringLiteral("Long Lecture"), dialogs, spreadsheet);
+    RecordChartWindow window(folder, ShowFolder, dialogs, spreadsheet);
     window.resize(1200, 700);
     window.show();
     window.chartView()->repaint();

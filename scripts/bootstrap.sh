@@ -14,8 +14,8 @@ packages=(
     qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
     # the desktop's default programs (the browser for the help page)
     libglib2.0-dev
-    # playing sound and movies: FFmpeg's libraries decode, Qt's audio sink plays
-    libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev pulseaudio
+    # playing sound and movies: FFmpeg's libraries decode (and deinterlace), Qt's audio sink plays
+    libavformat-dev libavcodec-dev libavfilter-dev libavutil-dev libswscale-dev libswresample-dev pulseaudio
     # fonts the windows draw with
     fonts-dejavu-core fonts-dejavu-extra
     # a face with the widths of Arial, which the breath sounds board is laid out for
@@ -24,6 +24,8 @@ packages=(
     sox espeak-ng ffmpeg imagemagick
     # tests: a real X server, clipboard and window tools, PDF pages
     xvfb xauth x11-utils xclip xdotool poppler-utils matchbox-window-manager
+    # tests: screens connected and disconnected on the offscreen platform (Qt's platform interface)
+    qt6-base-private-dev
     # tests: a private session bus for the screen saver's interface
     dbus-daemon
     # tests: a password-protected PDF

@@ -1,3 +1,4 @@
+#include "app/firstexposurewatch.h"
 #include "app/programwindows.h"
 #include "platform/currentfolder.h"
 #include "platform/giodefaulthandler.h"
@@ -8,10 +9,14 @@
 #include "platform/qtprocesslauncher.h"
 #include "shell/begin.h"
 #include "shell/commandline.h"
+#include "shell/mainwindow.h"
+#include "shell/shellcontroller.h"
 #include "state/filesystemfunctions.h"
 #include "state/sharedstate.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 namespace {
 
@@ -19,6 +24,18 @@ void nameTheApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Voskhorn"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+}
+
+// Whoever times the start (the start-up benchmark) asks, through the
+// environment, to hear when the main window first reached the screen.
+void announceMainWindowWhenAsked(ProgramWindows &windows)
+{
+    if (!qEnvironmentVariableIsSet("VOSKHORN_ANNOUNCE_MAIN_WINDOW"))
+        return;
+    new FirstExposureWatch(*windows.shell().mainWindow(), [] {
+        std::puts("main window shown");
+        std::fflush(stdout);
+    });
 }
 
 int runTheProgram(int argc, char *argv[])
@@ -48,6 +65,7 @@ int runTheProgram(int argc, char *argv[])
         windows.openShowFile(commandLine.showFile());
     if (!commandLine.pdfFile().isEmpty())
         windows.importPdf(commandLine.pdfFile());
+    announceMainWindowWhenAsked(windows);
     return QApplication::exec();
 }
 

@@ -10,7 +10,6 @@
 #include "presentation/presentationstarter.h"
 #include "presentation/slidescreenchoice.h"
 #include "records/recordchartwindow.h"
-#include "records/recordfiles.h"
 #include "shell/mainwindow.h"
 #include "shell/shellcontroller.h"
 #include "state/sharedstate.h"
@@ -58,6 +57,7 @@ ProgramWindows::ProgramWindows(SharedState &state, DialogService &dialogs, Proce
     });
     connect(qApp, &QGuiApplication::screenAdded, this, &ProgramWindows::applyDisplay);
     connect(qApp, &QGuiApplication::screenRemoved, this, &ProgramWindows::applyDisplay);
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, &ProgramWindows::applyDisplay);
     connect(m_presentation.get(), &PresentationStarter::mainWindowRequested, m_shell.get(),
             &ShellController::showMainWindow);
     m_presentation->setSorterAvailable(true);
@@ -160,8 +160,7 @@ void ProgramWindows::showLectureRecord()
 {
     if (m_lectureRecord)
         m_lectureRecord->close();
-    m_lectureRecord = new RecordChartWindow(recordsFolder(), RecordFiles::showNameOf(m_state.ShowDir), m_dialogs,
-                                            *m_spreadsheet);
+    m_lectureRecord = new RecordChartWindow(recordsFolder(), m_state.ShowDir, m_dialogs, *m_spreadsheet);
     m_lectureRecord->show();
     m_lectureRecord->raise();
     m_lectureRecord->activateWindow();

@@ -9,6 +9,7 @@
 #include "platform/screenplacement.h"
 #include "platform/twips.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 
@@ -51,6 +52,7 @@ AutoShowWindow::AutoShowWindow(const QString &showDir, const QString &homeDir, P
     m_movieWatch.setInterval(MovieWatchMs);
     connect(&m_movieWatch, &QTimer::timeout, this, &AutoShowWindow::watchMovie);
     connect(m_songs, &SongPlayer::playingFinished, this, &AutoShowWindow::songFinished);
+    connect(qApp, &QGuiApplication::screenRemoved, this, &AutoShowWindow::screenDisconnected);
 }
 
 // The picture views decode through the window's decoder: they go first.
@@ -123,10 +125,26 @@ void AutoShowWindow::setSongRetryInterval(int milliseconds)
     m_songs->setMinimumInterval(milliseconds);
 }
 
+// A screen connected or disconnected while the show plays: it moves to the
+// screen it is given at once and lays itself out there again.
 void AutoShowWindow::setDisplay(QScreen *screen, bool fillScreen)
 {
+    if (m_screen)
+        disconnect(m_screen, &QScreen::geometryChanged, this, &AutoShowWindow::placeOnScreen);
     m_screen = screen;
     m_fillScreen = fillScreen;
+    if (screen)
+        connect(screen, &QScreen::geometryChanged, this, &AutoShowWindow::placeOnScreen);
+    if (m_loaded && !m_leaving)
+        placeOnScreen();
+}
+
+// Its screen disconnected, and no other given yet: the show goes on on the
+// screen that is left first.
+void AutoShowWindow::screenDisconnected(QScreen *screen)
+{
+    if (screen == m_screen)
+        setDisplay(QGuiApplication::primaryScreen(), m_fillScreen);
 }
 
 void AutoShowWindow::setScreenSaver(ScreenSaver *screenSaver)
@@ -155,22 +173,32 @@ void AutoShowWindow::layOut(const QSize &stage)
     }
 }
 
+void AutoShowWindow::placeOnScreen()
+{
+    if (!m_screen) {
+        // The window alone, at the layout's size.
+        setFixedSize(Twips::toPixels(WindowWidthTwips, WindowHeightTwips));
+        m_stage->setGeometry(rect());
+        layOut(size());
+        ScreenPlacement::centre(*this);
+        return;
+    }
+    // The whole screen goes black; the layout lies in its middle.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    ScreenPlacement::putOn(*this, m_screen);
+    const QRect screen = m_screen->geometry();
+    setGeometry(screen);
+    const QRect stage = stageOn(QRect(QPoint(), screen.size()), m_fillScreen);
+    m_stage->setGeometry(stage);
+    layOut(stage.size());
+}
+
 void AutoShowWindow::load()
 {
     m_effects.FillEffectPool();
-    if (m_screen) {
-        // The whole screen goes black; the layout lies in its middle.
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        ScreenPlacement::putOn(*this, m_screen);
-        const QRect screen = m_screen->geometry();
-        setGeometry(screen);
-        const QRect stage = stageOn(QRect(QPoint(), screen.size()), m_fillScreen);
-        m_stage->setGeometry(stage);
-        layOut(stage.size());
-    } else {
-        ScreenPlacement::centre(*this);
-    }
+    placeOnScreen();
+    m_loaded = true;
     setCursor(Qt::BlankCursor);
     if (m_awake)
         m_awake->hold();

@@ -73,6 +73,9 @@ public:
     void setSongRetryInterval(int milliseconds);
     // Plays on that screen, filling it with black, the layout at its
     // designed size or as large as fits; none: the window alone, centred.
+    // A show playing moves there at once, and follows the screen's size
+    // when it changes; should the screen be disconnected, it goes on on
+    // the primary one.
     void setDisplay(QScreen *screen, bool fillScreen);
     // Held off from load until the show is left; none: left alone.
     void setScreenSaver(ScreenSaver *screenSaver);
@@ -108,6 +111,8 @@ private:
     };
 
     void buildViews();
+    void placeOnScreen();
+    void screenDisconnected(QScreen *screen);
     void layOut(const QSize &stage);
     // A hidden view of the window at its place in twips.
     template<typename View> View *makeView(const char *name, int left, int top, int width, int height);
@@ -147,6 +152,7 @@ private:
     QTimer m_movieWatch;
     qint64 m_lastFrameKey = 0;
     int m_stillForMs = 0;
+    bool m_loaded = false;
     bool m_leaving = false;
     // The views lie on the stage, at their places in twips.
     QWidget *m_stage;

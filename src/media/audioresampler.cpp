@@ -6,6 +6,39 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
+#include <vector>
+
+namespace {
+// The layouts to read a frame's channels as, best first: the one it names,
+// the usual one for its channel count, then the first speaker positions in
+// their order. The converter mixes only layouts it knows how to mix down
+// (not an LFE pair, a custom order, or nine unnamed channels): sound in one
+// of those still plays, read as one of the others.
+std::vector<AVChannelLayout> readingLayouts(const AVFrame *frame)
+{
+    const int channels = frame->ch_layout.nb_channels;
+    std::vector<AVChannelLayout> layouts(3);
+    av_channel_layout_copy(&layouts[0], &frame->ch_layout);
+    av_channel_layout_default(&layouts[1], channels);
+    if (channels > 0 && channels < 64)
+        av_channel_layout_from_mask(&layouts[2], (uint64_t(1) << channels) - 1);
+    return layouts;
+}
+
+SwrContext *converter(AVChannelLayout &input, const AVFrame *frame, const AudioFormat &output)
+{
+    AVChannelLayout outputLayout{};
+    av_channel_layout_default(&outputLayout, output.channels);
+    SwrContext *context = nullptr;
+    if (swr_alloc_set_opts2(&context, &outputLayout, AV_SAMPLE_FMT_S16, output.sampleRate, &input,
+                            AVSampleFormat(frame->format), frame->sample_rate, 0, nullptr) < 0
+        || swr_init(context) < 0)
+        swr_free(&context);
+    av_channel_layout_uninit(&outputLayout);
+    return context;
+}
+} // namespace
+
 AudioResampler::AudioResampler(const AudioFormat &output)
     : m_output(output)
 {
@@ -22,23 +55,17 @@ bool AudioResampler::fits(const AVFrame *frame) const
         && frame->ch_layout.nb_channels == m_inputChannels;
 }
 
-// Old files often name no channel layout: the usual one for the count is taken.
+// Old files often name no channel layout: the usual one for the count is
+// taken, as for layouts the converter cannot mix.
 void AudioResampler::setUp(const AVFrame *frame)
 {
     swr_free(&m_context);
-    AVChannelLayout input{};
-    if (frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
-        av_channel_layout_default(&input, frame->ch_layout.nb_channels);
-    else
-        av_channel_layout_copy(&input, &frame->ch_layout);
-    AVChannelLayout output{};
-    av_channel_layout_default(&output, m_output.channels);
-    if (swr_alloc_set_opts2(&m_context, &output, AV_SAMPLE_FMT_S16, m_output.sampleRate, &input,
-                            AVSampleFormat(frame->format), frame->sample_rate, 0, nullptr) < 0
-        || swr_init(m_context) < 0)
-        swr_free(&m_context);
-    av_channel_layout_uninit(&input);
-    av_channel_layout_uninit(&output);
+    std::vector<AVChannelLayout> inputs = readingLayouts(frame);
+    for (AVChannelLayout &input : inputs) {
+        if (!m_context && input.order == AV_CHANNEL_ORDER_NATIVE)
+            m_context = converter(input, frame, m_output);
+        av_channel_layout_uninit(&input);
+    }
     m_inputRate = frame->sample_rate;
     m_inputFormat = frame->format;
     m_inputChannels = frame->ch_layout.nb_channels;

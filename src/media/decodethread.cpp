@@ -1,6 +1,7 @@
 #include "media/decodethread.h"
 
-#include "media/playback.h"
+#include "media/mediaengine.h"
+#include "media/playbackrun.h"
 #include "media/reportgate.h"
 #include "media/stopflag.h"
 
@@ -21,13 +22,13 @@ constexpr std::chrono::milliseconds LongestStop{1000};
 struct DecodeThread::Play {
     Play(const QString &path, MediaSource::Streams streams, const MediaOutputs &outputs, PlaybackListener &listener)
         : gate(listener)
-        , playback(path, streams, outputs, gate, stop)
+        , playback(MediaEngine::instance().playback(path, streams, outputs, gate, stop))
     {
     }
 
     StopFlag stop;
     ReportGate gate;
-    Playback playback;
+    std::unique_ptr<PlaybackRun> playback;
     std::mutex endMutex;
     std::condition_variable endSignal;
     bool ended = false;
@@ -54,7 +55,7 @@ DecodeThread::~DecodeThread()
 
 void DecodeThread::run(Play &play)
 {
-    play.playback.run();
+    play.playback->run();
     {
         std::lock_guard lock(play.endMutex);
         play.ended = true;

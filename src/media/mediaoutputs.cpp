@@ -1,15 +1,17 @@
 #include "media/mediaoutputs.h"
 
-#include "media/audiodevicewatch.h"
+#include "media/audiooutput.h"
+#include "media/hardwaredecoding.h"
+#include "media/mediaengine.h"
 #include "media/nullaudiooutput.h"
-#include "media/qtaudiooutput.h"
 #include "media/steadyclock.h"
 
 MediaOutputs MediaOutputs::system()
 {
-    AudioDeviceWatch::instance();
+    MediaEngine::instance().watchSystemOutput();
     static const auto steady = std::make_shared<SteadyClock>();
-    return {steady, [] { return std::make_unique<QtAudioOutput>(); }};
+    return {steady, [] { return MediaEngine::instance().systemOutput(); },
+            [] { return MediaEngine::instance().systemHardwareDecoding(); }};
 }
 
 MediaOutputs MediaOutputs::silent(const std::shared_ptr<MediaClock> &clock)

@@ -1,9 +1,14 @@
 #include "media/mediasource.h"
 
+#include "media/hardwaredecoding.h"
 #include "media/stopflag.h"
 
 #include <QFile>
 
+#include <thread>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <vector>
 
 extern "C" {
@@ -15,6 +20,15 @@ namespace {
 // Packets in a row that fail to decode before the file counts as broken
 // beyond repair; single damaged packets are skipped.
 constexpr int ErrorsBeforeGivingUp = 50;
+// From this size up pictures decode on every core, or on the graphics
+// hardware; below it one thread keeps up at a fraction of the cost.
+constexpr int LargePicture = 1280 * 720;
+// Picture packets the hardware may take without giving a picture before it
+// counts as failed.
+constexpr std::size_t PacketsBeforeFirstHardwarePicture = 100;
+// A step in a stream's timestamps larger than this (microseconds) is a jump
+// to a new segment, not a pause in it.
+constexpr qint64 SegmentJump = 5000000;
 
 int stopRequested(void *stop)
 {
@@ -49,10 +63,37 @@ void probeWithOneThread(AVFormatContext *format)
     for (AVDictionary *&option : options)
         av_dict_free(&option);
 }
+
+bool isLarge(const AVStream *inFile)
+{
+    return qint64(inFile->codecpar->width) * inFile->codecpar->height >= LargePicture;
+}
+
+void freePackets(std::deque<AVPacket *> &packets)
+{
+    for (AVPacket *&packet : packets)
+        av_packet_free(&packet);
+    packets.clear();
+}
+
+// The display matrix's turn and mirror, to the nearest quarter turn: its
+// upper 2 x 2 part (16.16 fixed point) maps a picture's x and y, y down, as
+// QTransform does. A matrix that turns by other angles is not followed.
+QTransform quarterTurn(const int32_t *matrix)
+{
+    const double scale = std::hypot(matrix[0], matrix[1]);
+    if (scale == 0)
+        return {};
+    const auto snap = [scale](int32_t value) { return std::abs(value) < scale / 2 ? 0.0 : value > 0 ? 1.0 : -1.0; };
+    const QTransform turn(snap(matrix[0]), snap(matrix[1]), snap(matrix[3]), snap(matrix[4]), 0, 0);
+    const bool quarter = (turn.m11() == 0) == (turn.m22() == 0) && (turn.m12() == 0) == (turn.m21() == 0)
+        && (turn.m11() == 0) != (turn.m12() == 0);
+    return quarter ? turn : QTransform();
+}
 } // namespace
 
 std::unique_ptr<MediaSource> MediaSource::open(const QString &path, Streams streams, const StopFlag &stop,
-                                               QString *problem)
+                                               QString *problem, const HardwareMaker &hardware)
 {
     quietenLibraries();
     AVFormatContext *format = avformat_alloc_context();
@@ -64,8 +105,9 @@ std::unique_ptr<MediaSource> MediaSource::open(const QString &path, Streams stre
     }
     probeWithOneThread(format);
     std::unique_ptr<MediaSource> source(new MediaSource(format));
-    const bool pictures = streams == Streams::PicturesAndSound && source->openDecoder(source->m_picture, AVMEDIA_TYPE_VIDEO);
-    const bool sound = source->openDecoder(source->m_sound, AVMEDIA_TYPE_AUDIO);
+    const bool pictures =
+        streams == Streams::PicturesAndSound && source->openDecoder(source->m_picture, AVMEDIA_TYPE_VIDEO, hardware);
+    const bool sound = source->openDecoder(source->m_sound, AVMEDIA_TYPE_AUDIO, {});
     if (pictures || sound)
         return source;
     *problem = QStringLiteral("it holds nothing that can be decoded");
@@ -84,28 +126,53 @@ MediaSource::~MediaSource()
 {
     avcodec_free_context(&m_picture.codec);
     avcodec_free_context(&m_sound.codec);
+    freePackets(m_keptForSoftware);
+    freePackets(m_toResend);
     av_packet_free(&m_packet);
     avformat_close_input(&m_format);
 }
 
 // A cover picture in a song file is no movie.
-bool MediaSource::openDecoder(Stream &stream, int type)
+bool MediaSource::openDecoder(Stream &stream, int type, const HardwareMaker &hardware)
 {
     const AVCodec *decoder = nullptr;
     const int index = av_find_best_stream(m_format, AVMediaType(type), -1, -1, &decoder, 0);
     if (index < 0 || !decoder || (m_format->streams[index]->disposition & AV_DISPOSITION_ATTACHED_PIC))
         return false;
-    AVCodecContext *codec = avcodec_alloc_context3(decoder);
     const AVStream *inFile = m_format->streams[index];
-    // One thread per clip: more only add threads for the sizes lectures show.
-    codec->thread_count = 1;
-    codec->pkt_timebase = inFile->time_base;
-    if (avcodec_parameters_to_context(codec, inFile->codecpar) < 0 || avcodec_open2(codec, decoder, nullptr) < 0) {
-        avcodec_free_context(&codec);
-        return false;
+    AVCodecContext *codec = nullptr;
+    if (hardware && isLarge(inFile)) {
+        m_hardware = hardware();
+        codec = m_hardware ? openCodec(inFile, decoder, Decoding::Hardware) : nullptr;
+        if (!codec)
+            m_hardware.reset();
     }
+    if (!codec)
+        codec = openCodec(inFile, decoder, Decoding::Software);
+    if (!codec)
+        return false;
     stream = {index, codec, false, 0};
     return true;
+}
+
+// One thread for the sizes lectures mostly show: more would only add
+// threads. Large pictures take every core, in frames side by side and in
+// slices of each.
+AVCodecContext *MediaSource::openCodec(const AVStream *inFile, const AVCodec *decoder, Decoding decoding)
+{
+    AVCodecContext *codec = avcodec_alloc_context3(decoder);
+    codec->pkt_timebase = inFile->time_base;
+    codec->thread_count = 1;
+    if (isLarge(inFile)) {
+        codec->thread_count = int(std::max(1U, std::thread::hardware_concurrency()));
+        codec->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+    }
+    codec->skip_frame = m_behind ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
+    if (avcodec_parameters_to_context(codec, inFile->codecpar) < 0
+        || (decoding == Decoding::Hardware && !m_hardware->attach(codec))
+        || avcodec_open2(codec, decoder, nullptr) < 0)
+        avcodec_free_context(&codec);
+    return codec;
 }
 
 int MediaSource::soundRate() const
@@ -125,27 +192,56 @@ MediaSource::Kind MediaSource::next(AVFrame *frame)
             return Kind::Picture;
         if (receive(m_sound, frame))
             return Kind::Sound;
-        if (m_readingEnded && m_picture.drained && m_sound.drained)
+        if (!m_toResend.empty())
+            resend();
+        else if (!m_readingEnded)
+            readPacket();
+        else if (m_picture.drained && m_sound.drained)
             return Kind::End;
-        if (m_readingEnded)
-            continue;
-        readPacket();
     }
 }
 
 bool MediaSource::receive(Stream &stream, AVFrame *frame)
 {
-    if (stream.drained)
+    for (;;) {
+        if (stream.drained)
+            return false;
+        const int result = avcodec_receive_frame(stream.codec, frame);
+        if (result == 0 && (&stream != &m_picture || hardwareDelivered(frame))) {
+            m_errorsInARow = 0;
+            return true;
+        }
+        if (result == 0)
+            continue;
+        if (m_hardware && !m_hardwareDelivered && &stream == &m_picture && result != AVERROR(EAGAIN)) {
+            fallBackToSoftware();
+            continue;
+        }
+        // After the end of reading every decoder has been told so; a decoder
+        // that fails then would never report its end.
+        if (result == AVERROR_EOF || (m_readingEnded && (&stream != &m_picture || m_toResend.empty())))
+            stream.drained = true;
         return false;
-    const int result = avcodec_receive_frame(stream.codec, frame);
-    if (result == 0) {
-        m_errorsInARow = 0;
+    }
+}
+
+// A picture the hardware decoded, in main memory. One that cannot be had
+// before the hardware gave any picture has the software start over; one
+// after that is lost as a damaged packet's would be.
+bool MediaSource::hardwareDelivered(AVFrame *frame)
+{
+    if (!m_hardware)
+        return true;
+    if (m_hardware->download(frame)) {
+        m_hardwareDelivered = true;
+        freePackets(m_keptForSoftware);
         return true;
     }
-    // After the end of reading every decoder has been told so; a decoder that
-    // fails then would never report its end.
-    if (result == AVERROR_EOF || m_readingEnded)
-        stream.drained = true;
+    av_frame_unref(frame);
+    if (!m_hardwareDelivered)
+        fallBackToSoftware();
+    else if (++m_errorsInARow >= ErrorsBeforeGivingUp)
+        endReading();
     return false;
 }
 
@@ -155,17 +251,77 @@ void MediaSource::readPacket()
         endReading();
         return;
     }
-    if (m_packet->stream_index == m_picture.index)
-        send(m_picture);
-    else if (m_packet->stream_index == m_sound.index)
-        send(m_sound);
+    for (Stream *stream : {&m_picture, &m_sound})
+        if (stream->codec && m_packet->stream_index == stream->index) {
+            keepContinuous(*stream);
+            send(*stream);
+        }
     av_packet_unref(m_packet);
 }
 
 void MediaSource::send(Stream &stream)
 {
-    if (avcodec_send_packet(stream.codec, m_packet) < 0 && ++m_errorsInARow >= ErrorsBeforeGivingUp)
+    const bool trying = m_hardware && !m_hardwareDelivered && &stream == &m_picture;
+    if (trying)
+        keepForSoftware();
+    const bool failed = avcodec_send_packet(stream.codec, m_packet) < 0;
+    if (trying && (failed || m_keptForSoftware.size() > PacketsBeforeFirstHardwarePicture))
+        fallBackToSoftware();
+    else if (failed && ++m_errorsInARow >= ErrorsBeforeGivingUp)
         endReading();
+}
+
+void MediaSource::keepForSoftware()
+{
+    m_keptForSoftware.push_back(av_packet_clone(m_packet));
+}
+
+// The software decodes the pictures from the first packet on, so the clip
+// loses none of them; the sound goes on as it was.
+void MediaSource::fallBackToSoftware()
+{
+    const AVCodec *decoder = m_picture.codec->codec;
+    avcodec_free_context(&m_picture.codec);
+    m_hardware.reset();
+    m_toResend = std::move(m_keptForSoftware);
+    m_keptForSoftware.clear();
+    if (m_readingEnded)
+        m_toResend.push_back(nullptr);
+    m_picture.codec = openCodec(m_format->streams[m_picture.index], decoder, Decoding::Software);
+    m_picture.drained = !m_picture.codec;
+    if (!m_picture.codec) {
+        m_picture.index = -1;
+        freePackets(m_toResend);
+    }
+}
+
+void MediaSource::resend()
+{
+    AVPacket *packet = m_toResend.front();
+    m_toResend.pop_front();
+    avcodec_send_packet(m_picture.codec, packet);
+    av_packet_free(&packet);
+}
+
+// Moves the packet's timestamps by its stream's shift; a jump starts a new
+// segment, the shift growing so that the packet follows on from the one
+// before it.
+void MediaSource::keepContinuous(Stream &stream)
+{
+    if (!(m_format->iformat->flags & AVFMT_TS_DISCONT))
+        return;
+    const int64_t read = m_packet->dts != AV_NOPTS_VALUE ? m_packet->dts : m_packet->pts;
+    if (read == AV_NOPTS_VALUE)
+        return;
+    const AVRational base = m_format->streams[stream.index]->time_base;
+    const int64_t step = read + stream.shift - stream.nextRead;
+    if (stream.readAny && std::abs(av_rescale_q(step, base, AV_TIME_BASE_Q)) > SegmentJump)
+        stream.shift -= step;
+    for (int64_t *time : {&m_packet->pts, &m_packet->dts})
+        if (*time != AV_NOPTS_VALUE)
+            *time += stream.shift;
+    stream.nextRead = read + stream.shift + std::max<int64_t>(m_packet->duration, 0);
+    stream.readAny = true;
 }
 
 // The decoders give out what they still hold, then report their end.
@@ -197,4 +353,28 @@ qint64 MediaSource::durationOf(const AVFrame *frame, Kind kind) const
         return av_rescale_q(frame->pkt_duration, inFile->time_base, AV_TIME_BASE_Q);
     const AVRational rate = av_guess_frame_rate(m_format, const_cast<AVStream *>(inFile), nullptr);
     return rate.num > 0 ? av_rescale_q(1, av_inv_q(rate), AV_TIME_BASE_Q) : 40000;
+}
+
+void MediaSource::setBehind(bool behind)
+{
+    m_behind = behind;
+    if (m_picture.codec)
+        m_picture.codec->skip_frame = behind ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
+}
+
+// Sizes the container gives (its display size, pixel aspect, turn) go before
+// those of the coded pictures.
+PictureShape MediaSource::pictureShape(const AVFrame *frame) const
+{
+    AVStream *inFile = m_format->streams[m_picture.index];
+    PictureShape shape;
+    const AVRational aspect = av_guess_sample_aspect_ratio(m_format, inFile, const_cast<AVFrame *>(frame));
+    if (aspect.num > 0 && aspect.den > 0)
+        shape.pixelAspect = av_q2d(aspect);
+    const uint8_t *matrix = av_stream_get_side_data(inFile, AV_PKT_DATA_DISPLAYMATRIX, nullptr);
+    if (const AVFrameSideData *side = av_frame_get_side_data(frame, AV_FRAME_DATA_DISPLAYMATRIX); !matrix && side)
+        matrix = side->data;
+    if (matrix)
+        shape.turn = quarterTurn(reinterpret_cast<const int32_t *>(matrix));
+    return shape;
 }

@@ -1,29 +1,45 @@
 #pragma once
 
+#include "media/pictureshape.h"
+
 #include <QString>
 
+#include <deque>
+#include <functional>
 #include <memory>
 
 struct AVCodecContext;
 struct AVFormatContext;
 struct AVFrame;
 struct AVPacket;
+struct AVStream;
+struct AVCodec;
+class HardwareDecoding;
 class StopFlag;
 
 // A movie or sound file opened with FFmpeg's libraries: its best picture and
 // sound streams, each with its decoder, read packet by packet and decoded
 // into frames in the order they come. A stop raised meanwhile breaks off any
-// read that waits, so nothing blocks the stop of a clip.
+// read that waits, so nothing blocks the stop of a clip. In kinds of file
+// whose timestamps may jump (MPEG transport and program streams, joined or
+// cut), a jump of more than a few seconds within a stream starts a new
+// segment that goes on where the one before it ended.
+//
+// Large pictures decode on several threads, and on the graphics hardware
+// where it can: should the hardware fail before its first picture, they
+// decode in software from the start instead.
 class MediaSource
 {
 public:
     enum class Streams { PicturesAndSound, SoundOnly };
     enum class Kind { Picture, Sound, End };
+    // Empty, or making nothing: pictures decode in software.
+    using HardwareMaker = std::function<std::unique_ptr<HardwareDecoding>()>;
 
     // Null, with the reason in `problem`, when the file cannot be opened or
     // holds nothing that can be decoded.
     static std::unique_ptr<MediaSource> open(const QString &path, Streams streams, const StopFlag &stop,
-                                             QString *problem);
+                                             QString *problem, const HardwareMaker &hardware = {});
     ~MediaSource();
     MediaSource(const MediaSource &) = delete;
     MediaSource &operator=(const MediaSource &) = delete;
@@ -42,6 +58,12 @@ public:
     // start of the file.
     qint64 startOf(const AVFrame *frame, Kind kind);
     qint64 durationOf(const AVFrame *frame, Kind kind) const;
+    // How a decoded picture is meant to be seen.
+    PictureShape pictureShape(const AVFrame *frame) const;
+
+    // While decoding lags behind the clip's clock, the pictures that no other
+    // picture is made from are skipped, so the clip keeps its time.
+    void setBehind(bool behind);
 
 private:
     struct Stream {
@@ -49,13 +71,26 @@ private:
         AVCodecContext *codec = nullptr;
         bool drained = true;
         qint64 nextStart = 0;
+        // In the stream's time base: what its timestamps are moved by, and
+        // where its next packet is expected.
+        qint64 shift = 0;
+        qint64 nextRead = 0;
+        bool readAny = false;
     };
 
+    enum class Decoding { Software, Hardware };
+
     explicit MediaSource(AVFormatContext *format);
-    bool openDecoder(Stream &stream, int type);
+    bool openDecoder(Stream &stream, int type, const HardwareMaker &hardware);
+    AVCodecContext *openCodec(const AVStream *inFile, const AVCodec *decoder, Decoding decoding);
     bool receive(Stream &stream, AVFrame *frame);
+    bool hardwareDelivered(AVFrame *frame);
     void readPacket();
     void send(Stream &stream);
+    void keepForSoftware();
+    void fallBackToSoftware();
+    void resend();
+    void keepContinuous(Stream &stream);
     void endReading();
     Stream &streamOf(Kind kind) { return kind == Kind::Picture ? m_picture : m_sound; }
 
@@ -66,4 +101,13 @@ private:
     qint64 m_fileStart = 0;
     bool m_readingEnded = false;
     int m_errorsInARow = 0;
+    bool m_behind = false;
+    // Set while pictures decode on the hardware.
+    std::unique_ptr<HardwareDecoding> m_hardware;
+    bool m_hardwareDelivered = false;
+    // The picture packets the hardware was given before its first picture,
+    // for the software to start over with should it fail; then those still
+    // to be given to the software (null for the end of reading).
+    std::deque<AVPacket *> m_keptForSoftware;
+    std::deque<AVPacket *> m_toResend;
 };

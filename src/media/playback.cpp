@@ -20,11 +20,17 @@ namespace {
 // How far the loop decodes ahead of the clock.
 constexpr std::size_t PicturesAhead = 3;
 constexpr qint64 SoundAhead = 300000;
-// Limits for files whose picture and sound lie far apart: beyond them the
-// oldest picture goes, and no more is read for pictures alone.
+// Limits for files whose picture and sound lie far apart, or whose sound has
+// ended or not begun: no more is read for sound beyond the one, nor for
+// pictures alone beyond the other.
 constexpr std::size_t MostPictures = 30;
 constexpr qint64 MostSound = 10000000;
 constexpr std::size_t MostEarlySound = 500;
+// Gaps between one piece of sound and the next that are played as silence:
+// from the smallest worth filling (below it, the rounding of timestamps) to
+// the longest held in memory as silence.
+constexpr qint64 LeastGap = 50000;
+constexpr qint64 MostSilence = 5000000;
 // Silence after the last sound, so that even a clip shorter than the output's
 // start-up buffer gets played out.
 constexpr qint64 PaddingMicroseconds = 300000;
@@ -36,6 +42,9 @@ constexpr qint64 ShortestSleep = 1000;
 // the clip goes on without it. Sound servers take up to a second to start
 // playing a new stream.
 constexpr qint64 StuckOutputLimit = 2000000;
+// However far behind decoding is, the picture on screen stands still no
+// longer than this: a late picture then shows all the same.
+constexpr qint64 LongestStill = 250000;
 
 // Once per run of the program, however many clips play silent.
 void reportSilence(const char *why)
@@ -68,13 +77,14 @@ void Playback::run()
 void Playback::play()
 {
     QString problem;
-    m_source = MediaSource::open(m_path, m_streams, m_stop, &problem);
+    m_source = MediaSource::open(m_path, m_streams, m_stop, &problem, m_outputs.makeHardwareDecoding);
     if (!m_source) {
         if (!m_stop.isRaised())
             m_listener.clipFailed(problem);
         return;
     }
     m_frame = av_frame_alloc();
+    m_woven = av_frame_alloc();
     showFirstPicture();
     openSound();
     while (!m_stop.isRaised()) {
@@ -100,13 +110,14 @@ void Playback::play()
 
 void Playback::release()
 {
-    for (AVFrame *&frame : m_earlySound)
-        av_frame_free(&frame);
+    for (TimedSound &sound : m_earlySound)
+        av_frame_free(&sound.frame);
     m_earlySound.clear();
     m_output.reset();
     m_resampler.reset();
     m_source.reset();
     av_frame_free(&m_frame);
+    av_frame_free(&m_woven);
     m_pictures.clear();
     m_sound.clear();
 }
@@ -123,11 +134,15 @@ void Playback::showFirstPicture()
 }
 
 // Without a sound output the clip still keeps its time: its sound "plays"
-// nowhere at the pace of the steady clock.
+// nowhere at the pace of the steady clock. A movie's sound starts at its
+// first picture unless sound came before it: sound that starts later is
+// preceded by silence.
 void Playback::openSound()
 {
     if (!m_source->hasSound())
         return;
+    if (!m_soundStarted && m_shownAny)
+        m_soundStart = clockTime();
     const AudioFormat wanted{m_source->soundRate(), m_source->soundChannels()};
     m_output = m_outputs.makeAudioOutput();
     std::optional<AudioFormat> format = m_output->open(wanted);
@@ -138,21 +153,21 @@ void Playback::openSound()
     }
     m_format = *format;
     m_resampler = std::make_unique<AudioResampler>(m_format);
-    for (AVFrame *&frame : m_earlySound) {
-        m_resampler->convert(frame, m_sound);
-        av_frame_free(&frame);
+    m_paddingLeft = m_format.bytesPerSecond() * PaddingMicroseconds / 1000000 / 4 * 4;
+    m_pace = Pace::Sound;
+    m_playedMovedAt = m_outputs.clock->now();
+    for (TimedSound &sound : m_earlySound) {
+        queueSound(sound.frame, sound.start);
+        av_frame_free(&sound.frame);
     }
     m_earlySound.clear();
     if (m_sourceEnded)
         m_resampler->flush(m_sound);
-    m_paddingLeft = m_format.bytesPerSecond() * PaddingMicroseconds / 1000000 / 4 * 4;
-    m_pace = Pace::Sound;
-    m_playedMovedAt = m_outputs.clock->now();
 }
 
 void Playback::fill()
 {
-    while (!m_sourceEnded && wantsMore() && !m_stop.isRaised())
+    while (!m_sourceEnded && wantsMore() && !(m_lateWaiting && !m_pictures.empty()) && !m_stop.isRaised())
         take(m_source->next(m_frame));
 }
 
@@ -160,40 +175,118 @@ bool Playback::wantsMore() const
 {
     const qint64 soundAhead = m_format.microsecondsOf(m_sound.size());
     const bool wantPictures = m_source->hasPictures() && m_pictures.size() < PicturesAhead && soundAhead < MostSound;
-    const bool wantSound = m_source->hasSound() && soundAhead < SoundAhead;
+    const bool wantSound = m_source->hasSound() && soundAhead < SoundAhead && m_pictures.size() < MostPictures;
     return wantPictures || wantSound;
 }
 
 void Playback::take(MediaSource::Kind kind)
 {
     switch (kind) {
-    case MediaSource::Kind::Picture: {
-        const qint64 start = m_source->startOf(m_frame, kind);
-        Qt::AspectRatioMode mode = Qt::KeepAspectRatio;
-        const QSize bounds = m_listener.pictureBounds(&mode);
-        QImage picture = m_scaler.picture(m_frame, bounds, mode);
-        if (!picture.isNull())
-            m_pictures.push_back({std::move(picture), start, start + m_source->durationOf(m_frame, kind)});
-        if (m_pictures.size() > MostPictures)
-            m_pictures.pop_front();
+    case MediaSource::Kind::Picture:
+        takePicture();
         break;
-    }
     case MediaSource::Kind::Sound:
-        if (!m_soundStarted)
-            m_soundStart = std::max<qint64>(0, m_source->startOf(m_frame, kind));
-        m_soundStarted = true;
-        if (m_resampler)
-            m_resampler->convert(m_frame, m_sound);
-        else
-            m_earlySound.push_back(av_frame_clone(m_frame));
+        takeSound();
         break;
     case MediaSource::Kind::End:
         m_sourceEnded = true;
+        m_deinterlacer.finish();
+        takeWoven();
         if (m_resampler)
             m_resampler->flush(m_sound);
         break;
     }
     av_frame_unref(m_frame);
+}
+
+// Decoding that falls behind the clock drops pictures rather than slow the
+// clip down: a picture over before it was decoded is not scaled, and the
+// source skips what it can until decoding has caught up. The sound flows on
+// meanwhile.
+bool Playback::keepsUp(qint64 pictureEnd)
+{
+    const qint64 now = clockTime();
+    const bool behind = m_shownAny && pictureEnd <= now;
+    m_source->setBehind(behind);
+    if (!behind)
+        return true;
+    feedSound();
+    m_lateWaiting = m_pictures.empty() && now - m_presentedAt >= LongestStill;
+    return m_lateWaiting;
+}
+
+void Playback::takePicture()
+{
+    const qint64 start = m_source->startOf(m_frame, MediaSource::Kind::Picture);
+    const qint64 duration = m_source->durationOf(m_frame, MediaSource::Kind::Picture);
+    if (!keepsUp(start + duration))
+        return;
+    // The deinterlacer carries them through to the picture it makes.
+    m_frame->pts = start;
+    m_frame->pkt_duration = duration;
+    if (m_deinterlacer.wants(m_frame) && m_deinterlacer.push(m_frame))
+        takeWoven();
+    else
+        queuePicture(m_frame, start, duration);
+}
+
+void Playback::takeWoven()
+{
+    while (m_deinterlacer.pull(m_woven)) {
+        queuePicture(m_woven, m_woven->pts, m_woven->pkt_duration);
+        av_frame_unref(m_woven);
+    }
+}
+
+void Playback::queuePicture(const AVFrame *frame, qint64 start, qint64 duration)
+{
+    Qt::AspectRatioMode mode = Qt::KeepAspectRatio;
+    const QSize bounds = m_listener.pictureBounds(&mode);
+    QImage picture = m_scaler.picture(frame, m_source->pictureShape(frame), bounds, mode);
+    if (!picture.isNull())
+        m_pictures.push_back({std::move(picture), start, start + duration});
+}
+
+// The sound of a clip without pictures, and sound that comes before a
+// movie's first picture, starts the clip's sound.
+void Playback::takeSound()
+{
+    const qint64 start = m_source->startOf(m_frame, MediaSource::Kind::Sound);
+    if (!std::exchange(m_soundStarted, true) && !m_shownAny)
+        m_soundStart = std::max<qint64>(0, start);
+    if (m_resampler)
+        queueSound(m_frame, start);
+    else
+        m_earlySound.push_back({av_frame_clone(m_frame), start});
+}
+
+// Sound goes on where the sound before it ends; a gap before it is played
+// as silence, unless it is too long to hold (then the sound goes on at once).
+void Playback::queueSound(const AVFrame *frame, qint64 start)
+{
+    resumeSound();
+    const qint64 gap = start - soundEnd();
+    if (gap > LeastGap && gap <= MostSilence) {
+        const qint64 frameBytes = 2 * qint64(m_format.channels);
+        m_sound.append(QByteArray(gap * m_format.bytesPerSecond() / 1000000 / frameBytes * frameBytes, '\0'));
+    }
+    m_resampler->convert(frame, m_sound);
+}
+
+// Sound that comes after the clip went on in steady time, its sound having
+// run dry, plays from the clock's time on and paces the clip again.
+void Playback::resumeSound()
+{
+    if (m_pace != Pace::Steady || !m_output || !m_sound.isEmpty() || soundPlayed() < soundWritten())
+        return;
+    m_soundStart = clockTime() - soundWritten();
+    m_pace = Pace::Sound;
+    m_playedMovedAt = m_outputs.clock->now();
+}
+
+qint64 Playback::soundEnd() const
+{
+    return m_soundStart + m_format.microsecondsOf(m_soundWrittenBytes + m_sound.size());
 }
 
 void Playback::feedSound()
@@ -307,6 +400,8 @@ void Playback::present(const TimedPicture &picture, qint64 now)
     }
     m_end = std::max(m_end, picture.end);
     m_listener.pictureDue(picture.picture, picture.start, now);
+    m_presentedAt = clockTime();
+    m_lateWaiting = false;
 }
 
 bool Playback::hasEnded(qint64 now)
@@ -318,7 +413,9 @@ bool Playback::hasEnded(qint64 now)
     return !m_shownAny || now >= m_end;
 }
 
-qint64 Playback::sleepTime(qint64 now) const
+// A clip whose sound is about to run dry wakes when it does, so that steady
+// time takes over from the very moment.
+qint64 Playback::sleepTime(qint64 now)
 {
     qint64 wait = LongestSleep;
     if (m_shownAny && !m_pictures.empty())
@@ -327,5 +424,8 @@ qint64 Playback::sleepTime(qint64 now) const
         wait = std::min(wait, m_end - now);
     if (m_pace == Pace::Sound || (m_output && !m_sound.isEmpty()))
         wait = std::min(wait, SoundFeedInterval);
+    const qint64 unplayed = soundWritten() - soundPlayed();
+    if (m_pace == Pace::Sound && m_sound.isEmpty() && unplayed > 0)
+        wait = std::min(wait, unplayed);
     return std::clamp(wait, ShortestSleep, LongestSleep);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/audiooutput.h"
+#include "media/deinterlacer.h"
 #include "media/mediaoutputs.h"
 #include "media/mediasource.h"
 #include "media/videoscaler.h"
@@ -23,11 +24,16 @@ struct AVFrame;
 // It decodes a little ahead (a few pictures, a fraction of a second of sound),
 // pushes sound into the output as it has room, and hands each picture over
 // when the clip's clock reaches it. The clock is the sound heard so far for a
-// clip with sound, steady time otherwise, and steady time from the point
-// where a clip's sound runs out before its pictures do, or where the sound
-// output stops playing what it took (the clip goes on silent). A picture whose
-// successor is already due is dropped. The loop looks at the stop flag
-// between frames and wakes from every wait when it is raised.
+// clip with sound, steady time otherwise. Where the sound runs dry while
+// pictures wait (it ends before them, starts after them, or the file holds
+// none near by) the clock goes on in steady time from where the sound left
+// off, and sound that comes later plays from the clock's time on and paces
+// the clip again; gaps in the sound are played as silence. Where the sound
+// output stops playing what it took, the clip goes on silent. Sound is looked
+// for only a few dozen pictures ahead, so a clip never decodes further
+// ahead than that. A picture whose successor is already due is dropped.
+// The loop looks at the stop flag between frames and wakes from every wait
+// when it is raised.
 class Playback
 {
 public:
@@ -46,6 +52,10 @@ private:
         qint64 end;
     };
     enum class Pace { Sound, Steady };
+    struct TimedSound {
+        AVFrame *frame;
+        qint64 start;
+    };
 
     void play();
     void showFirstPicture();
@@ -53,6 +63,14 @@ private:
     void fill();
     bool wantsMore() const;
     void take(MediaSource::Kind kind);
+    bool keepsUp(qint64 pictureEnd);
+    void takePicture();
+    void takeWoven();
+    void queuePicture(const AVFrame *frame, qint64 start, qint64 duration);
+    void takeSound();
+    void queueSound(const AVFrame *frame, qint64 start);
+    void resumeSound();
+    qint64 soundEnd() const;
     void feedSound();
     void padSound();
     void followClock();
@@ -64,7 +82,7 @@ private:
     void presentDue(qint64 now);
     void present(const TimedPicture &picture, qint64 now);
     bool hasEnded(qint64 now);
-    qint64 sleepTime(qint64 now) const;
+    qint64 sleepTime(qint64 now);
     void release();
 
     QString m_path;
@@ -75,6 +93,8 @@ private:
 
     std::unique_ptr<MediaSource> m_source;
     AVFrame *m_frame = nullptr;
+    AVFrame *m_woven = nullptr;
+    Deinterlacer m_deinterlacer;
     VideoScaler m_scaler;
     std::unique_ptr<AudioOutput> m_output;
     std::unique_ptr<AudioResampler> m_resampler;
@@ -82,7 +102,7 @@ private:
 
     std::deque<TimedPicture> m_pictures;
     // Sound decoded before the sound output was open.
-    std::vector<AVFrame *> m_earlySound;
+    std::vector<TimedSound> m_earlySound;
     QByteArray m_sound;
     qint64 m_soundWrittenBytes = 0;
     qint64 m_paddingLeft = 0;
@@ -96,4 +116,8 @@ private:
     qint64 m_end = 0;
     qint64 m_lastPlayed = 0;
     qint64 m_playedMovedAt = 0;
+    // The clock's time when the last picture was handed over, and whether a
+    // picture already late waits to be.
+    qint64 m_presentedAt = 0;
+    bool m_lateWaiting = false;
 };

@@ -19,12 +19,16 @@ VideoScaler::~VideoScaler()
     sws_freeContext(m_context);
 }
 
-QImage VideoScaler::picture(const AVFrame *frame, const QSize &bounds, Qt::AspectRatioMode mode)
+QImage VideoScaler::picture(const AVFrame *frame, const PictureShape &shape, const QSize &bounds,
+                            Qt::AspectRatioMode mode)
 {
     const QSize natural(frame->width, frame->height);
     if (natural.isEmpty())
         return {};
-    const QSize size = bounds.isEmpty() ? natural : natural.scaled(bounds, mode).expandedTo(QSize(1, 1));
+    const QSize shown = shape.shownSize(natural);
+    const QSize fitted = bounds.isEmpty() ? shown : shown.scaled(bounds, mode).expandedTo(QSize(1, 1));
+    // Scaled as it lies in the file, turned afterwards at the size shown.
+    const QSize size = shape.swapsSides() ? fitted.transposed() : fitted;
     // Enlarging, the fast filter looks the same and costs a fraction; reducing,
     // the full one keeps fine detail from flickering.
     const bool enlarging = size.width() > natural.width() || size.height() > natural.height();
@@ -42,7 +46,8 @@ QImage VideoScaler::picture(const AVFrame *frame, const QSize &bounds, Qt::Aspec
     m_made.push_back(picture);
     if (m_made.size() > PicturesKept)
         m_made.erase(m_made.begin());
-    return picture;
+    // The turned copy is new; the scaled one stays to be filled again.
+    return shape.turn.isIdentity() ? picture : picture.transformed(shape.turn);
 }
 
 QImage VideoScaler::blankPicture(const QSize &size)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "media/pictureshape.h"
+
 #include <QImage>
 #include <QSize>
 
@@ -10,7 +12,8 @@ struct SwsContext;
 
 // Turns decoded movie frames into pictures the views paint (RGB32), scaled in
 // the same pass straight to the size they are shown at, with the colours and
-// range the frame declares.
+// range the frame declares, in the shape the movie asks for: its pixels'
+// width made good, then turned and mirrored as its display matrix says.
 class VideoScaler
 {
 public:
@@ -19,9 +22,10 @@ public:
     VideoScaler(const VideoScaler &) = delete;
     VideoScaler &operator=(const VideoScaler &) = delete;
 
-    // Scaled into `bounds` with `mode`; empty bounds keep the frame's own
-    // size. A null image when the frame cannot be converted.
-    QImage picture(const AVFrame *frame, const QSize &bounds, Qt::AspectRatioMode mode);
+    // Scaled into `bounds` with `mode`; empty bounds keep the size the frame
+    // shows at in `shape`. A null image when the frame cannot be converted.
+    QImage picture(const AVFrame *frame, const PictureShape &shape, const QSize &bounds,
+                   Qt::AspectRatioMode mode);
 
 private:
     void setColours(const AVFrame *frame, const QSize &size);

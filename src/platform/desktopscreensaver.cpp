@@ -21,13 +21,22 @@ DesktopScreenSaver::DesktopScreenSaver(const QDBusConnection &bus)
 {
 }
 
+// Connecting starts Qt's bus thread and loads the D-Bus library: done when
+// slides first need the screen kept awake, not at the program's start.
+QDBusConnection &DesktopScreenSaver::bus()
+{
+    if (!m_bus)
+        m_bus = QDBusConnection::sessionBus();
+    return *m_bus;
+}
+
 std::optional<quint32> DesktopScreenSaver::inhibit(const QString &application, const QString &reason)
 {
-    if (!m_bus.isConnected())
+    if (!bus().isConnected())
         return std::nullopt;
     QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Inhibit"));
     call << application << reason;
-    const QDBusReply<quint32> reply = m_bus.call(call, QDBus::Block, ReplyTimeoutMs);
+    const QDBusReply<quint32> reply = bus().call(call, QDBus::Block, ReplyTimeoutMs);
     if (!reply.isValid())
         return std::nullopt;
     return reply.value();
@@ -35,11 +44,11 @@ std::optional<quint32> DesktopScreenSaver::inhibit(const QString &application, c
 
 void DesktopScreenSaver::uninhibit(quint32 cookie)
 {
-    if (!m_bus.isConnected())
+    if (!bus().isConnected())
         return;
     QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("UnInhibit"));
     call << cookie;
-    m_bus.call(call, QDBus::Block, ReplyTimeoutMs);
+    bus().call(call, QDBus::Block, ReplyTimeoutMs);
 }
 
 // A connection of its own for the one request, so nothing depends on the

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
@@ -23,20 +24,31 @@ QMessageBox::Icon toMessageBoxIcon(DialogService::Icon icon)
     return QMessageBox::NoIcon;
 }
 
+// A box waits for its answer in an event loop of its own, where anything
+// queued runs, the deletion of its parent window included, which takes the
+// box with it. So it lives on the heap and is deleted only if it is still
+// there; a box that went with its parent answers as if closed.
+int answerOf(QMessageBox *box)
+{
+    const QPointer<QMessageBox> guard(box);
+    const int answer = box->exec();
+    delete guard.data();
+    return answer;
+}
+
 } // namespace
 
 void QtDialogService::message(QWidget *parent, const QString &text, const QString &title, Icon icon)
 {
-    QMessageBox box(toMessageBoxIcon(icon), title, text, QMessageBox::Ok, parent);
-    box.exec();
+    answerOf(new QMessageBox(toMessageBoxIcon(icon), title, text, QMessageBox::Ok, parent));
 }
 
 bool QtDialogService::question(QWidget *parent, const QString &text, const QString &title, Icon icon,
                                bool yesIsDefault)
 {
-    QMessageBox box(toMessageBoxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    auto *box = new QMessageBox(toMessageBoxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box->setDefaultButton(yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
+    return answerOf(box) == QMessageBox::Yes;
 }
 
 std::optional<QString> QtDialogService::inputText(QWidget *parent, const QString &prompt,

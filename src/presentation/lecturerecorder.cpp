@@ -2,8 +2,6 @@
 
 #include "platform/dialogservice.h"
 #include "platform/timeofday.h"
-#include "presentation/picturewindow.h"
-#include "records/recordfiles.h"
 #include "state/sharedstate.h"
 
 #include <algorithm>
@@ -69,7 +67,7 @@ void LectureRecorder::begin()
     m_begun = true;
     m_beganTime = QDateTime(QDate::currentDate(), QTime(0, 0).addMSecs(qint64(std::lround(m_beganAt * 1000.0))));
     if (!m_folder.isEmpty())
-        check(m_writer.begin(m_folder, RecordFiles::showNameOf(m_state.ShowDir), m_beganTime));
+        check(m_writer.begin(m_folder, m_state.ShowDir, m_beganTime));
 }
 
 void LectureRecorder::leaveSlide(RecordedSlide::Left how, float now)
@@ -98,6 +96,11 @@ void LectureRecorder::end()
 // The lecture goes on without its record; the lecturer hears of it once,
 // after the slide change under way is complete, so that no key pressed
 // while the message is up reaches a half-done change.
+//
+// The message stands on its own, with no window of the presentation for
+// a parent: while it waits for its OK, a lecture that has just ended is
+// deleted, with its windows and this recorder, and the message must
+// neither go with them nor reach back into them.
 void LectureRecorder::check(bool written)
 {
     if (written || m_told)
@@ -105,11 +108,11 @@ void LectureRecorder::check(bool written)
     m_told = true;
     const QString text =
         QStringLiteral("The lecture record cannot be written: %1\nThe lecture goes on without it.").arg(m_writer.error());
+    DialogService &dialogs = m_dialogs;
     QMetaObject::invokeMethod(
         this,
-        [this, text] {
-            m_dialogs.message(&m_presentation.pictureWindow(), text, QStringLiteral("Lecture Record"),
-                              DialogService::Icon::Warning);
+        [&dialogs, text] {
+            dialogs.message(nullptr, text, QStringLiteral("Lecture Record"), DialogService::Icon::Warning);
         },
         Qt::QueuedConnection);
 }

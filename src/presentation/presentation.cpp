@@ -140,8 +140,13 @@ void Presentation::jump(int slideNumber)
     afterSlideCommand(std::nullopt);
 }
 
+// Asked for the slide already on screen (Home on the first, End on the
+// last), it stays as it is: shown again, it would replay its transition or
+// its movie and count as a jump in the lecture record.
 void Presentation::goTo(int slideNumber)
 {
+    if (m_state.SlideCount > 0 && qMax(slideNumber - 1, 0) == m_state.CurrentSlide)
+        return;
     requestJump(slideNumber);
     next();
 }

@@ -64,7 +64,8 @@ public:
     void previous();
     // The next slide change goes to the slide (from 1); 0 means the first.
     void jump(int slideNumber);
-    // Jumps at once, through the same jump request.
+    // Jumps at once, through the same jump request; nothing when that slide
+    // is on screen.
     void goTo(int slideNumber);
     int slideCount() const;
     // Prints the slide on screen with the lecturer's drawing.

@@ -26,6 +26,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTime>
 
 #include <cmath>
@@ -105,7 +107,17 @@ void Presenter::buildParts()
     m_nextNotes->setTextFormat(Qt::PlainText);
     m_nextNotes->setWordWrap(true);
     m_nextNotes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_nextNotes->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    // Notes longer than their room scroll (the wheel, the bar) rather than
+    // lose their end; the keys stay with the slides.
+    m_notesScroll = new QScrollArea(this);
+    m_notesScroll->setWidget(m_nextNotes);
+    m_notesScroll->setWidgetResizable(true);
+    m_nextNotes->setAutoFillBackground(false);
+    m_notesScroll->viewport()->setAutoFillBackground(false);
+    m_notesScroll->setFrameShape(QFrame::NoFrame);
+    m_notesScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_notesScroll->setFocusPolicy(Qt::NoFocus);
+    m_notesScroll->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_slideNumber = addLabel(PresenterNames::SlideNumber, 20);
     m_secondsLeft = addLabel(PresenterNames::SecondsLeft, 20);
     m_allotment = addLabel(PresenterNames::Allotment, 20);
@@ -136,7 +148,7 @@ void Presenter::buildParts()
 
     grid->addWidget(m_current.label, 0, 0, 3, 1);
     grid->addWidget(m_next.label, 0, 1);
-    grid->addWidget(m_nextNotes, 1, 1);
+    grid->addWidget(m_notesScroll, 1, 1);
     grid->addLayout(figures, 2, 1);
     grid->setRowStretch(0, 2);
     grid->setRowStretch(1, 1);
@@ -192,6 +204,7 @@ void Presenter::refreshNotes(int nextIndex)
 {
     const QString name = nextIndex >= 0 ? m_state.SlideNames.value(nextIndex) : QString();
     m_nextNotes->setText(SpeakerNotes::read(m_state.ShowDir, name));
+    m_notesScroll->verticalScrollBar()->setValue(0);
 }
 
 void Presenter::refreshTiming()

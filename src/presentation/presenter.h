@@ -16,6 +16,7 @@ class LectureRecorder;
 class Presentation;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QScreen;
 class SharedState;
 
@@ -73,6 +74,7 @@ private:
     SlidePicture m_current;
     SlidePicture m_next;
     QLabel *m_nextNotes = nullptr;
+    QScrollArea *m_notesScroll = nullptr;
     // The lecturer draws and points on the current slide's picture; the
     // projector shows it.
     InkLayer *m_ink = nullptr;

@@ -8,6 +8,9 @@
 SlideKeys::SlideKeys(Presentation &presentation)
     : m_presentation(presentation)
 {
+    // A number left waiting after the slides moved on would be taken by a
+    // later Enter, such as a clicker's "next", as a jump.
+    connect(&presentation, &Presentation::slidesChanged, this, &SlideKeys::forget);
 }
 
 bool SlideKeys::take(int key, const QString &text)

@@ -12,14 +12,15 @@ class Presentation;
 // has the keyboard, through the one key map they share. Digits are
 // collected into a slide number, shown small in a corner of the slides'
 // screen, until Enter jumps there (through the slide selector's jump) or
-// Escape forgets it; any other command forgets it too.
+// Escape forgets it; any other command, and any slide change however it
+// comes (the toolbar, the mouse, a movie's end), forgets it too.
 class SlideKeys : public QObject
 {
     Q_OBJECT
 
 public:
-    // The longest number typed: enough for the largest show.
-    static constexpr int MaxDigits = 4;
+    // The longest number typed: enough for the largest show, 32 767 slides.
+    static constexpr int MaxDigits = 5;
 
     explicit SlideKeys(Presentation &presentation);
 

@@ -5,23 +5,34 @@
 #include <QFile>
 
 #include <array>
+#include <cmath>
 
 namespace {
 
 const QString TimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
-const QStringList Header = {
-    QStringLiteral("Event"), QStringLiteral("Slide"), QStringLiteral("Name"), QStringLiteral("Time"),
-    QStringLiteral("Stayed (s)"), QStringLiteral("Allotment (s)"), QStringLiteral("Left by")};
+
+QStringList headerWithStays(const QString &stayed)
+{
+    return {QStringLiteral("Event"), QStringLiteral("Slide"), QStringLiteral("Name"), QStringLiteral("Time"),
+            stayed, QStringLiteral("Allotment (s)"), QStringLiteral("Left by")};
+}
+
+const QStringList Header = headerWithStays(QStringLiteral("Stayed (ms)"));
+// Records written before the stays were whole milliseconds.
+const QStringList SecondsHeader = headerWithStays(QStringLiteral("Stayed (s)"));
+// The show's name and start lead the file; its path is far below this.
+constexpr qint64 OpeningBytes = 16 * 1024;
 const QString Began = QStringLiteral("Began");
+const QString Folder = QStringLiteral("Folder");
 const QString Slide = QStringLiteral("Slide");
 const QString Ended = QStringLiteral("Ended");
 
 const std::array<QString, 4> LeftNames = {QStringLiteral("next"), QStringLiteral("back"), QStringLiteral("jump"),
                                           QStringLiteral("leave")};
 
-QString seconds(double value)
+QString milliseconds(double seconds)
 {
-    return QString::number(value, 'f', 1);
+    return QString::number(std::llround(seconds * 1000.0));
 }
 
 // The time of day goes into the file to the second; the milliseconds are
@@ -56,32 +67,47 @@ QByteArray LectureRecord::beganRow(const QString &showName, const QDateTime &beg
     return CsvText::row({Began, QString(), showName, timeText(began), QString(), QString(), QString()});
 }
 
+QByteArray LectureRecord::folderRow(const QString &showFolder)
+{
+    return CsvText::row({Folder, QString(), showFolder, QString(), QString(), QString(), QString()});
+}
+
 QByteArray LectureRecord::slideRow(const RecordedSlide &slide)
 {
     return CsvText::row({Slide, QString::number(slide.position), slide.name, timeText(slide.came),
-                         seconds(slide.stayedSeconds), QString::number(slide.allotmentSeconds),
+                         milliseconds(slide.stayedSeconds), QString::number(slide.allotmentSeconds),
                          LeftNames.at(size_t(slide.left))});
 }
 
 QByteArray LectureRecord::endedRow(const QDateTime &ended, double lectureSeconds)
 {
-    return CsvText::row({Ended, QString(), QString(), timeText(ended), seconds(lectureSeconds), QString(), QString()});
+    return CsvText::row(
+        {Ended, QString(), QString(), timeText(ended), milliseconds(lectureSeconds), QString(), QString()});
 }
 
 std::optional<LectureRecord> LectureRecord::fromCsv(const QByteArray &text)
 {
+    return parse(text, Rows::All);
+}
+
+std::optional<LectureRecord> LectureRecord::parse(const QByteArray &text, Rows wanted)
+{
     const QList<QStringList> rows = CsvText::rows(text);
-    if (rows.isEmpty() || rows.first() != Header)
+    if (rows.isEmpty() || (rows.first() != Header && rows.first() != SecondsHeader))
         return std::nullopt;
+    const StayUnit unit = rows.first() == Header ? StayUnit::Milliseconds : StayUnit::Seconds;
     LectureRecord record;
-    for (qsizetype i = 1; i < rows.size(); ++i)
-        if (!record.takeRow(rows.at(i)))
+    for (qsizetype i = 1; i < rows.size(); ++i) {
+        if (wanted == Rows::BeforeSlides && rows.at(i).value(0) == Slide)
             break;
+        if (!record.takeRow(rows.at(i), unit))
+            break;
+    }
     return record;
 }
 
 // A row that does not read is where a cut-short file ends.
-bool LectureRecord::takeRow(const QStringList &fields)
+bool LectureRecord::takeRow(const QStringList &fields, StayUnit unit)
 {
     if (fields.size() != Header.size())
         return false;
@@ -89,6 +115,10 @@ bool LectureRecord::takeRow(const QStringList &fields)
     if (event == Began) {
         showName = fields.at(2);
         began = timeFrom(fields.at(3));
+        return true;
+    }
+    if (event == Folder) {
+        showFolder = fields.at(2);
         return true;
     }
     if (event == Ended) {
@@ -101,7 +131,8 @@ bool LectureRecord::takeRow(const QStringList &fields)
     slide.position = fields.at(1).toInt(&positionRead);
     slide.name = fields.at(2);
     slide.came = timeFrom(fields.at(3));
-    slide.stayedSeconds = fields.at(4).toDouble(&stayedRead);
+    slide.stayedSeconds = unit == StayUnit::Milliseconds ? double(fields.at(4).toLongLong(&stayedRead)) / 1000.0
+                                                         : fields.at(4).toDouble(&stayedRead);
     slide.allotmentSeconds = fields.at(5).toInt();
     const std::optional<RecordedSlide::Left> left = leftFrom(fields.at(6));
     if (event != Slide || !positionRead || !stayedRead || !left)
@@ -117,6 +148,14 @@ std::optional<LectureRecord> LectureRecord::read(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return fromCsv(file.readAll());
+}
+
+std::optional<LectureRecord> LectureRecord::readOpening(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return parse(file.read(OpeningBytes), Rows::BeforeSlides);
 }
 
 double LectureRecord::totalSeconds() const

@@ -11,6 +11,7 @@
 #include <QValueAxis>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -24,16 +25,18 @@ QValueAxis *addAxis(QChart *chart, const QString &title, double top, Qt::Alignme
     return axis;
 }
 
-// The bars stand at 0, 1, 2 ...; the labels count the stays from 1, about
+// The bars stand at 0, 1, 2 ...; the labels name their slides, about
 // twenty of them however long the lecture.
-QValueAxis *slideAxis(QChart *chart, int count)
+QValueAxis *slideAxis(QChart *chart, const RecordChartModel &model)
 {
     auto *axis = new QCategoryAxis;
-    axis->setTitleText(QStringLiteral("Slides in the order shown"));
+    axis->setTitleText(QStringLiteral("Slides"));
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setLabelsAngle(-90);
+    const int count = int(model.bars().size());
     const int step = std::max(1, (count + 19) / 20);
     for (int index = 0; index < count; index += step)
-        axis->append(QString::number(index + 1), index);
+        axis->append(model.label(index), index);
     axis->setRange(-0.5, std::max(count, 1) - 0.5);
     chart->addAxis(axis, Qt::AlignBottom);
     return axis;
@@ -95,30 +98,35 @@ QBarSeries *barsOf(const RecordChartModel &model)
 
 QChart *RecordChart::build(const RecordChartModel &model, const RecordChartModel *compared)
 {
-    auto *chart = new QChart;
-    chart->setTitle(compared ? model.title() + QStringLiteral("\ncompared with ") + compared->title()
-                             : model.title());
-    const qsizetype count = std::max(model.bars().size(), compared ? compared->bars().size() : 0);
-    QValueAxis *slides = slideAxis(chart, int(count));
-    double top = model.secondsScale();
-    double minutes = model.minutesScale();
+    RecordChartModel shown = model;
+    std::optional<RecordChartModel> other;
     if (compared) {
-        top = std::max(top, compared->secondsScale());
-        minutes = std::max(minutes, compared->minutesScale());
+        shown.lineUpWith(*compared);
+        other = *compared;
+        other->lineUpWith(model);
     }
+    auto *chart = new QChart;
+    chart->setTitle(other ? model.title() + QStringLiteral("\ncompared with ") + other->title() : model.title());
+    const qsizetype count = shown.bars().size();
+    QValueAxis *slides = slideAxis(chart, shown);
+    const double top = other ? std::max(shown.secondsScale(), other->secondsScale()) : shown.secondsScale();
+    const double minutes = other ? std::max(shown.minutesScale(), other->minutesScale()) : shown.minutesScale();
     auto *seconds = addAxis(chart, QStringLiteral("Seconds on the slide"), top, Qt::AlignLeft);
     seconds->applyNiceNumbers();
     auto *lecture = addAxis(chart, QStringLiteral("Minutes of the lecture"), minutes * 1.05, Qt::AlignRight);
-    attach(chart, barsOf(model), slides, seconds);
-    attach(chart, line(QStringLiteral("Running total"), model.runningMinutes(), Qt::darkGreen, Qt::SolidLine),
+    lecture->setTickType(QValueAxis::TicksDynamic);
+    lecture->setTickAnchor(0);
+    lecture->setTickInterval(RecordChartModel::minutesStep(minutes));
+    attach(chart, barsOf(shown), slides, seconds);
+    attach(chart, line(QStringLiteral("Running total"), shown.runningMinutes(), Qt::darkGreen, Qt::SolidLine),
            slides, lecture);
     const QList<QPointF> hour = {{-0.5, RecordChartModel::HourMinutes},
                                  {std::max<qsizetype>(count, 1) - 0.5, RecordChartModel::HourMinutes}};
     attach(chart, line(QStringLiteral("The hour"), hour, Qt::black, Qt::DashLine), slides, lecture);
-    if (compared) {
-        attach(chart, line(QStringLiteral("Stayed, compared"), stays(*compared), QColor(0xe0, 0x90, 0x20),
+    if (other) {
+        attach(chart, line(QStringLiteral("Stayed, compared"), stays(*other), QColor(0xe0, 0x90, 0x20),
                            Qt::DotLine), slides, seconds);
-        attach(chart, line(QStringLiteral("Running total, compared"), compared->runningMinutes(),
+        attach(chart, line(QStringLiteral("Running total, compared"), other->runningMinutes(),
                            QColor(0xe0, 0x90, 0x20), Qt::DashLine), slides, lecture);
     }
     chart->legend()->setAlignment(Qt::AlignBottom);

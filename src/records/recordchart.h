@@ -9,7 +9,8 @@ class QChart;
 // Draws a lecture's chart model with Qt Charts: the allotments and the
 // stays as bars (over-runs in red) on a seconds scale, the running total
 // and the hour as lines on a minutes scale, and a compared lecture's stays
-// and running total as lines laid over them.
+// and running total as lines laid over them, slide for slide: each bar is
+// a slide of either lecture, named on the axis by its number and name.
 class RecordChart
 {
 public:

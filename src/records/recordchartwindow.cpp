@@ -41,16 +41,16 @@ std::optional<RecordChartModel> modelOf(const QString &path)
 
 } // namespace
 
-RecordChartWindow::RecordChartWindow(const QString &recordsFolder, const QString &showName, DialogService &dialogs,
+RecordChartWindow::RecordChartWindow(const QString &recordsFolder, const QString &showFolder, DialogService &dialogs,
                                      DefaultHandler &spreadsheet, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_showName(showName)
+    , m_showName(RecordFiles::showNameOf(showFolder))
     , m_dialogs(dialogs)
     , m_spreadsheet(spreadsheet)
-    , m_paths(RecordFiles::ofShow(recordsFolder, showName))
+    , m_paths(RecordFiles::ofShow(recordsFolder, showFolder))
 {
     setObjectName(QStringLiteral("LectureRecord"));
-    setWindowTitle(QStringLiteral("%1: %2").arg(Title, showName));
+    setWindowTitle(QStringLiteral("%1: %2").arg(Title, m_showName));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(1000, 600);
     buildParts();

@@ -23,7 +23,8 @@ class RecordChartWindow : public QWidget
     Q_OBJECT
 
 public:
-    RecordChartWindow(const QString &recordsFolder, const QString &showName, DialogService &dialogs,
+    // The lectures of the show in showFolder, as its records name it.
+    RecordChartWindow(const QString &recordsFolder, const QString &showFolder, DialogService &dialogs,
                       DefaultHandler &spreadsheet, QWidget *parent = nullptr);
 
     // The show's lectures, the newest first, as the list shows them.

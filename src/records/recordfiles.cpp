@@ -1,16 +1,22 @@
 #include "records/recordfiles.h"
 
+#include "records/lecturerecord.h"
+
 #include <QDir>
-#include <QRegularExpression>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int MostNameBytes = 200;
 const QString Extension = QStringLiteral(".csv");
 
-QString baseName(const QDateTime &began, const QString &showName)
+bool isOfShow(const LectureRecord &record, const QString &showFolder)
 {
-    return began.toString(QStringLiteral("yyyy-MM-dd hhmm ")) + RecordFiles::safeShowName(showName);
+    if (!record.showFolder.isEmpty())
+        return record.showFolder == RecordFiles::showPathOf(showFolder);
+    return record.showName == RecordFiles::showNameOf(showFolder);
 }
 
 } // namespace
@@ -27,33 +33,36 @@ QString RecordFiles::safeShowName(const QString &showName)
     return safe.trimmed().isEmpty() ? QStringLiteral("Lecture") : safe;
 }
 
-QString RecordFiles::newFileName(const QString &folder, const QDateTime &began, const QString &showName)
+QString RecordFiles::fileName(const QDateTime &began, const QString &showName, int copy)
 {
-    const QString base = baseName(began, showName);
-    const QDir dir(folder);
-    QString name = base + Extension;
-    for (int copy = 2; dir.exists(name); ++copy)
-        name = QStringLiteral("%1 (%2)%3").arg(base).arg(copy).arg(Extension);
-    return name;
+    const QString time = began.toString(QStringLiteral("yyyy-MM-dd hhmm"));
+    const QString numbered = copy > 1 ? time + QLatin1Char('-') + QString::number(copy) : time;
+    return numbered + QLatin1Char(' ') + safeShowName(showName) + Extension;
 }
 
-QStringList RecordFiles::ofShow(const QString &folder, const QString &showName)
+QStringList RecordFiles::ofShow(const QString &folder, const QString &showFolder)
 {
-    const QRegularExpression pattern(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d{4} ")
-                                     + QRegularExpression::escape(safeShowName(showName))
-                                     + QStringLiteral("( \\(\\d+\\))?\\.csv$"));
+    struct Found
+    {
+        QString path;
+        QDateTime began;
+    };
+    QList<Found> found;
     const QDir dir(folder);
-    QStringList names = dir.entryList({QStringLiteral("*") + Extension}, QDir::Files);
-    names.removeIf([&pattern](const QString &name) { return !pattern.match(name).hasMatch(); });
-    // The date and time lead the name, so the name's order is the lectures'.
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        const QString keyA = a.left(15);
-        const QString keyB = b.left(15);
-        return keyA != keyB ? keyA > keyB : a.size() != b.size() ? a.size() > b.size() : a > b;
+    const QStringList names = dir.entryList({QStringLiteral("*") + Extension}, QDir::Files);
+    for (const QString &name : names) {
+        const QString path = dir.filePath(name);
+        const std::optional<LectureRecord> record = LectureRecord::readOpening(path);
+        if (record && isOfShow(*record, showFolder))
+            found.append({path, record->began});
+    }
+    std::sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
+        return a.began != b.began ? a.began > b.began : a.path > b.path;
     });
     QStringList paths;
-    for (const QString &name : std::as_const(names))
-        paths << dir.filePath(name);
+    paths.reserve(found.size());
+    for (const Found &record : std::as_const(found))
+        paths << record.path;
     return paths;
 }
 
@@ -61,4 +70,11 @@ QString RecordFiles::showNameOf(const QString &showFolder)
 {
     const QString name = QDir(QDir::cleanPath(QDir::fromNativeSeparators(showFolder))).dirName();
     return name.isEmpty() || name == QLatin1String(".") ? QStringLiteral("Lecture") : name;
+}
+
+QString RecordFiles::showPathOf(const QString &showFolder)
+{
+    if (showFolder.isEmpty())
+        return {};
+    return QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(showFolder)).absoluteFilePath());
 }

@@ -6,7 +6,9 @@
 
 // Where the lecture records of a show are: one file per lecture in the
 // records folder, named after the date, the time and the show, as in
-// "2026-12-14 0915 Auscultation of the Chest.csv".
+// "2026-12-14 0915 Auscultation of the Chest.csv". A record belongs to the
+// show whose whole path it keeps, so that two shows in folders of the same
+// name never share their records; the name only helps a person find it.
 class RecordFiles
 {
 public:
@@ -14,11 +16,16 @@ public:
     // control characters become "_", so the name cannot lead out of the
     // records folder, and it is cut to a length file systems take.
     static QString safeShowName(const QString &showName);
-    // The name of a lecture's record that is not yet in folder; a second
-    // lecture begun in the same minute gets " (2)" and so on.
-    static QString newFileName(const QString &folder, const QDateTime &began, const QString &showName);
-    // The paths of the show's records in folder, the newest first.
-    static QStringList ofShow(const QString &folder, const QString &showName);
+    // The name of a lecture's record: the first lecture begun in a minute
+    // takes copy 1, "2026-12-14 0915 Chest.csv"; the next ones number the
+    // time, "2026-12-14 0915-2 Chest.csv", where no show's name can stand.
+    static QString fileName(const QDateTime &began, const QString &showName, int copy);
+    // The paths of the show's records in folder, the newest first. Records
+    // that kept no path are the show's when they name it; files that do
+    // not read as a record are nobody's.
+    static QStringList ofShow(const QString &folder, const QString &showFolder);
     // The show's name from its folder, "Lecture" when it has none.
     static QString showNameOf(const QString &showFolder);
+    // The show's whole path as its records keep it; "" for no folder.
+    static QString showPathOf(const QString &showFolder);
 };

@@ -4,19 +4,50 @@
 #include "records/recordfiles.h"
 
 #include <QDir>
+#include <QFile>
 
-bool RecordWriter::begin(const QString &folder, const QString &showName, const QDateTime &began)
+namespace {
+
+// More lectures of one show begun in one minute than anyone gives.
+constexpr int MostCopies = 1000;
+
+} // namespace
+
+bool RecordWriter::begin(const QString &folder, const QString &showFolder, const QDateTime &began)
 {
-    if (!QDir().mkpath(folder)) {
-        m_error = QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder));
+    if (!QDir().mkpath(folder))
+        return fail(QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder)));
+    const QString showName = RecordFiles::showNameOf(showFolder);
+    if (!createNew(folder, showName, began)) {
+        m_path.clear();
         return false;
     }
-    m_path = QDir(folder).filePath(RecordFiles::newFileName(folder, began, showName));
-    if (!m_file.open(m_path)) {
-        m_error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_path), m_file.errorString());
-        return false;
+    const QByteArray opening = LectureRecord::headerRow() + LectureRecord::beganRow(showName, began)
+                               + LectureRecord::folderRow(RecordFiles::showPathOf(showFolder));
+    const bool opened =
+        m_file.open(m_path) || failOnFile(m_file.errorString());
+    if (opened && write(opening))
+        return true;
+    QFile::remove(m_path);
+    m_path.clear();
+    return false;
+}
+
+// The file is made here and only here, so that a second lecture, even one
+// begun by another copy of the program, never writes into the first one's.
+bool RecordWriter::createNew(const QString &folder, const QString &showName, const QDateTime &began)
+{
+    const QDir dir(folder);
+    for (int copy = 1; copy <= MostCopies; ++copy) {
+        m_path = dir.filePath(RecordFiles::fileName(began, showName, copy));
+        QFile file(m_path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return true;
+        if (!file.exists())
+            return failOnFile(file.errorString());
     }
-    return write(LectureRecord::headerRow() + LectureRecord::beganRow(showName, began));
+    return fail(QStringLiteral("Too many records in %1 are named after this minute.")
+                    .arg(QDir::toNativeSeparators(folder)));
 }
 
 bool RecordWriter::addSlide(const RecordedSlide &slide)
@@ -29,12 +60,22 @@ bool RecordWriter::end(const QDateTime &ended, double lectureSeconds)
     return write(LectureRecord::endedRow(ended, lectureSeconds));
 }
 
+bool RecordWriter::fail(const QString &reason)
+{
+    m_error = reason;
+    return false;
+}
+
+bool RecordWriter::failOnFile(const QString &reason)
+{
+    return fail(QDir::toNativeSeparators(m_path) + QStringLiteral(": ") + reason);
+}
+
 bool RecordWriter::write(const QByteArray &rows)
 {
     if (failed() || !m_file.isOpen())
         return false;
     if (m_file.append(rows))
         return true;
-    m_error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_path), m_file.errorString());
-    return false;
+    return failOnFile(m_file.errorString());
 }

@@ -7,24 +7,30 @@
 #include <QString>
 
 // Writes the record of one lecture into the records folder as it goes: the
-// header and "Began" rows when it begins, a row for each slide as it is
-// left, the "Ended" row at the end. Each row reaches the system before the
-// call returns. After the first failure it writes nothing more and keeps
-// the reason.
+// header, "Began" and "Folder" rows when it begins, a row for each slide as
+// it is left, the "Ended" row at the end. Each row reaches the system before
+// the call returns. After the first failure it writes nothing more and keeps
+// the reason; a file that did not even take its first rows is removed, so
+// that no empty record is left to be listed.
 class RecordWriter
 {
 public:
-    // Creates the folder when missing and the lecture's file in it.
-    bool begin(const QString &folder, const QString &showName, const QDateTime &began);
+    // Creates the folder when missing and the lecture's file in it, a new
+    // one even when another lecture of the same name began in that minute.
+    bool begin(const QString &folder, const QString &showFolder, const QDateTime &began);
     bool addSlide(const RecordedSlide &slide);
     bool end(const QDateTime &ended, double lectureSeconds);
 
+    // The record's file; "" when none was begun.
     QString path() const { return m_path; }
     bool failed() const { return !m_error.isEmpty(); }
     // What went wrong, in the lecturer's words, with the file or folder.
     QString error() const { return m_error; }
 
 private:
+    bool createNew(const QString &folder, const QString &showName, const QDateTime &began);
+    bool fail(const QString &reason);
+    bool failOnFile(const QString &reason);
     bool write(const QByteArray &rows);
 
     DurableAppendFile m_file;

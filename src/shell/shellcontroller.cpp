@@ -132,6 +132,8 @@ void ShellController::setAutoShowDisplay(QScreen *screen, bool fillScreen)
 {
     m_autoShowScreen = screen;
     m_autoShowFills = fillScreen;
+    if (m_autoShow)
+        m_autoShow->setDisplay(screen, fillScreen);
 }
 
 // Made at the first import, with the dialogs set by then.

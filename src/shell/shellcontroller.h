@@ -47,8 +47,9 @@ public:
     // The password question and progress dialog imports use from now on, in
     // place of the ones on screen.
     void setPdfImportDialogs(PdfImportDialogs &dialogs);
-    // Where automatic shows play from now on: the slides' screen, filled
-    // with the layout or not, and the screen saver they hold off.
+    // Where automatic shows play from now on, the one playing included: the
+    // slides' screen, filled with the layout or not; and the screen saver
+    // they hold off.
     void setAutoShowDisplay(QScreen *screen, bool fillScreen);
     void setScreenSaver(ScreenSaver *screenSaver) { m_screenSaver = screenSaver; }
 

@@ -1,5 +1,6 @@
 #include "app/programwindows.h"
 #include "aids/breathsoundsnames.h"
+#include "autoshow/autoshowwindow.h"
 #include "clock/clockwindow.h"
 #include "controls/bevelbutton.h"
 #include "editor/moose.h"
@@ -19,6 +20,7 @@
 #include "shell/shellcontroller.h"
 #include "show/showlist.h"
 #include "state/sharedstate.h"
+#include "support/offscreenscreens.h"
 #include "support/recordingprocesslauncher.h"
 #include "support/scripteddialogservice.h"
 
@@ -41,6 +43,13 @@ public:
     Outcome open(const QString &) override { return Outcome::NoneFound; }
 };
 
+// The offscreen platform's one screen, and with a projector beside it.
+const char OneScreen[] = R"({"screens": [
+    {"name": "", "x": 0, "y": 0, "width": 800, "height": 800, "logicalDpi": 96}]})";
+const char WithProjector[] = R"({"screens": [
+    {"name": "", "x": 0, "y": 0, "width": 800, "height": 800, "logicalDpi": 96},
+    {"name": "projector", "x": 800, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96}]})";
+
 QWidgetList topLevels(const QString &name)
 {
     QWidgetList named;
@@ -50,6 +59,12 @@ QWidgetList topLevels(const QString &name)
             named << window;
     }
     return named;
+}
+
+bool libraryLoaded(const QByteArray &name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/" + name);
 }
 
 QWidget *visibleTopLevel(const QString &name)
@@ -74,6 +89,8 @@ class TestProgramWindows : public QObject
 private slots:
     void init();
     void cleanup();
+    // First: once loaded, the media engine stays for the rest of the run.
+    void mediaEngineLoadsWithTheFirstPresentationNotAtStart();
     void slideShowButtonStartsThePresentation();
     void toolbarOpensTheClockAndTheBreathSoundsBoard();
     void secondBoardPressBringsTheOpenBoardForward();
@@ -81,6 +98,7 @@ private slots:
     void editShowAndTheSelectorsQuestionMarkOpenTheEditor();
     void fillTheScreenIsRememberedAcrossARestart();
     void oneScreenOffersNoScreenChoiceNorPresenterView();
+    void automaticShowGoesToAProjectorConnectedWhileItPlays();
 
 private:
     void openShowAndStart();
@@ -132,6 +150,18 @@ void TestProgramWindows::openShowAndStart()
     MainWindow *mainWindow = m_windows->shell().mainWindow();
     QVERIFY(!mainWindow->isHidden());
     QTest::mouseClick(mainWindow->findChild<BevelButton *>(MainWindowNames::SlideShowButton), Qt::LeftButton);
+}
+
+// Decoding and sound output bring a hundred libraries along; the main
+// window needs none of them.
+void TestProgramWindows::mediaEngineLoadsWithTheFirstPresentationNotAtStart()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(m_windows->shell().mainWindow()));
+    QVERIFY(!libraryLoaded("libavcodec.so"));
+    QVERIFY(!libraryLoaded("libQt6Multimedia.so"));
+    openShowAndStart();
+    QVERIFY(m_windows->presentation().toolbar());
+    QVERIFY(libraryLoaded("libavcodec.so"));
 }
 
 void TestProgramWindows::slideShowButtonStartsThePresentation()
@@ -258,6 +288,29 @@ void TestProgramWindows::oneScreenOffersNoScreenChoiceNorPresenterView()
     QCOMPARE(m_windows->presentation().presentation()->pictureWindow().size(), QSize(640, 490));
     QVERIFY(!m_windows->presentation().presenter());
     QVERIFY(!visibleTopLevel("Presenter"));
+}
+
+// It plays on without being started again, filling the projector while
+// it is there.
+void TestProgramWindows::automaticShowGoesToAProjectorConnectedWhileItPlays()
+{
+    QFile list(m_show->filePath("auto.shw"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("AutoShow\r\n");
+    list.close();
+    m_dialogs.shown.clear();
+    m_windows->openShowFile(list.fileName());
+    QPointer<AutoShowWindow> autoShow = m_windows->shell().autoShowWindow();
+    QVERIFY(autoShow && autoShow->isVisible());
+    QCOMPARE(autoShow->geometry(), QRect(0, 0, 800, 800));
+
+    QVERIFY(OffscreenScreens::change(WithProjector));
+    QCOMPARE(autoShow->geometry(), QRect(800, 0, 1920, 1080));
+    QCOMPARE(autoShow->screen()->name(), "projector");
+    QVERIFY(OffscreenScreens::change(OneScreen));
+    QCOMPARE(autoShow->geometry(), QRect(0, 0, 800, 800));
+    QCOMPARE(m_windows->shell().autoShowWindow(), autoShow.data());
+    QVERIFY(m_dialogs.shown.isEmpty());
 }
 
 QTEST_MAIN(TestProgramWindows)

@@ -7,6 +7,9 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 // The desktop's screen saver service as it answers on the bus: every call
@@ -53,6 +56,7 @@ class TestDesktopScreenSaver : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void inhibitsAndLetsGoThroughTheService_data();
     void inhibitsAndLetsGoThroughTheService();
     void withoutTheServiceNothingIsHeld();
     void withoutAnyBusNothingBreaks();
@@ -77,12 +81,35 @@ void TestDesktopScreenSaver::cleanupTestCase()
     QDBusConnection::disconnectFromBus("service");
     QDBusConnection::disconnectFromBus("client");
     QDBusConnection::disconnectFromBus("lonely");
+    QDBusConnection::disconnectFromBus(QDBusConnection::sessionBus().name());
     m_bus.terminate();
     m_bus.waitForFinished(5000);
 }
 
+namespace {
+
+// The connections the bus daemon holds, each known by its unique name.
+int connectionsOn(QDBusConnection &bus)
+{
+    const QStringList names = bus.interface()->registeredServiceNames().value();
+    return int(std::count_if(names.begin(), names.end(), [](const QString &name) { return name.startsWith(':'); }));
+}
+
+} // namespace
+
+// Given a bus, or the session bus of the desktop: that one only connected
+// once slides ask for the screen to stay awake, never when the program
+// starts.
+void TestDesktopScreenSaver::inhibitsAndLetsGoThroughTheService_data()
+{
+    QTest::addColumn<bool>("sessionBus");
+    QTest::newRow("given bus") << false;
+    QTest::newRow("session bus") << true;
+}
+
 void TestDesktopScreenSaver::inhibitsAndLetsGoThroughTheService()
 {
+    QFETCH(bool, sessionBus);
     QDBusConnection serviceSide = QDBusConnection::connectToBus(m_address, "service");
     QVERIFY(serviceSide.isConnected());
     QThread thread;
@@ -92,10 +119,19 @@ void TestDesktopScreenSaver::inhibitsAndLetsGoThroughTheService()
     QVERIFY(serviceSide.registerObject("/org/freedesktop/ScreenSaver", &service, QDBusConnection::ExportAllSlots));
     QVERIFY(serviceSide.registerService("org.freedesktop.ScreenSaver"));
 
-    DesktopScreenSaver screenSaver(QDBusConnection::connectToBus(m_address, "client"));
-    const std::optional<quint32> cookie = screenSaver.inhibit("Voskhorn", "A presentation is on screen");
+    std::optional<DesktopScreenSaver> screenSaver;
+    const int connectionsBefore = connectionsOn(serviceSide);
+    if (sessionBus) {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
+        screenSaver.emplace();
+        QCOMPARE(connectionsOn(serviceSide), connectionsBefore);
+    } else {
+        screenSaver.emplace(QDBusConnection::connectToBus(m_address, "client"));
+    }
+    const std::optional<quint32> cookie = screenSaver->inhibit("Voskhorn", "A presentation is on screen");
     QCOMPARE(cookie, std::optional<quint32>(17));
-    screenSaver.uninhibit(*cookie);
+    QCOMPARE(connectionsOn(serviceSide), connectionsBefore + 1);
+    screenSaver->uninhibit(*cookie);
     QCOMPARE(service.calls(), (QStringList{"Inhibit Voskhorn A presentation is on screen", "UnInhibit 17"}));
 
     serviceSide.unregisterObject("/org/freedesktop/ScreenSaver");

@@ -12,7 +12,33 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
+
+// Files of the process cannot grow past the size while it lives: a write
+// beyond it fails, as on a full disk, and leaves the process running.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(qint64 bytes)
+        : m_signal(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        const rlimit limited{rlim_t(bytes), m_before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    void (*m_signal)(int);
+    rlimit m_before{};
+};
 
 constexpr float LectureStart = 36000.0f;
 
@@ -63,7 +89,7 @@ struct RecordedShow
 
     std::optional<LectureRecord> record() const
     {
-        const QStringList paths = RecordFiles::ofShow(records(), RecordFiles::showNameOf(show.state.ShowDir));
+        const QStringList paths = RecordFiles::ofShow(records(), show.state.ShowDir);
         return paths.size() == 1 ? LectureRecord::read(paths.first()) : std::nullopt;
     }
 
@@ -95,6 +121,7 @@ private slots:
     void rowsOfAWalk();
     void previewKeepsNoRecord();
     void unwritableFolderIsToldOnceAndTheLectureGoesOn();
+    void lastRowsUnwrittenAreToldAsTheLectureGoes();
     void paceCountsSavedAndOverspentSeconds();
     void creditsOfferTheRecord();
 };
@@ -179,6 +206,37 @@ void TestLectureRecorder::unwritableFolderIsToldOnceAndTheLectureGoesOn()
     QCOMPARE(told.title, "Lecture Record");
     QCOMPARE(told.icon, DialogService::Icon::Warning);
     QVERIFY(told.text.contains("config"));
+}
+
+// The disk fills just as the lecture is left: the message comes while the
+// lecture's windows are being deleted, and neither goes with them nor
+// reaches back into them.
+void TestLectureRecorder::lastRowsUnwrittenAreToldAsTheLectureGoes()
+{
+    RecordedShow recorded;
+    recorded.show.start(FourSlides);
+    recorded.walk({"2n", "3n"});
+    const QFileInfo file(recorded.show.starter.recorder()->recordPath());
+    QVERIFY(file.size() > 0);
+    {
+        FileSizeLimit full(file.size());
+        recorded.walk({"1l"});
+    }
+    QVERIFY(recorded.show.dialogs.shown.isEmpty());
+    QTRY_COMPARE(recorded.show.dialogs.shown.size(), 1);
+    const ScriptedDialogService::Shown &told = recorded.show.dialogs.shown.first();
+    QCOMPARE(told.title, "Lecture Record");
+    QVERIFY(!told.parentDeletedWhileShown);
+    QVERIFY(!recorded.show.presentation);
+    QVERIFY(recorded.show.starter.credits());
+
+    // The rows written before the disk filled are kept.
+    const std::optional<LectureRecord> record = LectureRecord::read(file.filePath());
+    QVERIFY(record);
+    QStringList written;
+    for (const RecordedSlide &slide : record->slides)
+        written << rowText(slide);
+    QCOMPARE(written, QStringList({"1 a.png 2.0 1200 next", "2 b.png 3.0 1799 next"}));
 }
 
 void TestLectureRecorder::paceCountsSavedAndOverspentSeconds()

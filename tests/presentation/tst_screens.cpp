@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -33,16 +34,6 @@ const char ScreensJson[] = R"({"screens": [
     {"name": "projector", "x": 1280, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96},
     {"name": "wall", "x": 3200, "y": 0, "width": 3840, "height": 2160, "logicalDpi": 96}]})";
 
-QScreen *screenNamed(const QString &name)
-{
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    for (QScreen *screen : screens) {
-        if (screen->name() == name)
-            return screen;
-    }
-    return nullptr;
-}
-
 void clickToolbarButton(PresentationToolbar *toolbar, const char *name)
 {
     toolbar->findChild<BevelButton *>(QString::fromLatin1(name))->click();
@@ -52,6 +43,21 @@ QColor centreColour(const QLabel &label)
 {
     const QImage shown = label.pixmap().toImage();
     return shown.isNull() ? QColor() : shown.pixelColor(shown.rect().center());
+}
+
+// One notch of the mouse wheel over the middle of what shows of the
+// widget, passed up to its parents until one takes it, as the window
+// system's own wheel events are.
+void turnWheelDown(QWidget *widget)
+{
+    const QPoint middle = widget->mapToGlobal(widget->visibleRegion().boundingRect().center());
+    for (QWidget *receiver = widget; receiver; receiver = receiver->parentWidget()) {
+        QWheelEvent wheel(receiver->mapFromGlobal(middle), middle, QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(receiver, &wheel);
+        if (wheel.isAccepted())
+            return;
+    }
 }
 
 } // namespace
@@ -70,6 +76,7 @@ private slots:
     void presenterKeysAndAttachments();
     void emptyShowNumbersNoSlide();
     void presenterShowsTheNextSlidesNotes();
+    void longNotesCanBeReadToTheirEnd();
     void noPresenterViewWithoutItsScreen();
     void staffPhotoAndCreditsOpenOnTheSlideScreen();
     void screensChangingMidLectureMoveEverythingAtOnce_data();
@@ -114,7 +121,7 @@ void TestScreens::slideSizes()
     QFETCH(QSize, decode);
     QFETCH(QSize, movie);
 
-    QScreen *slides = screenNamed(screen);
+    QScreen *slides = OffscreenScreens::named(screen);
     QVERIFY(slides);
     PresentationFixture show;
     show.starter.setDisplay(fill, slides, nullptr);
@@ -135,7 +142,7 @@ void TestScreens::slideSizes()
 
 void TestScreens::startWithPresenter(PresentationFixture &show, const QStringList &names)
 {
-    show.starter.setDisplay(false, screenNamed("projector"), screenNamed("laptop"));
+    show.starter.setDisplay(false, OffscreenScreens::named("projector"), OffscreenScreens::named("laptop"));
     show.start(names);
 }
 
@@ -144,8 +151,8 @@ void TestScreens::presenterViewOnTheOtherScreen()
     PresentationFixture show;
     startWithPresenter(show, {show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green),
                               show.addPicture("c.png", Qt::blue)});
-    const QRect projector = screenNamed("projector")->geometry();
-    const QRect laptop = screenNamed("laptop")->geometry();
+    const QRect projector = OffscreenScreens::named("projector")->geometry();
+    const QRect laptop = OffscreenScreens::named("laptop")->geometry();
     QVERIFY(projector.contains(show.presentation->pictureWindow().geometry()));
     QCOMPARE(show.backdrop.geometry(), projector);
 
@@ -240,6 +247,39 @@ void TestScreens::presenterShowsTheNextSlidesNotes()
     QCOMPARE(notes->text(), QString("Welcome"));
 }
 
+// Notes longer than the room under the next slide are all there: the
+// wheel brings their last line into sight, and the next slide's notes
+// start again at their top.
+void TestScreens::longNotesCanBeReadToTheirEnd()
+{
+    PresentationFixture show;
+    QStringList lines;
+    for (int i = 1; i <= 80; ++i)
+        lines << QString("Point %1 of the lecture, said slowly and clearly to the back row").arg(i);
+    show.writeFile(show.state.ShowDir + "b.png.notes", lines.join("\r\n").toUtf8());
+    show.writeFile(show.state.ShowDir + "d.png.notes", lines.mid(40).join("\r\n").toUtf8());
+    startWithPresenter(show, {show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green),
+                              show.addPicture("c.png", Qt::blue), show.addPicture("d.png", Qt::yellow)});
+    Presenter *presenter = show.starter.presenter();
+    QVERIFY(presenter);
+    auto *notes = presenter->findChild<QLabel *>(PresenterNames::NextNotes);
+    QVERIFY(notes && notes->isVisible());
+    QCOMPARE(notes->text(), lines.join('\n'));
+    // The whole text has its room: nothing is cut off below.
+    QTRY_VERIFY(notes->height() >= notes->heightForWidth(notes->width()));
+    QVERIFY(notes->visibleRegion().boundingRect().bottom() < notes->height() - 1);
+
+    for (int turn = 0; turn < 200 && notes->visibleRegion().boundingRect().bottom() < notes->height() - 1; ++turn)
+        turnWheelDown(notes);
+    QCOMPARE(notes->visibleRegion().boundingRect().bottom(), notes->height() - 1);
+    QVERIFY(notes->visibleRegion().boundingRect().height() > 100);
+
+    show.presentation->next();
+    show.presentation->next();
+    QCOMPARE(notes->text(), lines.mid(40).join('\n'));
+    QCOMPARE(notes->visibleRegion().boundingRect().top(), 0);
+}
+
 void TestScreens::noPresenterViewWithoutItsScreen()
 {
     PresentationFixture show;
@@ -259,7 +299,7 @@ void TestScreens::staffPhotoAndCreditsOpenOnTheSlideScreen()
     QDir(show.state.ShowDir).mkdir("Staff1");
     show.addPicture("Staff1/one.jpg", Qt::yellow);
     startWithPresenter(show, {show.addPicture("a.png", Qt::red)});
-    const QRect projector = screenNamed("projector")->geometry();
+    const QRect projector = OffscreenScreens::named("projector")->geometry();
 
     clickToolbarButton(show.toolbar, ToolbarNames::StaffPhotoButton);
     QWidget *photo = visibleTopLevel(StaffPhotoViewerNames::Window);
@@ -298,13 +338,13 @@ void TestScreens::screensChangingMidLectureMoveEverythingAtOnce()
     QFETCH(QString, presenterAfter);
     QFETCH(bool, duringAMovie);
     PresentationFixture show;
-    show.starter.setDisplay(false, screenNamed(slidesBefore), screenNamed(presenterBefore));
+    show.starter.setDisplay(false, OffscreenScreens::named(slidesBefore), OffscreenScreens::named(presenterBefore));
     show.start({show.addPicture("a.png", Qt::red), "clip.avi"});
     if (duringAMovie)
         show.presentation->next();
 
-    show.starter.setDisplay(false, screenNamed(slidesAfter), screenNamed(presenterAfter));
-    const QRect slides = screenNamed(slidesAfter)->geometry();
+    show.starter.setDisplay(false, OffscreenScreens::named(slidesAfter), OffscreenScreens::named(presenterAfter));
+    const QRect slides = OffscreenScreens::named(slidesAfter)->geometry();
     QCOMPARE(show.backdrop.geometry(), slides);
     PictureWindow &picture = show.presentation->pictureWindow();
     QCOMPARE(picture.geometry().center(), slides.center());
@@ -314,7 +354,7 @@ void TestScreens::screensChangingMidLectureMoveEverythingAtOnce()
         QCOMPARE(movie.geometry(), slides);
     Presenter *presenter = show.starter.presenter();
     QCOMPARE(presenter != nullptr, !presenterAfter.isEmpty());
-    const QRect lecturers = presenter ? screenNamed(presenterAfter)->geometry() : slides;
+    const QRect lecturers = presenter ? OffscreenScreens::named(presenterAfter)->geometry() : slides;
     if (presenter)
         QCOMPARE(presenter->geometry(), lecturers);
     QVERIFY(!visibleTopLevel(PresenterNames::Window) == !presenter);
@@ -336,13 +376,13 @@ void TestScreens::overviewAndCoverGoWhereTheyBelong()
     QTest::keyClick(presenter, Qt::Key_Tab);
     SlideOverview *overview = show.presentation->overview();
     QVERIFY(overview);
-    QCOMPARE(overview->geometry(), screenNamed("laptop")->geometry());
+    QCOMPARE(overview->geometry(), OffscreenScreens::named("laptop")->geometry());
     QTest::keyClick(overview, Qt::Key_Tab);
     QVERIFY(!show.presentation->overview());
 
     QTest::keyClick(presenter, Qt::Key_B);
     QTest::keyClick(presenter, Qt::Key_2);
-    const QRect projector = screenNamed("projector")->geometry();
+    const QRect projector = OffscreenScreens::named("projector")->geometry();
     QWidget *cover = visibleTopLevel("ScreenCover");
     QVERIFY(cover);
     QCOMPARE(cover->geometry(), projector);
@@ -391,11 +431,11 @@ void TestScreens::automaticShowFillsTheSlideScreen()
     QTemporaryDir folder;
     RecordingProcessLauncher launcher;
     AutoShowWindow window(folder.path() + '/', folder.path() + '/', launcher, QStringLiteral("/usr/bin/song-player"));
-    window.setDisplay(screenNamed("projector"), fill);
+    window.setDisplay(OffscreenScreens::named("projector"), fill);
     window.load();
     window.show();
     QCOMPARE(window.geometry(), QRect(1280, 0, 1920, 1080));
-    QCOMPARE(window.screen(), screenNamed("projector"));
+    QCOMPARE(window.screen(), OffscreenScreens::named("projector"));
     QCOMPARE(window.cursor().shape(), Qt::BlankCursor);
     auto *full = window.findChild<QWidget *>("FXImage5");
     QVERIFY(full && full->isVisible());

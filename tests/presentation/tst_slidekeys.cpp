@@ -1,12 +1,15 @@
 #include "presentationfixture.h"
 
 #include "controls/decodeservice.h"
+#include "controls/imageview.h"
 #include "presentation/moviewindow.h"
 #include "presentation/picturewindow.h"
 #include "presentation/picturewindownames.h"
 #include "presentation/presenter.h"
 #include "presentation/slidekeymap.h"
 #include "presentation/slideoverview.h"
+#include "presentation/toolbarnames.h"
+#include "controls/bevelbutton.h"
 #include "support/namedcontrol.h"
 
 #include <QApplication>
@@ -34,6 +37,11 @@ private slots:
     void typedNumberJumps_data();
     void typedNumberJumps();
     void typedNumberShowsInTheCorner();
+    void typedNumberGoesWhenTheSlidesMoveOtherwise_data();
+    void typedNumberGoesWhenTheSlidesMoveOtherwise();
+    void typedNumberReachesTheLastOfALargeShow();
+    void slideOnScreenAskedForStaysAsItIs_data();
+    void slideOnScreenAskedForStaysAsItIs();
     void coverTurnsBlackOrWhiteAndBackWhileTimingRuns();
     void overviewChoosesJumpsAndReturns();
     void overviewAsksOnlyForTheThumbnailsInSight();
@@ -221,6 +229,97 @@ void TestSlideKeys::typedNumberShowsInTheCorner()
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(!badge->isVisible());
     QCOMPARE(show.presentation->typedNumber(), QString());
+}
+
+void TestSlideKeys::typedNumberGoesWhenTheSlidesMoveOtherwise_data()
+{
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<int>("slide");
+    QTest::newRow("the toolbar's next") << ToolbarNames::NextButton << 2;
+    QTest::newRow("the toolbar's previous") << ToolbarNames::PreviousButton << 0;
+    QTest::newRow("a right click on the slide") << "right click" << 2;
+}
+
+// A number typed and then left for another way of moving on is not taken
+// by a later Enter (a clicker's "next") as a jump: Enter moves on.
+void TestSlideKeys::typedNumberGoesWhenTheSlidesMoveOtherwise()
+{
+    QFETCH(QString, move);
+    QFETCH(int, slide);
+    PresentationFixture show;
+    show.start({show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green),
+                show.addPicture("c.png", Qt::blue), show.addPicture("d.png", Qt::yellow)});
+    show.presentation->next();
+    PictureWindow &window = show.presentation->pictureWindow();
+    QTest::keyClick(&window, Qt::Key_4);
+    QCOMPARE(show.presentation->typedNumber(), "4");
+    if (move == "right click")
+        QTest::mouseClick(&window.view(), Qt::RightButton);
+    else
+        show.toolbar->findChild<BevelButton *>(move)->click();
+    QCOMPARE(show.state.CurrentSlide, slide);
+    QCOMPARE(show.presentation->typedNumber(), QString());
+    QVERIFY(!visibleTopLevel("TypedNumber"));
+    QTest::keyClick(&window, Qt::Key_Return);
+    QCOMPARE(show.state.CurrentSlide, slide + 1);
+}
+
+// A show holds up to 32 767 slides: five digits reach every one of them.
+void TestSlideKeys::typedNumberReachesTheLastOfALargeShow()
+{
+    PresentationFixture show;
+    QStringList names;
+    for (int i = 1; i <= 12345; ++i)
+        names << QString("slide%1.png").arg(i);
+    show.addPicture(names.first(), Qt::red);
+    show.addPicture(names.last(), Qt::blue);
+    show.start(names);
+    PictureWindow &window = show.presentation->pictureWindow();
+    for (Qt::Key digit : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6})
+        QTest::keyClick(&window, digit);
+    QCOMPARE(show.presentation->typedNumber(), "12345");
+    QTest::keyClick(&window, Qt::Key_Return);
+    QCOMPARE(show.state.CurrentSlide, 12344);
+}
+
+void TestSlideKeys::slideOnScreenAskedForStaysAsItIs_data()
+{
+    QTest::addColumn<int>("onScreen");
+    QTest::addColumn<QList<int>>("keys");
+    using K = QList<int>;
+    QTest::newRow("Home on the first slide") << 0 << K{Qt::Key_Home};
+    QTest::newRow("End on the last slide") << 3 << K{Qt::Key_End};
+    QTest::newRow("End on the last slide, a movie") << 4 << K{Qt::Key_End};
+    QTest::newRow("its own number typed") << 1 << K{Qt::Key_2, Qt::Key_Return};
+}
+
+// Shown again, the slide would replay its transition or its movie, and the
+// lecture record would count a jump.
+void TestSlideKeys::slideOnScreenAskedForStaysAsItIs()
+{
+    QFETCH(int, onScreen);
+    QFETCH(QList<int>, keys);
+    PresentationFixture show;
+    QStringList names{show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green),
+                      show.addPicture("c.png", Qt::blue), show.addPicture("d.png", Qt::yellow)};
+    // The movie row has a fifth slide, the movie, last.
+    if (onScreen == 4)
+        names << "clip.avi";
+    show.start(names);
+    if (onScreen > 0)
+        show.presentation->goTo(onScreen + 1);
+    QCOMPARE(show.state.CurrentSlide, onScreen);
+    QSignalSpy changes(show.presentation.data(), &Presentation::slideChangeBegun);
+    QSignalSpy shown(show.presentation.data(), &Presentation::slideShown);
+    QWidget *receiver = &show.presentation->pictureWindow();
+    if (show.presentation->movieWindow().isVisible())
+        receiver = &show.presentation->movieWindow();
+    for (int key : std::as_const(keys))
+        QTest::keyClick(receiver, Qt::Key(key));
+    QCOMPARE(show.state.CurrentSlide, onScreen);
+    QCOMPARE(changes.size(), 0);
+    QCOMPARE(shown.size(), 0);
+    QCOMPARE(show.state.StartAtPending, 0);
 }
 
 // Everything goes on beneath the cover: the lecture timing ticks, and the

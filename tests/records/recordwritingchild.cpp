@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
         return 2;
     RecordWriter writer;
     const QDateTime began(QDate(2026, 12, 14), QTime(9, 15));
-    if (!writer.begin(arguments.at(1), QStringLiteral("Crash"), began))
+    if (!writer.begin(arguments.at(1), QStringLiteral("/shows/Crash"), began))
         return 1;
     const int rows = arguments.at(2).toInt();
     for (int row = 1; row <= rows; ++row) {

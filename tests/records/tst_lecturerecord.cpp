@@ -3,12 +3,69 @@
 #include "records/recordfiles.h"
 #include "records/recordwriter.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QDateTime Morning(QDate(2026, 12, 14), QTime(9, 15));
+
+// Files grow no larger than a few bytes while one stands, as on a full
+// disk; writing past that fails instead of raising a signal.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = m_before;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = nullptr;
+};
+
+QString recordOf(const QString &folder, const QString &showFolder, const QDateTime &began = Morning)
+{
+    RecordWriter writer;
+    return writer.begin(folder, showFolder, began) ? writer.path() : QString();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A record as it was written before stays were whole milliseconds and
+// before records kept the show's path.
+QByteArray oldRecord(const QString &showName)
+{
+    return "Event,Slide,Name,Time,Stayed (s),Allotment (s),Left by\r\n"
+           "Began,," + showName.toUtf8() + ",2025-12-14 09:15:00,,,\r\n"
+           "Slide,1,a.jpg,2025-12-14 09:15:00,12.5,60,next\r\n";
+}
+
+} // namespace
 
 // The lecture record on disk: what is written reads back the same, names
 // cannot lead the file out of the records folder, and a killed writer
@@ -21,10 +78,19 @@ private slots:
     void namesReadBackAsWritten_data();
     void namesReadBackAsWritten();
     void quotedFieldsAreSpreadsheetCsv();
+    void staysAreWholeMilliseconds_data();
+    void staysAreWholeMilliseconds();
+    void oldRecordsInDecimalSecondsStillRead();
     void showNameCannotLeaveTheFolder_data();
     void showNameCannotLeaveTheFolder();
     void recordsOfAShowNewestFirst();
+    void recordsBelongToTheShowsWholePath();
+    void oldRecordsBelongToTheShowTheyName();
+    void recordWithoutItsFirstRowsIsRemoved_data();
+    void recordWithoutItsFirstRowsIsRemoved();
+    void unreadableFilesAreNobodysRecord();
     void killedWriterKeepsEveryRow();
+    void cutShortFileKeepsItsWholeRows_data();
     void cutShortFileKeepsItsWholeRows();
     void unwritableFolderIsReported();
 };
@@ -46,8 +112,9 @@ void TestLectureRecord::namesReadBackAsWritten()
     QFETCH(QString, name);
     QTemporaryDir folder;
     const QDateTime began(QDate(2026, 12, 14), QTime(9, 15, 3));
+    const QString show = "/lectures/" + name + "/Chest";
     RecordWriter writer;
-    QVERIFY(writer.begin(folder.path(), name, began));
+    QVERIFY(writer.begin(folder.path(), show, began));
     RecordedSlide slide{3, name, began.addSecs(7), 12.5, 40, RecordedSlide::Left::Jump};
     QVERIFY(writer.addSlide(slide));
     slide.left = RecordedSlide::Left::Leave;
@@ -56,7 +123,8 @@ void TestLectureRecord::namesReadBackAsWritten()
 
     const std::optional<LectureRecord> record = LectureRecord::read(writer.path());
     QVERIFY(record);
-    QCOMPARE(record->showName, name);
+    QCOMPARE(record->showName, "Chest");
+    QCOMPARE(record->showFolder, QDir::cleanPath(show));
     QCOMPARE(record->began, began);
     QCOMPARE(record->ended, began.addSecs(40));
     QCOMPARE(record->slides.size(), 2);
@@ -78,45 +146,145 @@ void TestLectureRecord::quotedFieldsAreSpreadsheetCsv()
              QList<QStringList>({{"a", "b,\"c\""}, {"d\ne", "f"}}));
 }
 
+// A spreadsheet set to a decimal comma takes "12.5" for text; whole
+// milliseconds read as numbers everywhere.
+void TestLectureRecord::staysAreWholeMilliseconds_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("half second") << 12.5 << "12500";
+    QTest::newRow("rounded down") << 0.0004 << "0";
+    QTest::newRow("rounded up") << 3599.9996 << "3600000";
+    QTest::newRow("long stay") << 5400.25 << "5400250";
+}
+
+void TestLectureRecord::staysAreWholeMilliseconds()
+{
+    QFETCH(double, seconds);
+    QFETCH(QString, written);
+    const QList<QStringList> rows = CsvText::rows(LectureRecord::headerRow()
+                                                  + LectureRecord::slideRow({1, "a.jpg", Morning, seconds, 60, {}})
+                                                  + LectureRecord::endedRow(Morning, seconds));
+    QCOMPARE(rows.at(0).at(4), "Stayed (ms)");
+    QCOMPARE(rows.at(1).at(4), written);
+    QCOMPARE(rows.at(2).at(4), written);
+    const std::optional<LectureRecord> record = LectureRecord::fromCsv(
+        LectureRecord::headerRow() + LectureRecord::slideRow({1, "a.jpg", Morning, seconds, 60, {}}));
+    QVERIFY(record);
+    QCOMPARE(record->slides.first().stayedSeconds, written.toDouble() / 1000.0);
+}
+
+void TestLectureRecord::oldRecordsInDecimalSecondsStillRead()
+{
+    const std::optional<LectureRecord> record = LectureRecord::fromCsv(oldRecord("Chest"));
+    QVERIFY(record);
+    QCOMPARE(record->showName, "Chest");
+    QVERIFY(record->showFolder.isEmpty());
+    QCOMPARE(record->slides.size(), 1);
+    QCOMPARE(record->slides.first().stayedSeconds, 12.5);
+}
+
 void TestLectureRecord::showNameCannotLeaveTheFolder_data()
 {
     QTest::addColumn<QString>("show");
+    QTest::addColumn<int>("copy");
     QTest::addColumn<QString>("fileName");
-    QTest::newRow("plain") << "Auscultation of the Chest" << "2026-12-14 0915 Auscultation of the Chest.csv";
-    QTest::newRow("separators") << "../../etc/passwd" << "2026-12-14 0915 .._.._etc_passwd.csv";
-    QTest::newRow("backslash") << "a\\b" << "2026-12-14 0915 a_b.csv";
-    QTest::newRow("line break") << "one\ntwo" << "2026-12-14 0915 one_two.csv";
-    QTest::newRow("nothing") << "" << "2026-12-14 0915 Lecture.csv";
-    QTest::newRow("too long") << QString(300, QLatin1Char('x')) << "2026-12-14 0915 " + QString(200, 'x') + ".csv";
+    QTest::newRow("plain") << "Auscultation of the Chest" << 1 << "2026-12-14 0915 Auscultation of the Chest.csv";
+    QTest::newRow("separators") << "../../etc/passwd" << 1 << "2026-12-14 0915 .._.._etc_passwd.csv";
+    QTest::newRow("backslash") << "a\\b" << 1 << "2026-12-14 0915 a_b.csv";
+    QTest::newRow("line break") << "one\ntwo" << 1 << "2026-12-14 0915 one_two.csv";
+    QTest::newRow("nothing") << "" << 1 << "2026-12-14 0915 Lecture.csv";
+    QTest::newRow("too long") << QString(300, QLatin1Char('x')) << 1
+                              << "2026-12-14 0915 " + QString(200, 'x') + ".csv";
+    // The second lecture of a minute cannot take the name of a show "X (2)".
+    QTest::newRow("second copy") << "X" << 2 << "2026-12-14 0915-2 X.csv";
+    QTest::newRow("show named like a copy") << "X (2)" << 1 << "2026-12-14 0915 X (2).csv";
 }
 
 void TestLectureRecord::showNameCannotLeaveTheFolder()
 {
     QFETCH(QString, show);
+    QFETCH(int, copy);
     QFETCH(QString, fileName);
-    QTemporaryDir folder;
-    RecordWriter writer;
-    QVERIFY(writer.begin(folder.path(), show, QDateTime(QDate(2026, 12, 14), QTime(9, 15))));
-    QCOMPARE(writer.path(), folder.filePath(fileName));
-    QVERIFY(QFile::exists(writer.path()));
-    QCOMPARE(RecordFiles::ofShow(folder.path(), show), QStringList{writer.path()});
+    QCOMPARE(RecordFiles::fileName(Morning, show, copy), fileName);
 }
 
 void TestLectureRecord::recordsOfAShowNewestFirst()
 {
     QTemporaryDir folder;
-    const QDateTime morning(QDate(2026, 12, 14), QTime(9, 15));
     QStringList written;
-    for (const QDateTime &began : {morning, morning.addYears(-1), morning, morning.addSecs(3600)}) {
-        RecordWriter writer;
-        QVERIFY(writer.begin(folder.path(), "Chest", began));
-        written << writer.path();
-    }
-    RecordWriter other;
-    QVERIFY(other.begin(folder.path(), "Chest pains", morning));
-    QCOMPARE(QFileInfo(written.at(2)).fileName(), "2026-12-14 0915 Chest (2).csv");
-    QCOMPARE(RecordFiles::ofShow(folder.path(), "Chest"),
+    for (const QDateTime &began : {Morning, Morning.addYears(-1), Morning, Morning.addSecs(3600)})
+        written << recordOf(folder.path(), "/shows/Chest", began);
+    QVERIFY(!recordOf(folder.path(), "/shows/Chest pains").isEmpty());
+    QCOMPARE(QFileInfo(written.at(0)).fileName(), "2026-12-14 0915 Chest.csv");
+    QCOMPARE(QFileInfo(written.at(2)).fileName(), "2026-12-14 0915-2 Chest.csv");
+    QCOMPARE(RecordFiles::ofShow(folder.path(), "/shows/Chest"),
              QStringList({written.at(3), written.at(2), written.at(0), written.at(1)}));
+}
+
+// Shows in folders of the same name, and a show named like a second
+// lecture's file, each keep their own records.
+void TestLectureRecord::recordsBelongToTheShowsWholePath()
+{
+    QTemporaryDir folder;
+    const QStringList shows = {"/courses/Anatomy/Lecture 1", "/courses/Physiology/Lecture 1", "/courses/X",
+                               "/courses/X (2)"};
+    QList<QStringList> written(shows.size());
+    for (int round = 0; round < 2; ++round)
+        for (qsizetype show = shows.size() - 1; show >= 0; --show)
+            written[show].prepend(recordOf(folder.path(), shows.at(show), Morning.addDays(round)));
+    for (qsizetype show = 0; show < shows.size(); ++show)
+        QCOMPARE(RecordFiles::ofShow(folder.path(), shows.at(show)), written.at(show));
+    QCOMPARE(RecordFiles::ofShow(folder.path(), "/courses/Anatomy/./Lecture 1/"), written.first());
+    QVERIFY(RecordFiles::ofShow(folder.path(), "/elsewhere/Lecture 1").isEmpty());
+}
+
+// Records that kept no path go by the show's name they kept, not by their
+// file's name.
+void TestLectureRecord::oldRecordsBelongToTheShowTheyName()
+{
+    QTemporaryDir folder;
+    const QString ofX = folder.filePath("2025-12-14 0915 X (2).csv");
+    writeFile(ofX, oldRecord("X"));
+    const QString ofLecture = folder.filePath("2025-12-14 0915 Lecture 1.csv");
+    writeFile(ofLecture, oldRecord("Lecture 1"));
+    QCOMPARE(RecordFiles::ofShow(folder.path(), "/courses/X"), QStringList{ofX});
+    QVERIFY(RecordFiles::ofShow(folder.path(), "/courses/X (2)").isEmpty());
+    QCOMPARE(RecordFiles::ofShow(folder.path(), "/courses/Anatomy/Lecture 1"), QStringList{ofLecture});
+}
+
+void TestLectureRecord::recordWithoutItsFirstRowsIsRemoved_data()
+{
+    QTest::addColumn<int>("roomForBytes");
+    QTest::newRow("nothing written") << 0;
+    QTest::newRow("header cut short") << 20;
+}
+
+void TestLectureRecord::recordWithoutItsFirstRowsIsRemoved()
+{
+    QFETCH(int, roomForBytes);
+    QTemporaryDir folder;
+    RecordWriter writer;
+    bool begun = true;
+    {
+        const FileSizeLimit full{rlim_t(roomForBytes)};
+        begun = writer.begin(folder.path(), "/shows/Chest", Morning);
+    }
+    QVERIFY(!begun);
+    QVERIFY(writer.failed());
+    QVERIFY(writer.error().contains("Chest.csv"));
+    QVERIFY(writer.path().isEmpty());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+    QVERIFY(!writer.addSlide({}));
+}
+
+void TestLectureRecord::unreadableFilesAreNobodysRecord()
+{
+    QTemporaryDir folder;
+    writeFile(folder.filePath("2026-12-14 0915 Chest.csv"), "");
+    writeFile(folder.filePath("2026-12-14 0916 Chest.csv"), "name,stayed\r\na,1\r\n");
+    const QString readable = recordOf(folder.path(), "/shows/Chest", Morning.addYears(-1));
+    QCOMPARE(RecordFiles::ofShow(folder.path(), "/shows/Chest"), QStringList{readable});
 }
 
 void TestLectureRecord::killedWriterKeepsEveryRow()
@@ -139,15 +307,36 @@ void TestLectureRecord::killedWriterKeepsEveryRow()
     QCOMPARE(record->slides.last().name, "slide 5.jpg");
 }
 
+void TestLectureRecord::cutShortFileKeepsItsWholeRows_data()
+{
+    QTest::addColumn<QByteArray>("lastRow");
+    QTest::addColumn<bool>("isSlide");
+    QTest::newRow("slide") << LectureRecord::slideRow(
+        {2, "b, \"quoted\".jpg", Morning, 5.0, 10, RecordedSlide::Left::Back}) << true;
+    QTest::newRow("ended") << LectureRecord::endedRow(Morning.addSecs(7), 7.0) << false;
+}
+
+// The file may end anywhere in the row being written when the program is
+// killed: the rows before it are kept and the cut row only when it is whole.
 void TestLectureRecord::cutShortFileKeepsItsWholeRows()
 {
-    const QByteArray whole = LectureRecord::headerRow()
-                             + LectureRecord::beganRow("Chest", QDateTime(QDate(2026, 1, 1), QTime(9, 0)))
-                             + LectureRecord::slideRow({1, "a.jpg", {}, 2.0, 10, RecordedSlide::Left::Next});
-    const QByteArray cut = whole + LectureRecord::slideRow({2, "b.jpg", {}, 5.0, 10, RecordedSlide::Left::Back}).left(12);
-    const std::optional<LectureRecord> record = LectureRecord::fromCsv(cut);
-    QVERIFY(record);
-    QCOMPARE(record->slides.size(), 1);
+    QFETCH(QByteArray, lastRow);
+    QFETCH(bool, isSlide);
+    const QByteArray whole = LectureRecord::headerRow() + LectureRecord::beganRow("Chest", Morning)
+                             + LectureRecord::folderRow("/shows/Chest")
+                             + LectureRecord::slideRow({1, "a.jpg", Morning, 2.0, 10, RecordedSlide::Left::Next});
+    const qsizetype lineEnd = 2;
+    for (qsizetype cut = 0; cut <= lastRow.size(); ++cut) {
+        const std::optional<LectureRecord> record = LectureRecord::fromCsv(whole + lastRow.left(cut));
+        QVERIFY(record);
+        const bool rowWhole = cut >= lastRow.size() - lineEnd;
+        QCOMPARE(record->slides.size(), rowWhole && isSlide ? 2 : 1);
+        QCOMPARE(record->slides.first().name, "a.jpg");
+        QCOMPARE(record->showFolder, "/shows/Chest");
+        QCOMPARE(record->ended.isNull(), !rowWhole || isSlide);
+        if (rowWhole && isSlide)
+            QCOMPARE(record->slides.last().left, RecordedSlide::Left::Back);
+    }
     QVERIFY(!LectureRecord::fromCsv("name,stayed\r\na,1\r\n"));
 }
 
@@ -158,7 +347,7 @@ void TestLectureRecord::unwritableFolderIsReported()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     RecordWriter writer;
-    QVERIFY(!writer.begin(folder.filePath("Records/inside"), "Chest", QDateTime::currentDateTime()));
+    QVERIFY(!writer.begin(folder.filePath("Records/inside"), "/shows/Chest", QDateTime::currentDateTime()));
     QVERIFY(writer.failed());
     QVERIFY(writer.error().contains("Records"));
     QVERIFY(!writer.addSlide({}));

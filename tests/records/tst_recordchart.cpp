@@ -7,6 +7,7 @@
 
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
 
 namespace {
 
@@ -32,24 +34,52 @@ public:
     Outcome answer = Outcome::Started;
 };
 
-LectureRecord lecture(const QList<std::pair<double, int>> &stays)
+const QString ShowFolder = QStringLiteral("/lectures/Chest");
+
+struct Stay
+{
+    int position = 0;
+    double stayed = 0.0;
+    int allotted = 0;
+};
+
+LectureRecord lectureOf(const QList<Stay> &stays)
 {
     LectureRecord record;
     record.showName = QStringLiteral("Chest");
+    record.showFolder = ShowFolder;
     record.began = QDateTime(QDate(2026, 12, 14), QTime(9, 15));
-    for (const auto &[stayed, allotted] : stays)
-        record.slides.append({int(record.slides.size()) + 1, QStringLiteral("slide%1.jpg").arg(record.slides.size() + 1),
-                              record.began, stayed, allotted, RecordedSlide::Left::Next});
+    for (const Stay &stay : stays)
+        record.slides.append({stay.position, QStringLiteral("slide%1.jpg").arg(stay.position), record.began,
+                              stay.stayed, stay.allotted, RecordedSlide::Left::Next});
     return record;
+}
+
+// Slides 1, 2, 3 ... in order, each with its stay and allotment.
+LectureRecord lecture(const QList<std::pair<double, int>> &stays)
+{
+    QList<Stay> inOrder;
+    for (const auto &[stayed, allotted] : stays)
+        inOrder.append({int(inOrder.size()) + 1, stayed, allotted});
+    return lectureOf(inOrder);
 }
 
 QString writeRecord(const QString &folder, const LectureRecord &record)
 {
     RecordWriter writer;
-    writer.begin(folder, record.showName, record.began);
+    writer.begin(folder, record.showFolder, record.began);
     for (const RecordedSlide &slide : record.slides)
         writer.addSlide(slide);
     return writer.path();
+}
+
+qsizetype pixelsOf(const QImage &image, QRgb colour)
+{
+    qsizetype count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += qRgb(qRed(colour), qGreen(colour), qBlue(colour)) == image.pixel(x, y) ? 1 : 0;
+    return count;
 }
 
 template <typename Series>
@@ -72,7 +102,12 @@ class TestRecordChart : public QObject
 
 private slots:
     void modelBarsOverrunsAndRunningTotal();
+    void slideShownTwiceIsOneBar();
+    void hoverAndTitleKeepTheirNames_data();
+    void hoverAndTitleKeepTheirNames();
     void windowDrawsTheNewestAndCompares();
+    void comparesSlideBySlide();
+    void axesCoverTheAllotmentsAndNameTheSlides();
     void exportsPngAndSvg();
     void opensTheRecordInTheSpreadsheet();
     void showWithoutRecordsSaysSo();
@@ -89,12 +124,51 @@ void TestRecordChart::modelBarsOverrunsAndRunningTotal()
     QCOMPARE(model.overrunIndexes(), QList<int>{1});
     QCOMPARE(model.runningMinutes(), QList<QPointF>({{0, 0.5}, {1, 2.0}, {2, 3.0}, {3, 33.0}}));
     QCOMPARE(model.secondsScale(), 2250.0);
-    QCOMPARE(RecordChartModel(lecture({{2, 600}})).secondsScale(), RecordChartModel::MinimumSeconds);
+    QCOMPARE(RecordChartModel(lecture({{2, 600}})).secondsScale(), 750.0);
+    QCOMPARE(RecordChartModel(lecture({{2, 4}})).secondsScale(), RecordChartModel::MinimumSeconds);
     QCOMPARE(model.minutesScale(), 60.0);
     QVERIFY(model.describe(1).contains("slide2.jpg"));
     QVERIFY(model.describe(1).contains("90.0 s of 60 s"));
     QVERIFY(model.describe(4).isEmpty());
     QCOMPARE(RecordChartModel(lecture({{2400, 60}, {2400, 60}})).minutesScale(), 80.0);
+}
+
+// Going back to a slide adds to its bar: its stays and its allotments
+// summed, as the pace counts them.
+void TestRecordChart::slideShownTwiceIsOneBar()
+{
+    const RecordChartModel model(lectureOf({{1, 20, 30}, {2, 10, 30}, {1, 15, 31}, {2, 40, 31}, {3, 5, 32}}));
+    QCOMPARE(model.bars().size(), 3);
+    const RecordChartModel::Bar &first = model.bars().at(0);
+    QCOMPARE(first.position, 1);
+    QCOMPARE(first.stayedSeconds, 35.0);
+    QCOMPARE(first.allotmentSeconds, 61);
+    QCOMPARE(first.stays, 2);
+    QCOMPARE(model.overrunIndexes(), QList<int>{});
+    QCOMPARE(model.runningMinutes(), QList<QPointF>({{0, 35 / 60.0}, {1, 85 / 60.0}, {2, 1.5}}));
+    QVERIFY(model.describe(0).contains("shown 2 times"));
+}
+
+void TestRecordChart::hoverAndTitleKeepTheirNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "heart.jpg";
+    QTest::newRow("one marker") << "%1 heart.jpg";
+    QTest::newRow("every marker") << "%1 %2 %3 %4 %5 %6.jpg";
+    QTest::newRow("percent") << "100% of the chest.jpg";
+}
+
+// Names may hold what looks like a place for an argument: they show as
+// they are, and nothing is put into them.
+void TestRecordChart::hoverAndTitleKeepTheirNames()
+{
+    QFETCH(QString, name);
+    LectureRecord record = lectureOf({{7, 90, 60}});
+    record.slides.first().name = name;
+    record.showName = name;
+    const RecordChartModel model(record);
+    QCOMPARE(model.describe(0), "Slide 7: " + name + "\n90.0 s of 60 s allotted (over)");
+    QCOMPARE(model.title(), name + ", 2026-12-14 09:15 (1.5 min)");
 }
 
 void TestRecordChart::windowDrawsTheNewestAndCompares()
@@ -106,7 +180,7 @@ void TestRecordChart::windowDrawsTheNewestAndCompares()
     const QString newer = writeRecord(folder.path(), lecture({{2, 10}, {5, 10}, {1, 10}, {12, 10}}));
     ScriptedDialogService dialogs;
     RecordingHandler spreadsheet;
-    RecordChartWindow window(folder.path(), "Chest", dialogs, spreadsheet);
+    RecordChartWindow window(folder.path(), ShowFolder, dialogs, spreadsheet);
 
     QCOMPARE(window.recordPaths(), QStringList({newer, older}));
     QCOMPARE(window.findChild<QListWidget *>("lectures")->count(), 2);
@@ -126,10 +200,66 @@ void TestRecordChart::windowDrawsTheNewestAndCompares()
     QCOMPARE(window.compared()->bars().size(), 2);
     const QList<QLineSeries *> lines = seriesOf<QLineSeries>(window.chartView()->chart());
     QCOMPARE(lines.size(), 4);
-    QCOMPARE(lines.last()->points(), QList<QPointF>({{0, 10 / 60.0}, {1, 50 / 60.0}}));
+    // Slides 3 and 4, not shown last year, add nothing to its running total.
+    QCOMPARE(lines.last()->points(), QList<QPointF>({{0, 10 / 60.0}, {1, 50 / 60.0}, {2, 50 / 60.0}, {3, 50 / 60.0}}));
 
     window.findChild<QListWidget *>("lectures")->setCurrentRow(1);
     QCOMPARE(window.model()->bars().size(), 2);
+}
+
+// One Back in the compared lecture, and a slide only it showed: every
+// slide still meets its own stays.
+void TestRecordChart::comparesSlideBySlide()
+{
+    QTemporaryDir folder;
+    LectureRecord lastYear = lectureOf({{1, 10, 20}, {2, 30, 20}, {1, 4, 20}, {2, 6, 20}, {3, 50, 20}, {5, 7, 20}});
+    lastYear.began = lastYear.began.addYears(-1);
+    writeRecord(folder.path(), lastYear);
+    writeRecord(folder.path(), lecture({{2, 10}, {5, 10}, {1, 10}, {12, 10}}));
+    ScriptedDialogService dialogs;
+    RecordingHandler spreadsheet;
+    RecordChartWindow window(folder.path(), ShowFolder, dialogs, spreadsheet);
+    window.choose(0, 1);
+
+    QChart *chart = window.chartView()->chart();
+    QBarSet *stayed = seriesOf<QBarSeries>(chart).first()->barSets().at(1);
+    QCOMPARE(stayed->count(), 5);
+    QCOMPARE(stayed->at(2), 1.0);
+    QCOMPARE(stayed->at(4), 0.0);
+    const QList<QLineSeries *> lines = seriesOf<QLineSeries>(chart);
+    QCOMPARE(lines.at(2)->name(), "Stayed, compared");
+    QCOMPARE(lines.at(2)->points(), QList<QPointF>({{0, 14}, {1, 36}, {2, 50}, {3, 0}, {4, 7}}));
+    QCOMPARE(lines.at(3)->points().at(2), QPointF(2, 100 / 60.0));
+    auto *slides = qobject_cast<QCategoryAxis *>(chart->axes(Qt::Horizontal).first());
+    QCOMPARE(slides->categoriesLabels().last(), "5 slide5.jpg");
+}
+
+// The allotments stay on the chart however short the stays, the minutes
+// go by quarter hours, and each bar is named by its slide.
+void TestRecordChart::axesCoverTheAllotmentsAndNameTheSlides()
+{
+    QTemporaryDir folder;
+    LectureRecord record = lectureOf({{1, 2, 450}, {2, 5, 10}, {4, 8, 10}});
+    record.slides[2].name = "a name far too long to stand whole under its bar.jpg";
+    writeRecord(folder.path(), record);
+    ScriptedDialogService dialogs;
+    RecordingHandler spreadsheet;
+    RecordChartWindow window(folder.path(), ShowFolder, dialogs, spreadsheet);
+
+    QChart *chart = window.chartView()->chart();
+    const auto *seconds = qobject_cast<QValueAxis *>(chart->axes(Qt::Vertical).at(0));
+    QVERIFY(seconds->max() >= 450);
+    const auto *minutes = qobject_cast<QValueAxis *>(chart->axes(Qt::Vertical).at(1));
+    QCOMPARE(minutes->tickType(), QValueAxis::TicksDynamic);
+    QCOMPARE(minutes->tickAnchor(), 0.0);
+    QCOMPARE(minutes->tickInterval(), 15.0);
+    QVERIFY(minutes->max() >= RecordChartModel::HourMinutes);
+    auto *slides = qobject_cast<QCategoryAxis *>(chart->axes(Qt::Horizontal).first());
+    QCOMPARE(slides->categoriesLabels(),
+             QStringList({"1 slide1.jpg", "2 slide2.jpg", QString::fromUtf8("4 a name far too long to…")}));
+    QCOMPARE(RecordChartModel::minutesStep(63), 15.0);
+    QCOMPARE(RecordChartModel::minutesStep(100), 30.0);
+    QCOMPARE(RecordChartModel::minutesStep(300), 60.0);
 }
 
 void TestRecordChart::exportsPngAndSvg()
@@ -138,21 +268,23 @@ void TestRecordChart::exportsPngAndSvg()
     writeRecord(folder.path(), lecture({{2, 10}, {5, 10}}));
     ScriptedDialogService dialogs;
     RecordingHandler spreadsheet;
-    RecordChartWindow window(folder.path(), "Chest", dialogs, spreadsheet);
+    RecordChartWindow window(folder.path(), ShowFolder, dialogs, spreadsheet);
     window.resize(800, 500);
     dialogs.saveFileAnswers << folder.filePath("chart.png") << folder.filePath("chart.svg");
     window.findChild<QPushButton *>("exportPng")->click();
     window.findChild<QPushButton *>("exportSvg")->click();
 
-    const QImage png(folder.filePath("chart.png"));
+    const QImage png = QImage(folder.filePath("chart.png")).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!png.isNull());
     QCOMPARE(png.size(), window.chartView()->size());
+    QVERIFY(pixelsOf(png, RecordChart::Stayed) > 100);
+    QVERIFY(pixelsOf(png, RecordChart::Allotment) > 100);
     QFile svg(folder.filePath("chart.svg"));
     QVERIFY(svg.open(QIODevice::ReadOnly));
     const QByteArray drawing = svg.readAll();
     QVERIFY(drawing.startsWith("<?xml"));
-    QVERIFY(drawing.contains("<svg"));
     QVERIFY(drawing.contains("</svg>"));
+    QVERIFY(drawing.contains(window.model()->title().toHtmlEscaped().toUtf8()));
     QCOMPARE(dialogs.shown.size(), 2);
     QVERIFY(dialogs.shown.first().defaultText.endsWith("2026-12-14 0915 Chest.png"));
 
@@ -165,11 +297,11 @@ void TestRecordChart::opensTheRecordInTheSpreadsheet()
 {
     QTemporaryDir folder;
     LectureRecord record = lecture({{2, 10}});
-    record.showName = QStringLiteral("Chest #1 & more");
+    record.showFolder = QStringLiteral("/lectures/Chest #1 & more");
     const QString path = writeRecord(folder.path(), record);
     ScriptedDialogService dialogs;
     RecordingHandler spreadsheet;
-    RecordChartWindow window(folder.path(), record.showName, dialogs, spreadsheet);
+    RecordChartWindow window(folder.path(), record.showFolder, dialogs, spreadsheet);
     window.findChild<QPushButton *>("openSpreadsheet")->click();
     QCOMPARE(spreadsheet.opened.size(), 1);
     QCOMPARE(QUrl(spreadsheet.opened.first()).toLocalFile(), path);
@@ -186,7 +318,7 @@ void TestRecordChart::showWithoutRecordsSaysSo()
     QTemporaryDir folder;
     ScriptedDialogService dialogs;
     RecordingHandler spreadsheet;
-    RecordChartWindow window(folder.filePath("Records"), "Chest", dialogs, spreadsheet);
+    RecordChartWindow window(folder.filePath("Records"), ShowFolder, dialogs, spreadsheet);
     QVERIFY(!window.model());
     QVERIFY(window.chartView()->chart()->title().contains("No lecture"));
     window.findChild<QPushButton *>("openSpreadsheet")->click();

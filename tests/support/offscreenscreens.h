@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+class QScreen;
+
 // Qt's offscreen platform takes the screens it reports from a file named
 // with the platform, before the application starts.
 class OffscreenScreens
@@ -13,6 +15,14 @@ public:
     // height and logicalDpi) into the folder and points the platform at
     // them; false when the file cannot be written.
     static bool use(const QTemporaryDir &folder, const char *screensJson);
+    // While the application runs: the screens connected from now on, in the
+    // same JSON. A screen is known by its name: one missing from the list
+    // is disconnected, a new one connected, one of another size resized,
+    // as a cable or a change of resolution would. False when the platform
+    // cannot change its screens.
+    static bool change(const char *screensJson);
+    // The screen of that name; none while it is not connected.
+    static QScreen *named(const QString &name);
 
     // A test suite's main: the screens are given to the platform before the
     // application starts, then the suite runs.

@@ -1,35 +1,60 @@
 #include "support/scripteddialogservice.h"
 
-void ScriptedDialogService::message(QWidget *, const QString &text, const QString &title, Icon icon)
+#include <QEventLoop>
+#include <QTimer>
+
+void ScriptedDialogService::show(const Shown &dialog)
 {
-    shown.append({Shown::Kind::Message, text, title, icon, false, {}});
+    const bool parented = dialog.parent;
+    const qsizetype index = shown.size();
+    shown.append(dialog);
+    QEventLoop answering;
+    QTimer::singleShot(0, &answering, &QEventLoop::quit);
+    answering.exec();
+    if (parented && !shown.at(index).parent) {
+        shown[index].parentDeletedWhileShown = true;
+        qWarning("A dialog's parent window was deleted while the dialog was up: \"%s\"",
+                 qPrintable(shown.at(index).title));
+    }
 }
 
-bool ScriptedDialogService::question(QWidget *, const QString &text, const QString &title, Icon icon,
+// Each answer is taken before the dialog is up, so that a dialog shown
+// while it waits takes the next one.
+
+void ScriptedDialogService::message(QWidget *parent, const QString &text, const QString &title, Icon icon)
+{
+    show({Shown::Kind::Message, text, title, icon, false, {}, parent, false});
+}
+
+bool ScriptedDialogService::question(QWidget *parent, const QString &text, const QString &title, Icon icon,
                                      bool yesIsDefault)
 {
-    shown.append({Shown::Kind::Question, text, title, icon, yesIsDefault, {}});
-    return questionAnswers.isEmpty() ? false : questionAnswers.dequeue();
+    const bool answer = questionAnswers.isEmpty() ? false : questionAnswers.dequeue();
+    show({Shown::Kind::Question, text, title, icon, yesIsDefault, {}, parent, false});
+    return answer;
 }
 
-std::optional<QString> ScriptedDialogService::inputText(QWidget *, const QString &prompt,
+std::optional<QString> ScriptedDialogService::inputText(QWidget *parent, const QString &prompt,
                                                         const QString &title,
                                                         const QString &defaultText)
 {
-    shown.append({Shown::Kind::Input, prompt, title, Icon::None, false, defaultText});
-    return inputAnswers.isEmpty() ? std::nullopt : inputAnswers.dequeue();
+    const std::optional<QString> answer = inputAnswers.isEmpty() ? std::nullopt : inputAnswers.dequeue();
+    show({Shown::Kind::Input, prompt, title, Icon::None, false, defaultText, parent, false});
+    return answer;
 }
 
-QString ScriptedDialogService::openFileName(QWidget *, const QString &title, const QString &,
+QString ScriptedDialogService::openFileName(QWidget *parent, const QString &title, const QString &,
                                             const QString &filter)
 {
-    shown.append({Shown::Kind::OpenFile, filter, title, Icon::None, false, {}});
-    return openFileAnswers.isEmpty() ? QString() : openFileAnswers.dequeue();
+    const QString answer = openFileAnswers.isEmpty() ? QString() : openFileAnswers.dequeue();
+    show({Shown::Kind::OpenFile, filter, title, Icon::None, false, {}, parent, false});
+    return answer;
 }
 
-QString ScriptedDialogService::saveFileName(QWidget *, const QString &title, const QString &path,
+QString ScriptedDialogService::saveFileName(QWidget *parent, const QString &title, const QString &path,
                                             const QString &filter)
 {
-    shown.append({Shown::Kind::SaveFile, filter, title, Icon::None, false, path});
-    return saveFileAnswers.isEmpty() ? QString() : saveFileAnswers.dequeue();
+    const QString answer = saveFileAnswers.isEmpty() ? QString() : saveFileAnswers.dequeue();
+    show({Shown::Kind::SaveFile, filter, title, Icon::None, false, path, parent, false});
+    return answer;
 }

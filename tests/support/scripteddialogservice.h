@@ -3,10 +3,14 @@
 #include "platform/dialogservice.h"
 
 #include <QList>
+#include <QPointer>
 #include <QQueue>
+#include <QWidget>
 
 // Answers the dialogs from a script and records everything that was shown,
-// so a test can check texts, titles and icons.
+// so a test can check texts, titles and icons. Like a real dialog, each
+// one waits for its answer in an event loop of its own, in which whatever
+// is queued runs (a short one: it ends once the events waiting are done).
 class ScriptedDialogService : public DialogService
 {
 public:
@@ -18,6 +22,11 @@ public:
         Icon icon = Icon::None;
         bool yesIsDefault = false;
         QString defaultText;
+        // The window it was shown over, while that window lasts.
+        QPointer<QWidget> parent;
+        // Its parent window was deleted while it was up: a real dialog,
+        // its child, would have been deleted under its own feet.
+        bool parentDeletedWhileShown = false;
     };
 
     void message(QWidget *parent, const QString &text, const QString &title, Icon icon) override;
@@ -40,4 +49,8 @@ public:
     QQueue<QString> saveFileAnswers;
 
     QList<Shown> shown;
+
+private:
+    // Records the dialog and lets the events waiting run while it is up.
+    void show(const Shown &dialog);
 };
