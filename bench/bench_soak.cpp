@@ -6,7 +6,9 @@
 // descriptors and the threads are read after the first 1000 changes of the
 // first lecture and after the first 1000 of the last one, so both readings
 // see the same windows, players and threads alive, and a leak of any part
-// shows as growth between the two. The peak is the one since the lecture
+// shows as growth between the two; so does the heap in use (glibc's count of
+// what it handed out and did not get back), which unlike the peak leaves out
+// what the allocator keeps for reuse. The peak is the one since the lecture
 // began: what the automatic show or the end of the long first lecture
 // reached is not counted against the last lecture.
 //
@@ -44,6 +46,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -70,6 +74,9 @@ private:
 struct Figures
 {
     double peakMb = 0;
+    // What the allocator has handed out and not had back: it grows with a
+    // leak, but not with what the allocator keeps for later.
+    double heapMb = 0;
     int fds = 0;
     int threads = 0;
 };
@@ -100,6 +107,7 @@ Figures measure()
 {
     Figures figures;
     figures.peakMb = statusField("VmHWM").toDouble() / 1024.0;
+    figures.heapMb = double(mallinfo2().uordblks) / (1024.0 * 1024.0);
     figures.threads = statusField("Threads").toInt();
     figures.fds = int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries
                                                                            | QDir::System).size());
@@ -345,6 +353,7 @@ int main(int argc, char *argv[])
     Figures first;
     Figures last;
     soak(folder.path(), media, changes, autoShowSteps, first, last);
+    std::printf("heap in use first: %.1f MB last: %.1f MB\n", first.heapMb, last.heapMb);
     std::printf("soak changes: %d rss first: %.1f MB rss last: %.1f MB fds: %d -> %d threads: %d -> %d\n", changes,
                 first.peakMb, last.peakMb, first.fds, last.fds, first.threads, last.threads);
     return 0;

@@ -1,11 +1,8 @@
 #include "media/mediaclip.h"
 
-#include "media/mediaengine.h"
-#include "media/playbackrun.h"
-#include "media/stopflag.h"
+#include "media/decodethread.h"
 
 #include <QMutexLocker>
-#include <QThread>
 
 #include <utility>
 
@@ -24,38 +21,28 @@ MediaClip::~MediaClip()
 void MediaClip::play(const QString &path)
 {
     stop();
-    m_stop = std::make_unique<StopFlag>();
     const auto streams = m_content == Content::MovieAndSound ? MediaSource::Streams::PicturesAndSound
                                                              : MediaSource::Streams::SoundOnly;
     PlaybackListener &listener = *this;
-    m_playback = MediaEngine::instance().playback(path, streams, m_outputs, listener, *m_stop);
     m_playing = true;
-    m_thread.reset(QThread::create([playback = m_playback.get()] { playback->run(); }));
-    m_thread->setObjectName(QStringLiteral("media clip"));
-    m_thread->start();
+    m_decode = std::make_unique<DecodeThread>(path, streams, m_outputs, listener);
 }
 
 void MediaClip::stop()
 {
-    ++m_play;
     m_playing = false;
-    if (m_thread) {
-        m_stop->raise();
-        endPlay();
-    }
+    endPlay();
     QMutexLocker locker(&m_mutex);
     m_picture = QImage();
     m_pictureAnnounced = false;
 }
 
-// The decode loop has returned or is about to: joining takes no longer than
-// closing the sound output.
+// Once the play's thread has ended or been cut off, what it reported and is
+// still queued belongs to an earlier play.
 void MediaClip::endPlay()
 {
-    m_thread->wait();
-    m_thread.reset();
-    m_playback.reset();
-    m_stop.reset();
+    m_decode.reset();
+    ++m_play;
 }
 
 void MediaClip::setPictureBounds(const QSize &bounds, Qt::AspectRatioMode mode)
@@ -79,8 +66,9 @@ QSize MediaClip::pictureBounds(Qt::AspectRatioMode *mode) const
     return m_bounds;
 }
 
-// The decode thread reads m_play only while its play runs, and play() and
-// stop() change it only once that thread has been joined.
+// The decode thread reads m_play only while its play runs, and endPlay()
+// changes it only once that thread has ended or been cut off: a report carries
+// the number of the play that made it.
 void MediaClip::post(std::function<void()> report)
 {
     QMetaObject::invokeMethod(

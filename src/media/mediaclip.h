@@ -12,16 +12,16 @@
 #include <functional>
 #include <memory>
 
-class PlaybackRun;
-class QThread;
-class StopFlag;
+class DecodeThread;
 
 // Plays one clip at a time, a movie with its sound or a sound alone, on a
 // decode thread of its own that lives exactly as long as the play.
 //
 // play(), stop() and the destructor return within milliseconds: the decode
 // thread is told to stop, wakes from any wait or read, and is joined; nothing
-// is left behind. From then on nothing of the stopped play is reported. A file
+// is left behind. A thread stuck in a read the system does not break off is
+// waited for a second at most, then left to end on its own (see
+// DecodeThread). From then on nothing of the stopped play is reported. A file
 // that cannot be opened or decoded fails at once. Pictures come scaled to the
 // bounds given, in the format views paint; only the newest one waits to be
 // taken. Reports reach the object's own thread queued.
@@ -74,12 +74,11 @@ private:
 
     Content m_content;
     MediaOutputs m_outputs;
-    std::unique_ptr<StopFlag> m_stop;
-    std::unique_ptr<PlaybackRun> m_playback;
-    std::unique_ptr<QThread> m_thread;
+    std::unique_ptr<DecodeThread> m_decode;
     std::function<void(const Shown &)> m_watcher;
     bool m_playing = false;
-    // The play whose reports count; those of earlier plays are dropped.
+    // The play whose reports count; those of earlier plays are dropped. Read
+    // by the decode thread while its play runs; changed only when no play runs.
     quint64 m_play = 0;
 
     mutable QMutex m_mutex;

@@ -10,6 +10,9 @@
 namespace {
 // As much sound as it holds unplayed, like a sound card's buffer.
 constexpr qint64 BufferMicroseconds = 200000;
+// The rate taken when a clip asks for none (its file names no rate): at no
+// rate at all nothing would ever play and the clock would stand still.
+constexpr int UsualRate = 48000;
 }
 
 NullAudioOutput::NullAudioOutput(const MediaClock &clock)
@@ -19,8 +22,7 @@ NullAudioOutput::NullAudioOutput(const MediaClock &clock)
 
 std::optional<AudioFormat> NullAudioOutput::open(const AudioFormat &wanted)
 {
-    m_format = wanted;
-    m_format.channels = std::clamp(wanted.channels, 1, 2);
+    m_format = {wanted.sampleRate > 0 ? wanted.sampleRate : UsualRate, std::clamp(wanted.channels, 1, 2)};
     m_lastLook = m_clock.now();
     return m_format;
 }

@@ -39,7 +39,7 @@ std::optional<AudioFormat> QtAudioOutput::open(const AudioFormat &wanted)
     if (device.isNull())
         return std::nullopt;
     m_format = {wanted.sampleRate, std::clamp(wanted.channels, 1, 2)};
-    if (!device.isFormatSupported(sinkFormat(m_format)))
+    if (m_format.sampleRate <= 0 || !device.isFormatSupported(sinkFormat(m_format)))
         m_format = {device.preferredFormat().sampleRate(), std::clamp(device.preferredFormat().channelCount(), 1, 2)};
     if (!startSink(device))
         return std::nullopt;
@@ -94,11 +94,14 @@ qint64 QtAudioOutput::bytesFree()
     return m_sink ? m_sink->bytesFree() : 0;
 }
 
+// bytesFree() may move the sound to another output and with it replace (or
+// lose) the sink's input device: the device is looked at only after it.
 qint64 QtAudioOutput::write(const char *data, qint64 size)
 {
-    if (!m_input)
+    const qint64 room = std::min(size, bytesFree());
+    if (!m_input || room <= 0)
         return 0;
-    const qint64 taken = std::max<qint64>(0, m_input->write(data, std::min(size, bytesFree())));
+    const qint64 taken = std::max<qint64>(0, m_input->write(data, room));
     m_writtenBytes += taken;
     return taken;
 }

@@ -1,21 +1,34 @@
+#include "media/audiodevicewatch.h"
 #include "media/audiooutput.h"
 #include "media/mediaclip.h"
+#include "media/nullaudiooutput.h"
+#include "media/qtaudiooutput.h"
 #include "media/simulatedclock.h"
 #include "media/steadyclock.h"
+#include "media/stopflag.h"
 
 #include <QDir>
+#include <QMediaDevices>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 const QString clips = QStringLiteral(MEDIA_CLIPS_DIR "/");
@@ -27,6 +40,40 @@ int threadCount()
 {
     return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
+
+// Decode threads of this process waiting in a system call that opens a file,
+// as readers of a FIFO nobody writes to do.
+int decodeThreadsWaitingInOpen()
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    int waiting = 0;
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + "/comm"));
+        QFile call(tasks.filePath(task + "/syscall"));
+        if (name.open(QIODevice::ReadOnly) && call.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "media clip"
+            && call.readAll().startsWith(QByteArray::number(SYS_openat) + ' '))
+            ++waiting;
+    }
+    return waiting;
+}
+
+// A simulated clock that tells the decode thread sleeping on it which stop
+// flag is its play's, so that a test can hold the thread until the stop.
+class StopNotingClock : public SimulatedClock
+{
+public:
+    void sleep(qint64 microseconds, StopFlag &stop) override
+    {
+        s_stop = &stop;
+        SimulatedClock::sleep(microseconds, stop);
+    }
+    // Null before the play's first sleep.
+    static StopFlag *stopOfThisThread() { return s_stop; }
+
+private:
+    static thread_local StopFlag *s_stop;
+};
+thread_local StopFlag *StopNotingClock::s_stop = nullptr;
 
 // A clip on a simulated clock with a silent output, noting every picture it
 // hands over and the clock's time at the first one.
@@ -45,6 +92,8 @@ struct WatchedClip {
             shown.push_back(picture);
         });
     }
+    // The play stops before what its watcher writes to goes.
+    ~WatchedClip() { clip.stop(); }
     std::vector<MediaClip::Shown> pictures()
     {
         QMutexLocker locker(&mutex);
@@ -77,6 +126,11 @@ private slots:
     void brokenFiles_data();
     void brokenFiles();
     void stopReplaceAndDestroyWhileDecoding();
+    void reportUnderWayAtTheStopIsDropped();
+    void stopLeavesAStuckReadBehind();
+    void silentOutputKeepsTimeAtAnyRate_data();
+    void silentOutputKeepsTimeAtAnyRate();
+    void soundMovesToANewDefaultOutput();
     void picturesComeAtTheBoundsGiven();
     void soundWithoutSoundServerEndsOnTime();
 };
@@ -234,36 +288,181 @@ void TestMediaClip::brokenFiles()
 }
 
 // In real time, on a 30-second movie with sound: stops come at once wherever
-// the decode thread is, nothing of a stopped play is reported after, and no
-// thread outlives its play.
+// the decode thread is (none has to be left behind), nothing of a stopped play
+// is reported after, and no thread outlives its play.
 void TestMediaClip::stopReplaceAndDestroyWhileDecoding()
 {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("left to end on its own")));
     const int threadsBefore = threadCount();
     const QString movie = clips + "long.mkv";
     {
         WatchedClip watched(MediaClip::Content::MovieAndSound, std::make_shared<SteadyClock>());
+        QSignalSpy ready(&watched.clip, &MediaClip::pictureReady);
         watched.clip.setPictureBounds(QSize(640, 480), Qt::KeepAspectRatio);
+        // Whatever the stopped play had queued has been delivered by now.
+        const auto stopAndCheckQuiet = [&] {
+            watched.clip.stop();
+            QVERIFY(!watched.clip.isPlaying());
+            const QList<qsizetype> before{watched.started.count(), watched.finished.count(), watched.failed.count(),
+                                          ready.count()};
+            QCoreApplication::processEvents();
+            QCOMPARE((QList<qsizetype>{watched.started.count(), watched.finished.count(), watched.failed.count(),
+                                       ready.count()}),
+                     before);
+            QVERIFY(watched.clip.takePicture().isNull());
+        };
         // Stopped while it opens the file, then while it plays.
         watched.clip.play(movie);
-        watched.clip.stop();
-        QVERIFY(!watched.clip.isPlaying());
+        stopAndCheckQuiet();
         QTRY_COMPARE(threadCount(), threadsBefore);
         watched.clip.play(movie);
         QTRY_COMPARE_WITH_TIMEOUT(watched.started.count(), 1, waitLimit);
         QVERIFY(threadCount() <= threadsBefore + 2);
-        watched.clip.stop();
+        stopAndCheckQuiet();
         QTRY_COMPARE(threadCount(), threadsBefore);
         // Replaced while it plays: one start per play that got that far.
         watched.clip.play(movie);
+        QTRY_COMPARE_WITH_TIMEOUT(watched.started.count(), 2, waitLimit);
         watched.clip.play(clips + "frames.avi");
         QTRY_COMPARE_WITH_TIMEOUT(watched.finished.count(), 1, waitLimit);
-        QCOMPARE(watched.started.count(), 2);
+        QCOMPARE(watched.started.count(), 3);
         QCOMPARE(watched.failed.count(), 0);
         // Destroyed while it plays.
         watched.clip.play(movie);
-        QTRY_COMPARE_WITH_TIMEOUT(watched.started.count(), 3, waitLimit);
+        QTRY_COMPARE_WITH_TIMEOUT(watched.started.count(), 4, waitLimit);
     }
     QTRY_COMPARE(threadCount(), threadsBefore);
+}
+
+// The decode thread is held in handing over its second picture until the
+// stop comes: the picture it hands over on its way out belongs to the stopped
+// play, is never announced and is not kept.
+void TestMediaClip::reportUnderWayAtTheStopIsDropped()
+{
+    WatchedClip watched(MediaClip::Content::MovieAndSound, std::make_shared<StopNotingClock>());
+    std::atomic<bool> held = false;
+    watched.onPicture = [&held](const MediaClip::Shown &) {
+        if (StopFlag *stop = StopNotingClock::stopOfThisThread()) {
+            held = true;
+            stop->waitFor(qint64(waitLimit) * 1000);
+        }
+    };
+    QSignalSpy ready(&watched.clip, &MediaClip::pictureReady);
+    watched.clip.play(clips + "frames.avi");
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, waitLimit);
+    QVERIFY(!watched.clip.takePicture().isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(held, waitLimit);
+    watched.clip.stop();
+    QCoreApplication::processEvents();
+    QCOMPARE(ready.count(), 1);
+    QVERIFY(watched.clip.takePicture().isNull());
+    QCOMPARE(watched.finished.count() + watched.failed.count(), 0);
+    // The clip plays on as before.
+    watched.onPicture = nullptr;
+    watched.clip.play(clips + "frames.avi");
+    QTRY_COMPARE_WITH_TIMEOUT(watched.finished.count(), 1, waitLimit);
+    QCOMPARE(watched.started.count(), 2);
+}
+
+// A read that never returns (a FIFO nobody writes to, as a file on a stalled
+// network share): stop and destroy come back all the same, each saying once
+// that it left its thread behind, and the clip plays on. The threads end once
+// their reads do, reporting nothing.
+void TestMediaClip::stopLeavesAStuckReadBehind()
+{
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath(QStringLiteral("stalled.avi"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const int threadsBefore = threadCount();
+    const QRegularExpression leftBehind(QStringLiteral("stalled\\.avi.*left to end on its own"));
+    QTest::ignoreMessage(QtWarningMsg, leftBehind);
+    QTest::ignoreMessage(QtWarningMsg, leftBehind);
+    WatchedClip watched;
+    watched.clip.play(fifo);
+    QTRY_COMPARE_WITH_TIMEOUT(decodeThreadsWaitingInOpen(), 1, waitLimit);
+    watched.clip.stop();
+    QVERIFY(!watched.clip.isPlaying());
+    watched.clip.play(clips + "frames.avi");
+    QTRY_COMPARE_WITH_TIMEOUT(watched.finished.count(), 1, waitLimit);
+    {
+        WatchedClip destroyed;
+        destroyed.clip.play(fifo);
+        QTRY_COMPARE_WITH_TIMEOUT(decodeThreadsWaitingInOpen(), 2, waitLimit);
+    }
+    // A writer that comes and goes lets both reads return.
+    const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+    QVERIFY(writer >= 0);
+    ::close(writer);
+    QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threadsBefore, waitLimit);
+    QCOMPARE(watched.started.count(), 1);
+    QCOMPARE(watched.failed.count(), 0);
+}
+
+void TestMediaClip::silentOutputKeepsTimeAtAnyRate_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("channels");
+    QTest::newRow("no rate named") << 0 << 2;
+    QTest::newRow("neither rate nor channels") << 0 << 0;
+    QTest::newRow("8 kHz mono") << 8000 << 1;
+    QTest::newRow("48 kHz, six channels") << 48000 << 6;
+}
+
+// Whatever it is asked for, a silent output takes a format it can play (the
+// rate asked for, where there is one), and what was written plays as the
+// clock moves on.
+void TestMediaClip::silentOutputKeepsTimeAtAnyRate()
+{
+    QFETCH(int, rate);
+    QFETCH(int, channels);
+    SimulatedClock clock;
+    NullAudioOutput output(clock);
+    const std::optional<AudioFormat> format = output.open({rate, channels});
+    QVERIFY(format);
+    QVERIFY(format->sampleRate >= 8000);
+    if (rate > 0)
+        QCOMPARE(format->sampleRate, rate);
+    QVERIFY(format->channels >= 1 && format->channels <= 2);
+    const QByteArray sound(output.bytesFree(), '\0');
+    QVERIFY(!sound.isEmpty());
+    QCOMPARE(output.write(sound.constData(), sound.size()), sound.size());
+    clock.advance(100000);
+    QCOMPARE(output.playedMicroseconds(), 100000);
+}
+
+// Through the sound server (skipped without one): a second output appears
+// and becomes the default while sound plays; the next write moves the sound
+// over to it, into its fresh sink.
+void TestMediaClip::soundMovesToANewDefaultOutput()
+{
+    AudioDeviceWatch &watch = AudioDeviceWatch::instance();
+    if (watch.defaultOutput().isNull())
+        QSKIP("no sound server");
+    QtAudioOutput output;
+    const std::optional<AudioFormat> format = output.open({48000, 2});
+    QVERIFY(format);
+    const QByteArray silence(format->bytesPerSecond() / 20, '\0');
+    QVERIFY(output.write(silence.constData(), silence.size()) > 0);
+    const quint64 generation = watch.generation();
+    const auto pactl = [](const QStringList &arguments) -> std::optional<QString> {
+        QProcess process;
+        process.start(QStringLiteral("pactl"), arguments);
+        if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+            return std::nullopt;
+        return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    };
+    const std::optional<QString> module = pactl({"load-module", "module-null-sink", "sink_name=voskhorn_second"});
+    if (!module)
+        QSKIP("the sound server takes no second output");
+    const auto unload = qScopeGuard([&] { pactl({"unload-module", *module}); });
+    QVERIFY(pactl({"set-default-sink", "voskhorn_second"}));
+    QTRY_COMPARE(QMediaDevices::defaultAudioOutput().id(), QByteArrayLiteral("voskhorn_second"));
+    // Qt 6.4's sound server backend knows the new default but does not
+    // announce it: the announcement is passed on as later versions make it.
+    emit watch.findChild<QMediaDevices *>()->audioOutputsChanged();
+    QCOMPARE(watch.defaultOutput().id(), QByteArrayLiteral("voskhorn_second"));
+    QVERIFY(watch.generation() != generation);
+    QVERIFY(output.write(silence.constData(), silence.size()) > 0);
 }
 
 // Pictures come at the size they are shown at, fitted or stretched, or at
