@@ -185,6 +185,7 @@ void TestEditorPath::newShowThroughTheEditorToThePresentationAndBack()
         pick(sound);
         QTest::mouseClick(control<QPushButton>(editor(), MooseNames::AttachButton), Qt::LeftButton);
     }
+    waitForCopies();
     QCOMPARE(TestFiles::read(m_state.ShowDir + "c.png.1"), SilentWave::bytes(300));
     QCOMPARE(TestFiles::read(m_state.ShowDir + "c.png.2"), SilentWave::bytes(400));
 
