@@ -10,10 +10,10 @@
 // A line before the last gives the time of the five plain decodes of the
 // shown slides started side by side on threads of their own, with nothing
 // else running: what the machine's cores allow any strip at best.
-#include "controls/imageview.h"
-#include "controls/pictureloader.h"
 #include "editor/moose.h"
 #include "editor/moosenames.h"
+#include "pictures/imageview.h"
+#include "pictures/pictureloader.h"
 #include "platform/memorypolicy.h"
 #include "quietservices.h"
 #include "show/showlist.h"

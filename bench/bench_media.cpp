@@ -17,8 +17,8 @@
 //
 // Usage: bench_media [clip...]   (without clips: the two the build makes)
 
-#include "controls/videoview.h"
 #include "media/mediaclip.h"
+#include "mediaviews/videoview.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

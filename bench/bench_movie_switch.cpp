@@ -13,7 +13,7 @@
 // Usage: bench_movie_switch [changes (3000)] [busy threads (4)] [movie.avi]
 // Without a movie it plays the 10-second 320 x 240 test clip the build makes.
 
-#include "controls/videoview.h"
+#include "mediaviews/videoview.h"
 
 #include "busythreads.h"
 #include "processcounts.h"

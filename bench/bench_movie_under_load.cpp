@@ -9,9 +9,9 @@
 // 5 seconds, no sound (made in the temporary folder on the first run; the
 // encoding takes a minute).
 
-#include "controls/videoview.h"
-#include "presentation/moviewindow.h"
-#include "presentation/moviewindownames.h"
+#include "mediaviews/videoview.h"
+#include "slidewindows/moviewindow.h"
+#include "slidewindows/moviewindownames.h"
 #include "state/sharedstate.h"
 
 #include "busythreads.h"

@@ -6,15 +6,15 @@
 // Every slide change is recorded as a slide show's are, into a lecture
 // record in a temporary folder.
 
-#include "controls/pictureloader.h"
-#include "presentation/backdrop.h"
+#include "pictures/pictureloader.h"
+#include "slidewindows/backdrop.h"
 #include "presentation/lecturerecorder.h"
 #include "presentation/lecturetiming.h"
-#include "presentation/picturewindow.h"
+#include "slidewindows/picturewindow.h"
 #include "presentation/presentation.h"
-#include "presentation/presentationtoolbar.h"
-#include "presentation/slidecache.h"
-#include "controls/imageview.h"
+#include "toolbar/presentationtoolbar.h"
+#include "pictures/slidecache.h"
+#include "pictures/imageview.h"
 #include "platform/memorypolicy.h"
 #include "state/sharedstate.h"
 #include "show/showlist.h"

@@ -21,17 +21,17 @@
 //                                            lecture takes 1000 of the changes)
 
 #include "autoshow/autoshowwindow.h"
-#include "controls/bevelbutton.h"
-#include "controls/transitionclock.h"
 #include "platform/memorypolicy.h"
 #include "platform/qtprocesslauncher.h"
-#include "presentation/backdrop.h"
 #include "presentation/lecturetiming.h"
 #include "presentation/presentation.h"
-#include "presentation/presentationtoolbar.h"
-#include "presentation/toolbarnames.h"
 #include "show/showlist.h"
+#include "slidewindows/backdrop.h"
 #include "state/sharedstate.h"
+#include "toolbar/presentationtoolbar.h"
+#include "toolbar/toolbarnames.h"
+#include "transitions/transitionclock.h"
+#include "widgets/bevelbutton.h"
 
 #include "quietservices.h"
 

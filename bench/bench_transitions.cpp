@@ -4,10 +4,10 @@
 // at display size against a full-size decode.
 #include "benchpictures.h"
 
-#include "controls/effecttable.h"
-#include "controls/pictureloader.h"
-#include "controls/transitionrenderer.h"
-#include "controls/transitiontiming.h"
+#include "pictures/pictureloader.h"
+#include "transitions/effecttable.h"
+#include "transitions/transitionrenderer.h"
+#include "transitions/transitiontiming.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

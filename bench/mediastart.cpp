@@ -2,8 +2,8 @@
 // video view's notification for each movie given, and from the play command
 // to the sound player's end-of-clip event for a sound clip. Prints medians
 // over several runs. Usage: bench_mediastart <clip.wav> <movie.avi>...
-#include "controls/soundplayer.h"
-#include "controls/videoview.h"
+#include "mediaviews/soundplayer.h"
+#include "mediaviews/videoview.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

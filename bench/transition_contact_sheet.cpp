@@ -3,8 +3,8 @@
 // all effects at a glance. Usage: transition_contact_sheet [out.png]
 #include "benchpictures.h"
 
-#include "controls/effecttable.h"
-#include "controls/transitionrenderer.h"
+#include "transitions/effecttable.h"
+#include "transitions/transitionrenderer.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "fuzzentries.h"
 #include "fuzzinput.h"
 
-#include "controls/pictureloader.h"
+#include "pictures/pictureloader.h"
 
 #include <QByteArray>
 #include <QImage>

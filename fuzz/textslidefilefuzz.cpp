@@ -1,8 +1,8 @@
 #include "fuzzentries.h"
 #include "fuzzinput.h"
 
-#include "presentation/textslidefile.h"
 #include "show/showlist.h"
+#include "slidewindows/textslidefile.h"
 
 int FuzzTextSlideFile(const std::uint8_t *data, std::size_t size)
 {

@@ -1,6 +1,6 @@
 #include "aids/boardbutton.h"
 
-#include "controls/bevelbutton.h"
+#include "widgets/bevelbutton.h"
 
 QWidget *MakeBevelBoardButton(QWidget *parent, std::function<void()> clicked)
 {

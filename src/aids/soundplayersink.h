@@ -2,7 +2,7 @@
 
 #include "aids/soundsink.h"
 
-#include "controls/soundplayer.h"
+#include "mediaviews/soundplayer.h"
 
 // Plays the board's recordings through the program's sound player: one at a
 // time, a new one replacing the one that plays.

@@ -6,12 +6,12 @@
 #include "platform/desktopscreensaver.h"
 #include "platform/giodefaulthandler.h"
 #include "platform/programpreferences.h"
-#include "presentation/backdrop.h"
-#include "presentation/presentationstarter.h"
 #include "presentation/slidescreenchoice.h"
+#include "presentationstart/presentationstarter.h"
 #include "records/recordchartwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/shellcontroller.h"
+#include "slidewindows/backdrop.h"
 #include "state/sharedstate.h"
 
 #include <QDir>

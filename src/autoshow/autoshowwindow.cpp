@@ -1,9 +1,9 @@
 #include "autoshow/autoshowwindow.h"
 
 #include "autoshow/songplayer.h"
-#include "controls/decodeservice.h"
-#include "controls/imageview.h"
-#include "controls/videoview.h"
+#include "mediaviews/videoview.h"
+#include "pictures/decodeservice.h"
+#include "pictures/imageview.h"
 #include "platform/memorypolicy.h"
 #include "platform/screenawake.h"
 #include "platform/screenplacement.h"

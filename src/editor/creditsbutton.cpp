@@ -1,6 +1,6 @@
 #include "editor/creditsbutton.h"
 
-#include "controls/shapebutton.h"
+#include "widgets/shapebutton.h"
 
 namespace {
 

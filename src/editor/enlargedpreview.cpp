@@ -1,9 +1,9 @@
 #include "editor/enlargedpreview.h"
 
-#include "controls/imageview.h"
+#include "pictures/imageview.h"
 #include "platform/screenplacement.h"
 #include "platform/twips.h"
-#include "presentation/windowlook.h"
+#include "slidewindows/windowlook.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "editor/mooseaudio.h"
 
-#include "controls/soundplayer.h"
+#include "mediaviews/soundplayer.h"
 #include "editor/editorslides.h"
 #include "editor/moose.h"
 #include "editor/moosecontrols.h"

@@ -1,18 +1,18 @@
 #include "editor/moosecontrols.h"
 
-#include "controls/bevelbutton.h"
-#include "controls/drivelist.h"
-#include "controls/folderlist.h"
-#include "controls/imageview.h"
-#include "controls/richtextlabel.h"
-#include "controls/shapebutton.h"
-#include "controls/soundplayer.h"
 #include "editor/creditsbutton.h"
 #include "editor/editorslides.h"
 #include "editor/filelistbox.h"
 #include "editor/moosenames.h"
 #include "editor/moosestyle.h"
+#include "mediaviews/soundplayer.h"
+#include "pictures/imageview.h"
 #include "platform/twips.h"
+#include "widgets/bevelbutton.h"
+#include "widgets/drivelist.h"
+#include "widgets/folderlist.h"
+#include "widgets/richtextlabel.h"
+#include "widgets/shapebutton.h"
 
 #include <QCheckBox>
 #include <QLabel>

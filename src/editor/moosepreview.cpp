@@ -1,8 +1,8 @@
 #include "editor/moosepreview.h"
 
-#include "controls/imageview.h"
 #include "editor/previewenlarger.h"
 #include "editor/showeditor.h"
+#include "pictures/imageview.h"
 #include "presentation/presentationoptions.h"
 #include "show/slidekind.h"
 #include "state/sharedstate.h"

@@ -1,7 +1,7 @@
 #include "editor/previewenlarger.h"
 
 #include "editor/enlargedpreview.h"
-#include "presentation/moviewindow.h"
+#include "slidewindows/moviewindow.h"
 #include "state/sharedstate.h"
 
 #include <utility>

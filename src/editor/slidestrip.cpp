@@ -1,9 +1,9 @@
 #include "editor/slidestrip.h"
 
-#include "controls/imageview.h"
 #include "editor/moosenames.h"
 #include "editor/moosestyle.h"
 #include "editor/showeditor.h"
+#include "pictures/imageview.h"
 #include "platform/twips.h"
 #include "show/slidekind.h"
 

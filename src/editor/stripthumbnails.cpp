@@ -1,6 +1,6 @@
 #include "editor/stripthumbnails.h"
 
-#include "controls/decodeservice.h"
+#include "pictures/decodeservice.h"
 
 StripThumbnails::StripThumbnails(DecodeService &decoder, PathAt pathAt, QObject *parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/decodekey.h"
+#include "pictures/decodekey.h"
 
 #include <QHash>
 #include <QObject>

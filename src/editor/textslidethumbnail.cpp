@@ -1,10 +1,10 @@
 #include "editor/textslidethumbnail.h"
 
-#include "controls/effectlabel.h"
-#include "controls/imageview.h"
+#include "pictures/imageview.h"
 #include "platform/twips.h"
-#include "presentation/slidearea.h"
-#include "presentation/textslide.h"
+#include "slidewindows/slidearea.h"
+#include "slidewindows/textslide.h"
+#include "widgets/effectlabel.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "picpaste/clipboardowner.h"
 
-#include "controls/pictureloader.h"
+#include "pictures/pictureloader.h"
 
 #include <QClipboard>
 

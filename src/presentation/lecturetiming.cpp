@@ -1,8 +1,8 @@
 #include "presentation/lecturetiming.h"
 
-#include "controls/progressbar.h"
 #include "platform/timeofday.h"
 #include "state/sharedstate.h"
+#include "widgets/progressbar.h"
 
 #include <QLabel>
 

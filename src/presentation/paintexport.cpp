@@ -1,6 +1,6 @@
 #include "presentation/paintexport.h"
 
-#include "controls/pictureloader.h"
+#include "pictures/pictureloader.h"
 #include "platform/dialogservice.h"
 #include "platform/processlauncher.h"
 

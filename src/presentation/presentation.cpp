@@ -1,17 +1,17 @@
 #include "presentation/presentation.h"
 
-#include "controls/imageview.h"
+#include "pictures/imageview.h"
 #include "platform/caseblindlookup.h"
 #include "platform/memorypolicy.h"
 #include "presentation/lecturetiming.h"
-#include "presentation/moviewindow.h"
-#include "presentation/picturewindow.h"
-#include "presentation/screencover.h"
 #include "presentation/slidekeys.h"
-#include "presentation/slideoverview.h"
 #include "presentation/slidesequence.h"
-#include "presentation/slidewindows.h"
 #include "show/slidekind.h"
+#include "slidewindows/moviewindow.h"
+#include "slidewindows/picturewindow.h"
+#include "slidewindows/screencover.h"
+#include "slidewindows/slideoverview.h"
+#include "slidewindows/slidewindows.h"
 #include "state/sharedstate.h"
 
 #include <QDateTime>

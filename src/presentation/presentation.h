@@ -1,11 +1,11 @@
 #pragma once
 
-#include "controls/decodeservice.h"
+#include "pictures/decodeservice.h"
+#include "pictures/slidecache.h"
 #include "platform/screenawake.h"
 #include "presentation/presentationoptions.h"
-#include "presentation/slidecache.h"
-#include "presentation/slideink.h"
 #include "presentation/staffphotocycle.h"
+#include "slidetools/slideink.h"
 
 #include <QObject>
 #include <QPointer>

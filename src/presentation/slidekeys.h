@@ -1,7 +1,7 @@
 #pragma once
 
-#include "presentation/slidekeymap.h"
-#include "presentation/typednumberbadge.h"
+#include "slidetools/typednumberbadge.h"
+#include "slidewindows/slidekeymap.h"
 
 #include <QObject>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "platform/currentfolder.h"
 #include "platform/dialogservice.h"
 #include "presentation/lecturetiming.h"
-#include "presentation/slidedisplay.h"
+#include "slidewindows/slidedisplay.h"
 #include "state/sharedstate.h"
 #include "show/showlist.h"
 #include "show/slidekind.h"

@@ -1,6 +1,6 @@
 #include "autoshow/autoshowwindow.h"
-#include "controls/imageview.h"
-#include "controls/videoview.h"
+#include "mediaviews/videoview.h"
+#include "pictures/imageview.h"
 #include "platform/qtprocesslauncher.h"
 #include "platform/twips.h"
 

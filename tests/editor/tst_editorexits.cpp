@@ -1,4 +1,3 @@
-#include "controls/shapebutton.h"
 #include "editor/creditsbutton.h"
 #include "editor/editorexits.h"
 #include "state/sharedstate.h"
@@ -6,6 +5,7 @@
 #include "support/scripteddialogservice.h"
 #include "support/testfiles.h"
 #include "support/unprivilegedrun.h"
+#include "widgets/shapebutton.h"
 
 #include <QDir>
 #include <QSignalSpy>

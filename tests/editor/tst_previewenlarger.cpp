@@ -1,8 +1,8 @@
-#include "controls/videoview.h"
 #include "editor/enlargedpreview.h"
 #include "editor/previewenlarger.h"
-#include "presentation/moviewindow.h"
-#include "presentation/moviewindownames.h"
+#include "mediaviews/videoview.h"
+#include "slidewindows/moviewindow.h"
+#include "slidewindows/moviewindownames.h"
 #include "state/sharedstate.h"
 
 #include <QGuiApplication>

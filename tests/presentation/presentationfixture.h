@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/timeofday.h"
-#include "presentation/backdrop.h"
+#include "slidewindows/backdrop.h"
 #include "presentation/lecturetiming.h"
 #include "presentation/presentation.h"
-#include "presentation/presentationstarter.h"
-#include "presentation/presentationtoolbar.h"
+#include "presentationstart/presentationstarter.h"
+#include "toolbar/presentationtoolbar.h"
 #include "state/sharedstate.h"
 #include "show/showlist.h"
 #include "support/recordingprocesslauncher.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/slidedisplay.h"
+#include "slidewindows/slidedisplay.h"
 
 #include <QList>
 

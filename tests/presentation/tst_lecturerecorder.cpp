@@ -1,11 +1,11 @@
 #include "presentationfixture.h"
 
-#include "presentation/creditswindow.h"
 #include "presentation/lecturerecorder.h"
-#include "presentation/presenter.h"
-#include "presentation/presenternames.h"
+#include "presenterview/presenter.h"
+#include "presenterview/presenternames.h"
 #include "records/lecturerecord.h"
 #include "records/recordfiles.h"
+#include "slidewindows/creditswindow.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "platform/timeofday.h"
 #include "presentation/lecturetiming.h"
-#include "controls/progressbar.h"
+#include "widgets/progressbar.h"
 #include "state/sharedstate.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "presentationfixture.h"
 
-#include "controls/imageview.h"
-#include "presentation/picturewindow.h"
+#include "pictures/imageview.h"
+#include "slidewindows/picturewindow.h"
 
 #include <QSignalSpy>
 #include <QTest>

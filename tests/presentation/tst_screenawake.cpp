@@ -1,11 +1,11 @@
 #include "presentationfixture.h"
 
 #include "autoshow/autoshowwindow.h"
-#include "controls/bevelbutton.h"
 #include "platform/screenawake.h"
 #include "platform/screensaver.h"
-#include "presentation/picturewindow.h"
-#include "presentation/toolbarnames.h"
+#include "slidewindows/picturewindow.h"
+#include "toolbar/toolbarnames.h"
+#include "widgets/bevelbutton.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,10 +1,10 @@
 #include "presentationfixture.h"
 
-#include "controls/decodeservice.h"
-#include "controls/imageview.h"
-#include "controls/pictureloader.h"
-#include "presentation/picturewindow.h"
-#include "presentation/slidecache.h"
+#include "pictures/decodeservice.h"
+#include "pictures/imageview.h"
+#include "pictures/pictureloader.h"
+#include "pictures/slidecache.h"
+#include "slidewindows/picturewindow.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -2,7 +2,7 @@
 
 #include "platform/timeofday.h"
 #include "presentation/lecturetiming.h"
-#include "controls/progressbar.h"
+#include "widgets/progressbar.h"
 #include "presentation/slidesequence.h"
 #include "state/sharedstate.h"
 #include "show/showlist.h"

@@ -1,16 +1,16 @@
-#include "controls/bevelbutton.h"
-#include "controls/imageview.h"
 #include "editor/moose.h"
 #include "editor/moosenames.h"
+#include "pictures/imageview.h"
 #include "platform/currentfolder.h"
-#include "presentation/backdrop.h"
 #include "reliability/hostileshow.h"
 #include "show/showlist.h"
+#include "slidewindows/backdrop.h"
 #include "state/sharedstate.h"
 #include "support/namedcontrol.h"
 #include "support/recordingprocesslauncher.h"
 #include "support/scripteddialogservice.h"
 #include "support/testfiles.h"
+#include "widgets/bevelbutton.h"
 
 #include <QDir>
 #include <QHash>

@@ -1,17 +1,17 @@
 #include "presentation/presentationfixture.h"
 
-#include "controls/bevelbutton.h"
-#include "controls/effectlabel.h"
-#include "controls/imageview.h"
-#include "controls/soundplayer.h"
-#include "presentation/moviewindow.h"
+#include "mediaviews/soundplayer.h"
+#include "pictures/imageview.h"
 #include "presentation/paintexport.h"
-#include "presentation/picturewindow.h"
 #include "presentation/slidesequence.h"
-#include "presentation/toolbarnames.h"
 #include "reliability/hostileshow.h"
 #include "show/foldertidy.h"
+#include "slidewindows/moviewindow.h"
+#include "slidewindows/picturewindow.h"
 #include "support/testfiles.h"
+#include "toolbar/toolbarnames.h"
+#include "widgets/bevelbutton.h"
+#include "widgets/effectlabel.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #include "aids/breathsoundtable.h"
-#include "controls/pictureloader.h"
+#include "pictures/pictureloader.h"
 #include "waveheader.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "controls/pictureloader.h"
+#include "pictures/pictureloader.h"
 #include "show/showlist.h"
 #include "show/slidekind.h"
 #include "waveheader.h"

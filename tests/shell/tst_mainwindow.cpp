@@ -1,10 +1,10 @@
-#include "controls/folderlist.h"
 #include "shell/mainwindow.h"
 #include "shell/mainwindownames.h"
 #include "state/sharedstate.h"
 #include "support/fixedtimeofday.h"
 #include "support/scripteddialogservice.h"
 #include "support/testfiles.h"
+#include "widgets/folderlist.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/transitionclock.h"
+#include "transitions/transitionclock.h"
 
 // A clock that runs an hour ahead at every reading, so every transition it
 // paces has ended by its next frame: for tests that follow what comes after

@@ -1,2 +1,2 @@
-#include "controls/view.h"
 #include "state/sharedstate.h"
+#include "widgets/view.h"

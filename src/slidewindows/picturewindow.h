@@ -1,0 +1,84 @@
+#pragma once
+
+#include "slidewindows/slideprinter.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+class DialogService;
+class EffectLabel;
+class ImageView;
+class InkLayer;
+class QScreen;
+class SlideInk;
+
+// The picture window, "Form1": 9600 x 7350 twips of black in the middle of
+// the screen (or, filling the screen, the largest size of that proportion),
+// never maximised. Its view "FXImage1" shows picture slides;
+// the text slide label lies over it while a text slide is on screen.
+class PictureWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PictureWindow(DialogService &dialogs, QWidget *parent = nullptr);
+
+    // Moves the window to the middle of the screen (none: the one it is on)
+    // at its designed size or filling the screen; its view and the text
+    // slide label follow.
+    void placeOn(QScreen *screen, bool fillScreen);
+
+    ImageView &view() { return *m_view; }
+    EffectLabel &textSlideLabel() { return *m_textSlideLabel; }
+
+    // Shows a text slide over the view; the next slide change hides it.
+    void showTextSlide(const QString &slideName, const QString &showDir);
+    void hideTextSlide();
+    // The look of the text slide shown last, as the second picture holder
+    // keeps it.
+    QImage textSlidePicture() const { return m_textSlidePicture; }
+    SlidePrinter &printer() { return m_printer; }
+
+    // The lecturer's drawing on the slide on screen (slide tells which it
+    // is) shows over the picture, and the mouse draws and points on it.
+    void showInk(SlideInk &ink, std::function<int()> slide);
+    // After a slide change: the drawing of the slide now on screen.
+    void refreshInk();
+
+    // Prints the picture on screen with its drawing; without a printer the
+    // lecturer is told and the presentation goes on.
+    void printSlide();
+
+signals:
+    // A key of the presentation's key map (any other is let go).
+    void keyTyped(int key, const QString &text);
+    // A left click on the slide shows or hides the toolbar.
+    void toolbarToggleRequested();
+    // A right click hides the toolbar and moves on.
+    void hideToolbarAndNextRequested();
+    // The window system's close (Alt+F4): the presentation is to be left.
+    void leaveRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    // Tab is a key of the presentation, not a move between the parts.
+    bool focusNextPrevChild(bool) override { return false; }
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void onMouseButton(int button);
+    // Where the picture lies in the view, in the view's coordinates.
+    QRectF pictureArea() const;
+
+    DialogService &m_dialogs;
+    ImageView *m_view;
+    EffectLabel *m_textSlideLabel;
+    QImage m_textSlidePicture;
+    SlidePrinter m_printer;
+    SlideInk *m_ink = nullptr;
+    std::function<int()> m_inkSlide;
+    InkLayer *m_inkLayer = nullptr;
+};

@@ -1,3 +1,0 @@
-#include "controls/view.h"
-#include "platform/twips.h"
-#include "shell/mainwindow.h"

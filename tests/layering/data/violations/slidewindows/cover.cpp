@@ -1,0 +1,2 @@
+#include "presentation/presentation.h"
+#include "slidetools/ink.h"

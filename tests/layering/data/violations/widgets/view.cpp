@@ -1,0 +1,3 @@
+#include "widgets/view.h"
+#include "platform/twips.h"
+#include "shell/mainwindow.h"
