@@ -203,8 +203,8 @@ QLayout *Presenter::buildBoard()
     m_thickPen = addButton(PresenterNames::ThickPen, QStringLiteral("Thick"), QStringLiteral("Thick or thin pen (T)"));
     m_thickPen->setCheckable(true);
     connect(m_thickPen, &QPushButton::clicked, this, [this] { m_presentation.ink().toggleWidth(); });
-    QPushButton *undo =
-        addButton(PresenterNames::UndoStroke, QStringLiteral("Undo"), QStringLiteral("Take back the last stroke (Ctrl+Z)"));
+    QPushButton *undo = addButton(PresenterNames::UndoStroke, QStringLiteral("Undo"),
+                                  QStringLiteral("Take back the last stroke (Ctrl+Z)"));
     connect(undo, &QPushButton::clicked, this, [this] { m_presentation.undoInk(); });
     QPushButton *page = addButton(PresenterNames::BlankPage, QStringLiteral("Blank page"),
                                   QStringLiteral("A blank page after this slide (N)"));
