@@ -57,6 +57,8 @@ inline constexpr char LectureRecord[] = "mnuRecord";
 // Offered only while two or more screens are connected.
 inline constexpr char SlidesOnMenu[] = "mnuSlidesOn";
 inline constexpr char PresenterView[] = "mnuPresenterView";
+inline constexpr char RecordVoice[] = "mnuRecordVoice";
+inline constexpr char VoiceInputMenu[] = "mnuVoiceInput";
 
 inline constexpr char Help[] = "mnuHelp";
 

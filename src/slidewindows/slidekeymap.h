@@ -26,6 +26,8 @@ enum class SlideCommand {
     Pointer,
     Pen,
     ClearPen,
+    // Pauses the recording of the lecturer's voice, or resumes it.
+    VoicePause,
 };
 
 class SlideKeyMap
