@@ -66,6 +66,9 @@ void VoiceCapture::start()
     format.setSampleFormat(QAudioFormat::Int16);
     m_source = std::make_unique<QAudioSource>(m_device, format);
     connect(m_source.get(), &QAudioSource::stateChanged, this, &VoiceCapture::sourceStateChanged);
+    // Sound comes in small portions, so that the file never lags far
+    // behind the voice.
+    m_source->setBufferSize(BufferSamples * int(sizeof(qint16)));
     m_input = m_source->start();
     if (!m_input || m_source->error() != QAudio::NoError) {
         fail(QStringLiteral("The microphone \"%1\" could not be opened.").arg(m_device.description()));

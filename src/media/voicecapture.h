@@ -28,6 +28,8 @@ public:
     static constexpr int FlushSamples = OpusVoiceFile::SampleRate / 2;
     // The input level is told this often, in samples.
     static constexpr int LevelSamples = OpusVoiceFile::SampleRate / 10;
+    // The sound system hands over what it heard this often, in samples.
+    static constexpr int BufferSamples = OpusVoiceFile::SampleRate / 5;
 
     // The input is the one chosen by its id (an empty id: the system's
     // default), a null device when that one is not connected.

@@ -1,5 +1,7 @@
 #include "presentationfixture.h"
 
+#include "media/audiooutput.h"
+#include "media/hardwaredecoding.h"
 #include "media/mediaengine.h"
 #include "media/playbackrun.h"
 #include "media/voicerecording.h"
