@@ -98,6 +98,7 @@ private slots:
     void editShowAndTheSelectorsQuestionMarkOpenTheEditor();
     void fillTheScreenIsRememberedAcrossARestart();
     void oneScreenOffersNoScreenChoiceNorPresenterView();
+    void recordMyVoiceIsOffUntilChosenAndRemembered();
     void automaticShowGoesToAProjectorConnectedWhileItPlays();
 
 private:
@@ -276,6 +277,30 @@ void TestProgramWindows::fillTheScreenIsRememberedAcrossARestart()
     m_windows->presentation().presentation()->leave();
     fill->trigger();
     QVERIFY(!ProgramPreferences(m_settings->filePath("Voskhorn.conf")).fillScreen());
+}
+
+void TestProgramWindows::recordMyVoiceIsOffUntilChosenAndRemembered()
+{
+    auto *record = m_windows->shell().mainWindow()->findChild<QAction *>(MainWindowNames::RecordVoice);
+    QVERIFY(record);
+    QVERIFY(!record->isChecked());
+    openShowAndStart();
+    QVERIFY(!m_windows->presentation().voice());
+    m_windows->presentation().presentation()->leave();
+    record->trigger();
+    QVERIFY(ProgramPreferences(m_settings->filePath("Voskhorn.conf")).recordVoice());
+
+    // A new run with the same settings file records the slide show's voice.
+    m_windows.reset();
+    m_preferences = std::make_unique<ProgramPreferences>(m_settings->filePath("Voskhorn.conf"));
+    m_windows = std::make_unique<ProgramWindows>(m_state, m_dialogs, m_launcher, m_browsers, *m_preferences);
+    m_windows->start();
+    m_windows->openShowFile(m_show->filePath("show.shw"));
+    record = m_windows->shell().mainWindow()->findChild<QAction *>(MainWindowNames::RecordVoice);
+    QVERIFY(record->isChecked());
+    openShowAndStart();
+    QVERIFY(m_windows->presentation().voice());
+    m_windows->presentation().presentation()->leave();
 }
 
 void TestProgramWindows::oneScreenOffersNoScreenChoiceNorPresenterView()
