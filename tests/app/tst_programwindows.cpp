@@ -102,6 +102,8 @@ private slots:
     void automaticShowGoesToAProjectorConnectedWhileItPlays();
 
 private:
+    // The program on the settings file, with the show open.
+    void startProgram();
     void openShowAndStart();
 
     std::unique_ptr<QTemporaryDir> m_show;
@@ -130,6 +132,11 @@ void TestProgramWindows::init()
     list.close();
     m_state = SharedState();
     m_settings = std::make_unique<QTemporaryDir>();
+    startProgram();
+}
+
+void TestProgramWindows::startProgram()
+{
     m_preferences = std::make_unique<ProgramPreferences>(m_settings->filePath("Voskhorn.conf"));
     m_windows = std::make_unique<ProgramWindows>(m_state, m_dialogs, m_launcher, m_browsers, *m_preferences);
     m_windows->start();
@@ -264,10 +271,7 @@ void TestProgramWindows::fillTheScreenIsRememberedAcrossARestart()
 
     // A new run with the same settings file.
     m_windows.reset();
-    m_preferences = std::make_unique<ProgramPreferences>(m_settings->filePath("Voskhorn.conf"));
-    m_windows = std::make_unique<ProgramWindows>(m_state, m_dialogs, m_launcher, m_browsers, *m_preferences);
-    m_windows->start();
-    m_windows->openShowFile(m_show->filePath("show.shw"));
+    startProgram();
     fill = m_windows->shell().mainWindow()->findChild<QAction *>(MainWindowNames::FillScreen);
     QVERIFY(fill->isChecked());
     openShowAndStart();
@@ -292,10 +296,7 @@ void TestProgramWindows::recordMyVoiceIsOffUntilChosenAndRemembered()
 
     // A new run with the same settings file records the slide show's voice.
     m_windows.reset();
-    m_preferences = std::make_unique<ProgramPreferences>(m_settings->filePath("Voskhorn.conf"));
-    m_windows = std::make_unique<ProgramWindows>(m_state, m_dialogs, m_launcher, m_browsers, *m_preferences);
-    m_windows->start();
-    m_windows->openShowFile(m_show->filePath("show.shw"));
+    startProgram();
     record = m_windows->shell().mainWindow()->findChild<QAction *>(MainWindowNames::RecordVoice);
     QVERIFY(record->isChecked());
     openShowAndStart();
