@@ -35,6 +35,7 @@ VoiceCapture::VoiceCapture(const QString &path, const QByteArray &inputId, const
     , m_device(input)
     , m_listener(listener)
 {
+    m_sinceAsked.start();
 }
 
 VoiceCapture::~VoiceCapture() = default;
@@ -84,7 +85,22 @@ void VoiceCapture::readInput()
     const QByteArray bytes = m_input->readAll();
     std::vector<qint16> samples(size_t(bytes.size()) / sizeof(qint16));
     std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(qint16));
+    if (m_file.seconds() == 0.0)
+        silenceBefore(qsizetype(samples.size()));
     take(samples);
+}
+
+// Opening the input takes a moment (longer on a busy machine, or while the
+// media engine loads): the file starts with that much silence, so that its
+// times are the lecture's from its first slide, as its record's are.
+void VoiceCapture::silenceBefore(qsizetype firstSamples)
+{
+    const qint64 heardFor = qint64(firstSamples) * 1000 / OpusVoiceFile::SampleRate;
+    const qint64 waited = m_sinceAsked.elapsed() - heardFor;
+    if (waited <= 0)
+        return;
+    std::vector<qint16> silence(size_t(waited * OpusVoiceFile::SampleRate / 1000), qint16(0));
+    take(silence);
 }
 
 // Paused, the file takes silence in place of the sound, so that its times

@@ -5,6 +5,7 @@
 #include <QAudio>
 #include <QAudioDevice>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -50,6 +51,7 @@ public:
 private:
     void readInput();
     void take(std::vector<qint16> &samples);
+    void silenceBefore(qsizetype firstSamples);
     void tellLevel(const std::vector<qint16> &samples);
     void sourceStateChanged(QAudio::State state);
     void fail(const QString &problem);
@@ -67,4 +69,7 @@ private:
     qint64 m_sinceLevel = 0;
     float m_peak = 0.0f;
     bool m_failed = false;
+    // Runs from the moment the recording was asked for, on the lecture's
+    // first slide, until the first sound arrives.
+    QElapsedTimer m_sinceAsked;
 };
