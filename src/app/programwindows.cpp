@@ -2,6 +2,7 @@
 
 #include "aids/breathsounds.h"
 #include "clock/clockwindow.h"
+#include "media/mediaengine.h"
 #include "platform/configfolder.h"
 #include "platform/desktopscreensaver.h"
 #include "platform/giodefaulthandler.h"
@@ -56,6 +57,20 @@ ProgramWindows::ProgramWindows(SharedState &state, DialogService &dialogs, Proce
         m_preferences.setPresenterView(shown);
         applyDisplay();
     });
+    connect(mainWindow, &MainWindow::recordVoiceChosen, this, [this](bool record) {
+        m_preferences.setRecordVoice(record);
+        applyVoiceRecording();
+    });
+    connect(mainWindow, &MainWindow::voiceInputChosen, this, [this](const QByteArray &id) {
+        m_preferences.setVoiceInput(id);
+        applyVoiceRecording();
+    });
+    // The inputs are asked of the media engine, which is loaded then, not
+    // at the program's start.
+    connect(mainWindow, &MainWindow::voiceInputsWanted, this, [this, mainWindow] {
+        mainWindow->offerVoiceInputs(MediaEngine::instance().voiceInputs(), m_preferences.voiceInput());
+    });
+    applyVoiceRecording();
     connect(qApp, &QGuiApplication::screenAdded, this, &ProgramWindows::applyDisplay);
     connect(qApp, &QGuiApplication::screenRemoved, this, &ProgramWindows::applyDisplay);
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, &ProgramWindows::applyDisplay);
@@ -121,6 +136,12 @@ void ProgramWindows::applyDisplay()
     mainWindow->setFillScreen(m_preferences.fillScreen());
     mainWindow->setPresenterView(m_preferences.presenterView());
     mainWindow->offerSlideScreens(choice.hasPresenter() ? choice.labels() : QStringList(), choice.slides());
+}
+
+void ProgramWindows::applyVoiceRecording()
+{
+    m_presentation->setVoiceRecording(m_preferences.recordVoice(), m_preferences.voiceInput());
+    m_shell->mainWindow()->setRecordVoice(m_preferences.recordVoice());
 }
 
 void ProgramWindows::chooseSlideScreen(int screen)
