@@ -63,6 +63,8 @@ void SlideKeys::run(SlideCommand command, const QString &typed)
         return presentation.ink().toggle(SlideInk::Tool::Pen);
     case SlideCommand::ClearPen:
         return presentation.clearInk();
+    case SlideCommand::Remote:
+        return presentation.requestRemote();
     case SlideCommand::None:
     case SlideCommand::Digit:
         return;

@@ -5,6 +5,7 @@
 #include "presentation/lecturerecorder.h"
 #include "presentation/presentation.h"
 #include "presenterview/presenter.h"
+#include "remote/remotecontroller.h"
 #include "slidewindows/backdrop.h"
 #include "slidewindows/creditswindow.h"
 #include "state/sharedstate.h"
@@ -54,6 +55,7 @@ void PresentationStarter::setDisplay(bool fillScreen, QScreen *slides, QScreen *
 void PresentationStarter::start(bool focusToolbar)
 {
     // A presentation still running is being replaced.
+    m_remote.reset();
     m_presenter.reset();
     m_toolbar.reset();
     m_recorder.reset();
@@ -85,6 +87,19 @@ void PresentationStarter::connectPresentation()
     connect(presentation, &Presentation::clockRequested, this, &PresentationStarter::clockRequested);
     connect(presentation, &Presentation::breathSoundsRequested, this, &PresentationStarter::breathSoundsRequested);
     connect(presentation, &Presentation::sorterRequested, this, &PresentationStarter::sorterRequested);
+    connect(presentation, &Presentation::remoteRequested, this, &PresentationStarter::toggleRemote);
+}
+
+void PresentationStarter::toggleRemote()
+{
+    if (!m_presentation)
+        return;
+    if (!m_remote) {
+        m_remote = std::make_unique<RemoteController>(*m_presentation, m_state, m_dialogs);
+        m_remote->setRecorder(m_recorder.get());
+    }
+    m_remote->setPairingScreen(m_presenter ? m_options.presenterScreen.data() : m_options.slideScreen.data());
+    m_remote->toggle();
 }
 
 void PresentationStarter::placePresenterView()
@@ -124,6 +139,7 @@ void PresentationStarter::retire()
 {
     // The presentation stops from inside one of its own signals, so it is
     // deleted once control is back in the event loop.
+    m_retired.push_back(std::move(m_remote));
     m_retired.push_back(std::move(m_presenter));
     m_retired.push_back(std::move(m_toolbar));
     m_retired.push_back(std::move(m_recorder));

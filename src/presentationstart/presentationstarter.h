@@ -17,6 +17,7 @@ class PresentationToolbar;
 class Presenter;
 class ProcessLauncher;
 class QScreen;
+class RemoteController;
 class ScreenSaver;
 class SharedState;
 
@@ -61,6 +62,12 @@ public:
     // The running presentation's slide by slide account and pace.
     LectureRecorder *recorder() const { return m_recorder.get(); }
     CreditsWindow *credits() const;
+    // The phone remote of the running presentation: on with its code shown,
+    // its code put away, or its code shown again. Nothing without a
+    // presentation.
+    void toggleRemote();
+    // The running presentation's phone remote, once the lecturer asked for it.
+    RemoteController *remote() const { return m_remote.get(); }
     // Shows the credits window, as leaving a presentation does; when the
     // credits are over, mainWindowRequested.
     void showCredits();
@@ -93,6 +100,8 @@ private:
     std::unique_ptr<LectureRecorder> m_recorder;
     std::unique_ptr<PresentationToolbar> m_toolbar;
     std::unique_ptr<Presenter> m_presenter;
+    // Made when first asked for; goes with the presentation it drives.
+    std::unique_ptr<RemoteController> m_remote;
     // A stopped presentation and its toolbar, kept until the signal that
     // stopped it has returned.
     std::vector<std::unique_ptr<QObject>> m_retired;

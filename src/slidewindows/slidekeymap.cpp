@@ -40,6 +40,8 @@ SlideCommand SlideKeyMap::command(int key, const QString &text)
         return SlideCommand::Pen;
     case Qt::Key_E:
         return SlideCommand::ClearPen;
+    case Qt::Key_Q:
+        return SlideCommand::Remote;
     case Qt::Key_P:
         return text == QLatin1String("p") ? SlideCommand::Print : SlideCommand::None;
     default:

@@ -26,6 +26,8 @@ enum class SlideCommand {
     Pointer,
     Pen,
     ClearPen,
+    // The phone remote: on, its code shown or put away.
+    Remote,
 };
 
 class SlideKeyMap
