@@ -50,15 +50,13 @@ struct PairedServer
         return RawHttp::exchange(server.port(), "GET " + path + " HTTP/1.1\r\nHost: " + host
                                                     + "\r\nCookie: session=" + cookie + "\r\n\r\n");
     }
+    // Opening: the caller waits for it to connect or close.
     std::unique_ptr<QWebSocket> openSocket(const QByteArray &cookie)
     {
         auto socket = std::make_unique<QWebSocket>();
         QNetworkRequest request(QUrl(QStringLiteral("ws://%1/socket").arg(QString::fromLatin1(host))));
         request.setRawHeader("Cookie", "session=" + cookie);
-        QSignalSpy connected(socket.get(), &QWebSocket::connected);
-        QSignalSpy closed(socket.get(), &QWebSocket::disconnected);
         socket->open(request);
-        QTRY_VERIFY(!connected.isEmpty() || !closed.isEmpty());
         return socket;
     }
 
@@ -138,7 +136,7 @@ void TestRemoteServer::answersEachRequest_data()
     QTest::newRow("post") << "POST / HTTP/1.1\r\n" + good << 405;
     QTest::newRow("delete") << "DELETE / HTTP/1.1\r\n" + good << 405;
     QTest::newRow("oversized headers") << "GET / HTTP/1.1\r\nX-Pad: " + QByteArray(9000, 'a') + "\r\n" + good << 431;
-    QTest::newRow("too many headers") << "GET / HTTP/1.1\r\n" + QByteArray("X-A: b\r\n").repeated(50) + good << 400;
+    QTest::newRow("too many headers") << "GET / HTTP/1.1\r\n" + QByteArray("X-A: b\r\n").repeated(50) + good << 431;
     QTest::newRow("oversized body") << "GET / HTTP/1.1\r\nContent-Length: 100000\r\n" + good << 413;
     QTest::newRow("negative body") << "GET / HTTP/1.1\r\nContent-Length: -1\r\n" + good << 400;
     QTest::newRow("endless headers") << "GET / HTTP/1.1\r\nX-Pad: " + QByteArray(20000, 'a') << 431;
@@ -238,7 +236,7 @@ void TestRemoteServer::socketCarriesCommandsAndState_data()
     QTest::newRow("black") << R"({"command":"black"})" << int(RemoteCommand::Kind::Black) << 0;
     QTest::newRow("white") << R"({"command":"white"})" << int(RemoteCommand::Kind::White) << 0;
     QTest::newRow("go to") << R"({"command":"goto","slide":7})" << int(RemoteCommand::Kind::GoTo) << 7;
-    // -1: nothing reaches the lecture.
+    // -1: nothing reaches the lecture; -2: and the socket is closed.
     QTest::newRow("not JSON") << "next" << -1 << 0;
     QTest::newRow("array") << R"(["next"])" << -1 << 0;
     QTest::newRow("unknown command") << R"({"command":"quit"})" << -1 << 0;
@@ -246,7 +244,7 @@ void TestRemoteServer::socketCarriesCommandsAndState_data()
     QTest::newRow("go to slide 0") << R"({"command":"goto","slide":0})" << -1 << 0;
     QTest::newRow("go to a fraction") << R"({"command":"goto","slide":1.5})" << -1 << 0;
     QTest::newRow("go to a text") << R"({"command":"goto","slide":"3"})" << -1 << 0;
-    QTest::newRow("oversized") << R"({"command":"next","pad":")" + QString(2000, QLatin1Char('x')) + R"("})" << -1 << 0;
+    QTest::newRow("oversized") << R"({"command":"next","pad":")" + QString(2000, QLatin1Char('x')) + R"("})" << -2 << 0;
 }
 
 void TestRemoteServer::socketCarriesCommandsAndState()
@@ -259,10 +257,16 @@ void TestRemoteServer::socketCarriesCommandsAndState()
     auto socket = paired.openSocket(paired.session);
     QSignalSpy received(socket.get(), &QWebSocket::textMessageReceived);
     QTRY_COMPARE(received.size(), 1);
+    QCOMPARE(socket->state(), QAbstractSocket::ConnectedState);
     QCOMPARE(received.at(0).at(0).toString(), QStringLiteral(R"({"slide":1})"));
 
     socket->sendTextMessage(message);
-    // The state published next is the mark that the message was handled.
+    if (kind == -2) {
+        QTRY_COMPARE(socket->state(), QAbstractSocket::UnconnectedState);
+        QVERIFY(paired.listener.commands.isEmpty());
+        return;
+    }
+    // A command sent after it marks that the message was handled.
     socket->sendTextMessage(QStringLiteral(R"({"command":"next"})"));
     QTRY_VERIFY(!paired.listener.commands.isEmpty());
     QTRY_COMPARE(paired.listener.commands.size() + (kind < 0 ? 1 : 0), 2);
@@ -280,7 +284,7 @@ void TestRemoteServer::disconnectEndsTheSession()
 {
     PairedServer paired;
     auto socket = paired.openSocket(paired.session);
-    QCOMPARE(socket->state(), QAbstractSocket::ConnectedState);
+    QTRY_COMPARE(socket->state(), QAbstractSocket::ConnectedState);
     QSignalSpy closed(socket.get(), &QWebSocket::disconnected);
 
     paired.server.disconnectAll();
@@ -288,6 +292,8 @@ void TestRemoteServer::disconnectEndsTheSession()
     QTRY_COMPARE(closed.size(), 1);
     QCOMPARE(paired.get("/", paired.session).status, 403);
     auto again = paired.openSocket(paired.session);
+    QSignalSpy refused(again.get(), QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error));
+    QTRY_VERIFY(!refused.isEmpty());
     QVERIFY(again->state() != QAbstractSocket::ConnectedState);
 }
 
