@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QScreen>
 
 #include <functional>
 #include <memory>
@@ -13,7 +14,6 @@ class DialogService;
 class LectureRecorder;
 class PairingWindow;
 class Presentation;
-class QScreen;
 class SharedState;
 struct DecodeKey;
 

@@ -97,7 +97,7 @@ void TestRemoteBrowser::phoneDrivesTheLecture()
     // it, and it gets nothing.
     const QString stranger = browser.openPage(link);
     QTRY_COMPARE(browser.evaluate(stranger, QStringLiteral("document.body ? document.body.innerText : ''")).toString(),
-                 QStringLiteral("Forbidden"));
+                 QStringLiteral("Forbidden\n"));
     QCOMPARE(browser.evaluate(stranger, QStringLiteral("location.host")).toString(), origin.authority());
     QCOMPARE(browser.evaluate(stranger, StatusesScript).toString(), QStringLiteral("403,403,403,403,403,403,refused"));
 

@@ -7,6 +7,7 @@
 #include "pictures/imageview.h"
 
 #include <QJsonDocument>
+#include <QLabel>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
@@ -157,7 +158,8 @@ void TestRemoteController::pushesTheStateAfterEachMove()
     QCOMPARE(state.value(QLatin1String("slide")).toInt(), slide);
     QCOMPARE(fixture.show.state.CurrentSlide + 1, slide);
     QCOMPARE(state.value(QLatin1String("count")).toInt(), 3);
-    QCOMPARE(state.value(QLatin1String("next")).toInt(), slide < 3 ? slide + 1 : 0);
+    // The show comes round to its first slide after the last.
+    QCOMPARE(state.value(QLatin1String("next")).toInt(), slide % 3 + 1);
     QCOMPARE(state.value(QLatin1String("notes")).toString(), slide == 2 ? QStringLiteral("Say hello.\n") : QString());
 }
 
