@@ -111,6 +111,11 @@ void MainWindow::buildMenus()
             &QAction::triggered, this, [this] { startPreview(Origin::Menu); });
     connect(addItem(m_showMenu, Names::ShowSlideSort, QStringLiteral("&Slide Sort")),
             &QAction::triggered, this, [this] { editShow(Origin::Menu); });
+    connect(addItem(m_showMenu, Names::PhoneRemote, QStringLiteral("Phone Remote…")), &QAction::triggered, this,
+            [this] {
+                startSlideShow(Origin::Menu);
+                emit phoneRemoteRequested();
+            });
     connect(addItem(m_showMenu, Names::LectureRecord, QStringLiteral("Lecture Record…")),
             &QAction::triggered, this, &MainWindow::lectureRecordRequested);
     m_fillScreen = addItem(m_showMenu, Names::FillScreen, QStringLiteral("Fill the Screen"));

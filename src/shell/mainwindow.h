@@ -65,6 +65,9 @@ signals:
     void slideScreenChosen(int screen);
     // With two screens or more: the presenter view on the other, or not.
     void presenterViewChosen(bool shown);
+    // Show -> "Phone Remote…": the slide show just started turns its phone
+    // remote on.
+    void phoneRemoteRequested();
     // Show -> "Lecture Record…": the chart of the open show's lectures.
     void lectureRecordRequested();
 

@@ -54,6 +54,8 @@ inline constexpr char Preview[] = "mnuPreview";
 inline constexpr char ShowSlideSort[] = "mnuSlSort";
 inline constexpr char FillScreen[] = "mnuFill";
 inline constexpr char LectureRecord[] = "mnuRecord";
+// Starts the slide show with the phone remote on and its code shown.
+inline constexpr char PhoneRemote[] = "mnuPhoneRemote";
 // Offered only while two or more screens are connected.
 inline constexpr char SlidesOnMenu[] = "mnuSlidesOn";
 inline constexpr char PresenterView[] = "mnuPresenterView";
