@@ -20,23 +20,18 @@
 #include "slidewindows/picturewindow.h"
 #include "state/sharedstate.h"
 
+#include "benchphone.h"
 #include "quietservices.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPainter>
-#include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QUrl>
-#include <QWebSocket>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -60,47 +55,10 @@ void makePictures(const QString &folder)
     }
 }
 
-void waitUntil(const std::function<bool()> &done)
-{
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-}
-
 double percentile95(QList<double> samples)
 {
     std::sort(samples.begin(), samples.end());
     return samples.isEmpty() ? 0.0 : samples.at(qMin(samples.size() - 1, qsizetype(samples.size() * 0.95)));
-}
-
-// One GET on a connection of its own, answered while this thread's event
-// loop (and so the server) runs.
-struct Answer
-{
-    int status = 0;
-    QByteArray head;
-    QByteArray body;
-};
-
-Answer get(quint16 port, const QByteArray &host, const QByteArray &target, const QByteArray &session)
-{
-    QTcpSocket socket;
-    socket.connectToHost(QStringLiteral("127.0.0.1"), port);
-    socket.write("GET " + target + " HTTP/1.1\r\nHost: " + host + "\r\nCookie: session=" + session + "\r\n\r\n");
-    QByteArray text;
-    Answer answer;
-    waitUntil([&] {
-        text += socket.readAll();
-        const qsizetype end = text.indexOf("\r\n\r\n");
-        if (end < 0)
-            return socket.state() == QAbstractSocket::UnconnectedState;
-        answer.head = text.first(end);
-        const qsizetype lengthAt = answer.head.indexOf("Content-Length: ");
-        const qsizetype length = lengthAt < 0 ? 0 : answer.head.mid(lengthAt + 16).split('\r').front().toLongLong();
-        return text.size() - end - 4 >= length;
-    });
-    answer.body = text.mid(answer.head.size() + 4);
-    answer.status = answer.head.split(' ').value(1).toInt();
-    return answer;
 }
 
 void useFullHdScreen(const QTemporaryDir &folder)
@@ -150,28 +108,12 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    const QUrl link(starter.remote()->pairingLink());
-    const quint16 port = quint16(link.port());
-    const QByteArray host = (link.host() + QLatin1Char(':') + QString::number(port)).toLatin1();
-    const Answer paired = get(port, host, (link.path() + QLatin1Char('?') + link.query()).toLatin1(), {});
-    const qsizetype cookieAt = paired.head.indexOf("session=");
-    const QByteArray session = paired.head.mid(cookieAt + 8).split(';').front();
-    if (paired.status != 303 || cookieAt < 0)
+    BenchPhone phone;
+    if (!phone.pair(starter.remote()->pairingLink()))
         return 1;
-
     qsizetype pageBytes = 0;
     for (const char *path : {"/", "/remote.js", "/remote.css"})
-        pageBytes += get(port, host, path, session).body.size();
-
-    QWebSocket phone;
-    QNetworkRequest request(QUrl(QStringLiteral("ws://%1/socket").arg(QString::fromLatin1(host))));
-    request.setRawHeader("Cookie", "session=" + session);
-    int phoneSlide = 0;
-    QObject::connect(&phone, &QWebSocket::textMessageReceived, [&phoneSlide](const QString &message) {
-        phoneSlide = QJsonDocument::fromJson(message.toUtf8()).object().value(QLatin1String("slide")).toInt();
-    });
-    phone.open(request);
-    waitUntil([&phoneSlide] { return phoneSlide == 1; });
+        pageBytes += phone.get(path).body.size();
 
     Presentation &presentation = *starter.presentation();
     ImageView &view = presentation.pictureWindow().view();
@@ -183,23 +125,23 @@ int main(int argc, char **argv)
         // Each slide stays long enough for the next one to be decoded, as
         // in a lecture.
         const QString nextPath = state.ShowDir + state.SlideNames.at(slide - 1);
-        waitUntil([&] { return presentation.slideCache().isReady(nextPath, bounds); });
+        BenchPhone::waitUntil([&] { return presentation.slideCache().isReady(nextPath, bounds); });
         QElapsedTimer clock;
         clock.start();
-        phone.sendTextMessage(QStringLiteral(R"({"command":"next"})"));
-        waitUntil([&] { return state.CurrentSlide == slide - 1 && !view.isLoading(); });
+        phone.sendCommand(QStringLiteral(R"({"command":"next"})"));
+        BenchPhone::waitUntil([&] { return state.CurrentSlide == slide - 1 && !view.isLoading(); });
         view.repaint();
-        waitUntil([&] { return phoneSlide == slide; });
+        BenchPhone::waitUntil([&] { return phone.slide() == slide; });
         nexts << clock.nsecsElapsed() / 1e6;
 
         clock.restart();
-        const Answer picture = get(port, host, "/picture/" + QByteArray::number(slide - 1), session);
+        const BenchPhone::Answer picture = phone.get("/picture/" + QByteArray::number(slide - 1));
         pictures << clock.nsecsElapsed() / 1e6;
         if (picture.status != 200)
             return 1;
         largestPicture = std::max(largestPicture, picture.body.size());
         // The page asks for the next slide's picture too.
-        get(port, host, "/picture/" + QByteArray::number(slide % slides), session);
+        phone.get("/picture/" + QByteArray::number(slide % slides));
     }
     std::printf("next changes: %lld, pictures served: %lld\n", static_cast<long long>(nexts.size()),
                 static_cast<long long>(pictures.size()));

@@ -4,7 +4,9 @@
 // picture at display size (the floor); at the slide window's designed size
 // and filling a 1920 x 1080 screen. Runs offscreen on a screen of that size.
 // Every slide change is recorded as a slide show's are, into a lecture
-// record in a temporary folder.
+// record in a temporary folder. With "phone" (bench_slide_change phone) a
+// phone is paired on the presentation's remote all the while, following
+// every change and fetching the pictures as its page does.
 
 #include "pictures/pictureloader.h"
 #include "slidewindows/backdrop.h"
@@ -19,7 +21,9 @@
 #include "state/sharedstate.h"
 #include "show/showlist.h"
 
+#include "benchphone.h"
 #include "quietservices.h"
+#include "remote/remotecontroller.h"
 
 #include <QApplication>
 #include <QDir>
@@ -71,6 +75,9 @@ void waitUntil(const std::function<bool()> &done)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
 }
 
+// Whether a phone follows the lecture on its remote.
+bool withPhone = false;
+
 struct TimedShow
 {
     TimedShow(const QString &folder, bool prefetch, bool fillScreen)
@@ -93,6 +100,18 @@ struct TimedShow
         // of the new slide is the slide itself.
         presentation->start(true, std::nullopt);
         toolbar->show();
+        if (withPhone)
+            connectPhone();
+    }
+
+    void connectPhone()
+    {
+        remote = std::make_unique<RemoteController>(*presentation, state, dialogs);
+        remote->toggle();
+        phone = std::make_unique<BenchPhone>();
+        phone->setFetchingPictures(true);
+        if (!remote->isOn() || !phone->pair(remote->pairingLink()))
+            qFatal("the phone could not pair with the remote");
     }
 
     // One slide change, timed up to the new picture painted on screen.
@@ -121,6 +140,8 @@ struct TimedShow
     std::unique_ptr<PresentationToolbar> toolbar;
     QTemporaryDir records;
     std::unique_ptr<LectureRecorder> recorder;
+    std::unique_ptr<RemoteController> remote;
+    std::unique_ptr<BenchPhone> phone;
 };
 
 double peakRssMegabytes()
@@ -198,6 +219,7 @@ int main(int argc, char **argv)
     QTemporaryDir folder;
     useFullHdScreen(folder);
     QApplication application(argc, argv);
+    withPhone = argc > 1 && QByteArrayView(argv[1]) == "phone";
     makePictures(folder.path());
     QStringList names;
     for (int slide = 0; slide < ShowLength; ++slide)
@@ -213,6 +235,8 @@ int main(int argc, char **argv)
         return 1;
     std::printf("fill 1920x1080 slide change p50: %.1f ms cold p50: %.1f ms floor: %.1f ms\n",
                 median(filled.prefetched), median(filled.cold), median(filled.floor));
+    if (withPhone)
+        std::printf("with a phone on the remote\n");
     std::printf("slide change p50: %.1f ms cold p50: %.1f ms floor: %.1f ms peak rss: %.0f MB\n",
                 median(designed.prefetched), median(designed.cold), median(designed.floor), peakRssMegabytes());
     return 0;
