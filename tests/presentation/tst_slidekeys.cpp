@@ -82,6 +82,7 @@ void TestSlideKeys::keyMap_data()
         {"L", Qt::Key_L, "L", SlideCommand::Pointer},
         {"d", Qt::Key_D, "d", SlideCommand::Pen},
         {"E", Qt::Key_E, "E", SlideCommand::ClearPen},
+        {"q", Qt::Key_Q, "q", SlideCommand::Remote},
         {"lower-case p prints", Qt::Key_P, "p", SlideCommand::Print},
         {"upper-case P does nothing", Qt::Key_P, "P", SlideCommand::None},
         {"other letters do nothing", Qt::Key_A, "a", SlideCommand::None},
