@@ -8,6 +8,8 @@
 // voice from the system's default input beside the record all the while, as
 // a lecture with "Record My Voice" does, to show that it costs the slides
 // nothing (needs a sound server with an input, e.g. PulseAudio's null sink).
+// With "phone" (bench_slide_change phone) a phone is paired on the presentation's remote all the while, following
+// every change and fetching the pictures as its page does.
 
 #include "pictures/pictureloader.h"
 #include "slidewindows/backdrop.h"
@@ -23,7 +25,9 @@
 #include "state/sharedstate.h"
 #include "show/showlist.h"
 
+#include "benchphone.h"
 #include "quietservices.h"
+#include "remote/remotecontroller.h"
 
 #include <QApplication>
 #include <QDir>
@@ -75,6 +79,9 @@ void waitUntil(const std::function<bool()> &done)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
 }
 
+// Whether a phone follows the lecture on its remote.
+bool withPhone = false;
+
 struct TimedShow
 {
     TimedShow(const QString &folder, bool prefetch, bool fillScreen, bool recordVoice)
@@ -105,6 +112,18 @@ struct TimedShow
         // of the new slide is the slide itself.
         presentation->start(true, std::nullopt);
         toolbar->show();
+        if (withPhone)
+            connectPhone();
+    }
+
+    void connectPhone()
+    {
+        remote = std::make_unique<RemoteController>(*presentation, state, dialogs);
+        remote->toggle();
+        phone = std::make_unique<BenchPhone>();
+        phone->setFetchingPictures(true);
+        if (!remote->isOn() || !phone->pair(remote->pairingLink()))
+            qFatal("the phone could not pair with the remote");
     }
 
     // One slide change, timed up to the new picture painted on screen.
@@ -135,6 +154,8 @@ struct TimedShow
     std::unique_ptr<LectureRecorder> recorder;
     std::unique_ptr<LectureVoice> voice;
     double voiceSeconds = 0.0;
+    std::unique_ptr<RemoteController> remote;
+    std::unique_ptr<BenchPhone> phone;
 };
 
 double peakRssMegabytes()
@@ -215,6 +236,7 @@ int main(int argc, char **argv)
     useFullHdScreen(folder);
     QApplication application(argc, argv);
     const bool recordVoice = argc > 1 && qstrcmp(argv[1], "voice") == 0;
+    withPhone = argc > 1 && QByteArrayView(argv[1]) == "phone";
     makePictures(folder.path());
     QStringList names;
     for (int slide = 0; slide < ShowLength; ++slide)
@@ -230,6 +252,8 @@ int main(int argc, char **argv)
         return 1;
     std::printf("fill 1920x1080 slide change p50: %.1f ms cold p50: %.1f ms floor: %.1f ms\n",
                 median(filled.prefetched), median(filled.cold), median(filled.floor));
+    if (withPhone)
+        std::printf("with a phone on the remote\n");
     std::printf("slide change p50: %.1f ms cold p50: %.1f ms floor: %.1f ms peak rss: %.0f MB\n",
                 median(designed.prefetched), median(designed.cold), median(designed.floor), peakRssMegabytes());
     return 0;

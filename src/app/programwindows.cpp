@@ -48,6 +48,7 @@ ProgramWindows::ProgramWindows(SharedState &state, DialogService &dialogs, Proce
     connect(mainWindow, &MainWindow::backdropRequested, this, &ProgramWindows::showBackdropBehind);
     connect(mainWindow, &MainWindow::lectureInkChosen, m_presentation.get(), &PresentationStarter::setInkStart);
     connect(mainWindow, &MainWindow::presentationRequested, this, &ProgramWindows::startPresentation);
+    connect(mainWindow, &MainWindow::phoneRemoteRequested, m_presentation.get(), &PresentationStarter::toggleRemote);
     connect(mainWindow, &MainWindow::fillScreenChosen, this, [this](bool fill) {
         m_preferences.setFillScreen(fill);
         applyDisplay();

@@ -125,6 +125,9 @@ public:
     void requestToolbarToggle() { emit toolbarToggleRequested(); }
     void requestToolbarHideAndNext() { emit toolbarHideAndNextRequested(); }
     void requestClock() { emit clockRequested(); }
+    // Q, or the presenter view's button: the phone remote is turned on, its
+    // code shown or put away.
+    void requestRemote() { emit remoteRequested(); }
     void requestBreathSounds() { emit breathSoundsRequested(); }
     // Escape: the toolbar asks whether to leave, as its leave button does.
     void requestLeave() { emit leaveRequested(); }
@@ -179,6 +182,9 @@ signals:
     // The presentation was left; the credits follow.
     void left();
     void clockRequested();
+    void remoteRequested();
+    // The slides' screen was covered or uncovered.
+    void coverChanged();
     void breathSoundsRequested();
     // The picture window was closed from the window system, or Escape was
     // pressed: the toolbar leaves as its own leave button does.

@@ -75,6 +75,8 @@ void SlideKeys::run(SlideCommand command, const QString &typed)
         return presentation.addBlankPage();
     case SlideCommand::VoicePause:
         return presentation.requestVoicePause();
+    case SlideCommand::Remote:
+        return presentation.requestRemote();
     case SlideCommand::None:
     case SlideCommand::Digit:
         return;

@@ -6,6 +6,7 @@
 #include "presentation/lecturevoice.h"
 #include "presentation/presentation.h"
 #include "presenterview/presenter.h"
+#include "remote/remotecontroller.h"
 #include "slidewindows/backdrop.h"
 #include "slidewindows/creditswindow.h"
 #include "state/sharedstate.h"
@@ -62,6 +63,7 @@ void PresentationStarter::setVoiceRecording(bool record, const QByteArray &input
 void PresentationStarter::start(bool focusToolbar)
 {
     // A presentation still running is being replaced.
+    m_remote.reset();
     m_presenter.reset();
     m_toolbar.reset();
     m_voice.reset();
@@ -100,6 +102,19 @@ void PresentationStarter::connectPresentation()
     connect(presentation, &Presentation::clockRequested, this, &PresentationStarter::clockRequested);
     connect(presentation, &Presentation::breathSoundsRequested, this, &PresentationStarter::breathSoundsRequested);
     connect(presentation, &Presentation::sorterRequested, this, &PresentationStarter::sorterRequested);
+    connect(presentation, &Presentation::remoteRequested, this, &PresentationStarter::toggleRemote);
+}
+
+void PresentationStarter::toggleRemote()
+{
+    if (!m_presentation)
+        return;
+    if (!m_remote) {
+        m_remote = std::make_unique<RemoteController>(*m_presentation, m_state, m_dialogs);
+        m_remote->setRecorder(m_recorder.get());
+    }
+    m_remote->setPairingScreen(m_presenter ? m_options.presenterScreen.data() : m_options.slideScreen.data());
+    m_remote->toggle();
 }
 
 void PresentationStarter::placePresenterView()
@@ -147,6 +162,7 @@ void PresentationStarter::retire()
 {
     // The presentation stops from inside one of its own signals, so it is
     // deleted once control is back in the event loop.
+    m_retired.push_back(std::move(m_remote));
     m_retired.push_back(std::move(m_presenter));
     m_retired.push_back(std::move(m_toolbar));
     m_retired.push_back(std::move(m_voice));

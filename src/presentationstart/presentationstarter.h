@@ -19,6 +19,7 @@ class PresentationToolbar;
 class Presenter;
 class ProcessLauncher;
 class QScreen;
+class RemoteController;
 class ScreenSaver;
 class SharedState;
 
@@ -72,6 +73,12 @@ public:
     // The recording of the lecturer's voice, while a slide show records it.
     LectureVoice *voice() const { return m_voice.get(); }
     CreditsWindow *credits() const;
+    // The phone remote of the running presentation: on with its code shown,
+    // its code put away, or its code shown again. Nothing without a
+    // presentation.
+    void toggleRemote();
+    // The running presentation's phone remote, once the lecturer asked for it.
+    RemoteController *remote() const { return m_remote.get(); }
     // Shows the credits window, as leaving a presentation does; when the
     // credits are over, mainWindowRequested.
     void showCredits();
@@ -109,6 +116,8 @@ private:
     std::unique_ptr<LectureVoice> m_voice;
     std::unique_ptr<PresentationToolbar> m_toolbar;
     std::unique_ptr<Presenter> m_presenter;
+    // Made when first asked for; goes with the presentation it drives.
+    std::unique_ptr<RemoteController> m_remote;
     // A stopped presentation and its toolbar, kept until the signal that
     // stopped it has returned.
     std::vector<std::unique_ptr<QObject>> m_retired;

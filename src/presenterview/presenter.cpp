@@ -151,6 +151,13 @@ void Presenter::buildParts()
         m_attachments[std::size_t(i)] = button;
     }
     figures->addLayout(sounds);
+    // The phone remote's code shows here, over the lecturer's screen.
+    auto *remote = new QPushButton(QStringLiteral("Phone Remote"), this);
+    remote->setObjectName(PresenterNames::PhoneRemote);
+    remote->setFocusPolicy(Qt::NoFocus);
+    remote->setMinimumHeight(48);
+    connect(remote, &QPushButton::clicked, &m_presentation, &Presentation::requestRemote);
+    figures->addWidget(remote);
     figures->addStretch();
 
     grid->addWidget(m_current.label, 0, 0, 3, 1);

@@ -112,6 +112,11 @@ void MainWindow::buildMenus()
             &QAction::triggered, this, [this] { startPreview(Origin::Menu); });
     connect(addItem(m_showMenu, Names::ShowSlideSort, QStringLiteral("&Slide Sort")),
             &QAction::triggered, this, [this] { editShow(Origin::Menu); });
+    connect(addItem(m_showMenu, Names::PhoneRemote, QStringLiteral("Phone Remote…")), &QAction::triggered, this,
+            [this] {
+                startSlideShow(Origin::Menu);
+                emit phoneRemoteRequested();
+            });
     connect(addItem(m_showMenu, Names::LectureRecord, QStringLiteral("Lecture Record…")),
             &QAction::triggered, this, &MainWindow::lectureRecordRequested);
     buildDrawingsMenu();

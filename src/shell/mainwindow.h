@@ -81,6 +81,9 @@ signals:
     void voiceInputsWanted();
     // The input to record the voice from; empty: the system's default.
     void voiceInputChosen(const QByteArray &id);
+    // Show -> "Phone Remote…": the slide show just started turns its phone
+    // remote on.
+    void phoneRemoteRequested();
     // Show -> "Lecture Record…": the chart of the open show's lectures.
     void lectureRecordRequested();
     // Just before presentationRequested: what the lecture does with the

@@ -37,6 +37,8 @@ enum class SlideCommand {
     BlankPage,
     // Pauses the recording of the lecturer's voice, or resumes it.
     VoicePause,
+    // The phone remote: on, its code shown or put away.
+    Remote,
 };
 
 class SlideKeyMap

@@ -10,6 +10,7 @@
 #include "slidewindows/picturewindow.h"
 #include "presentation/presentation.h"
 #include "presentationstart/presentationstarter.h"
+#include "remote/remotecontroller.h"
 #include "presenterview/presenter.h"
 #include "toolbar/presentationtoolbar.h"
 #include "toolbar/toolbarnames.h"
@@ -91,6 +92,7 @@ private slots:
     void cleanup();
     // First: once loaded, the media engine stays for the rest of the run.
     void mediaEngineLoadsWithTheFirstPresentationNotAtStart();
+    void phoneRemoteStartsTheShowWithItsLibrariesLoadedThen();
     void slideShowButtonStartsThePresentation();
     void toolbarOpensTheClockAndTheBreathSoundsBoard();
     void secondBoardPressBringsTheOpenBoardForward();
@@ -170,6 +172,20 @@ void TestProgramWindows::mediaEngineLoadsWithTheFirstPresentationNotAtStart()
     openShowAndStart();
     QVERIFY(m_windows->presentation().toolbar());
     QVERIFY(libraryLoaded("libavcodec.so"));
+}
+
+// The remote's server, WebSockets and QR codes load when the lecturer turns
+// it on, never with the program.
+void TestProgramWindows::phoneRemoteStartsTheShowWithItsLibrariesLoadedThen()
+{
+    QVERIFY(!libraryLoaded("libqrencode.so"));
+    QVERIFY(!libraryLoaded("libQt6WebSockets.so"));
+    m_windows->shell().mainWindow()->findChild<QAction *>(MainWindowNames::PhoneRemote)->trigger();
+    QVERIFY(m_windows->presentation().toolbar());
+    QVERIFY(m_windows->presentation().remote() && m_windows->presentation().remote()->isOn());
+    QVERIFY(visibleTopLevel(QStringLiteral("PhoneRemote")));
+    QVERIFY(libraryLoaded("libqrencode.so"));
+    QVERIFY(libraryLoaded("libQt6WebSockets.so"));
 }
 
 void TestProgramWindows::slideShowButtonStartsThePresentation()
