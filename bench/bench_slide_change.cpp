@@ -8,8 +8,9 @@
 // voice from the system's default input beside the record all the while, as
 // a lecture with "Record My Voice" does, to show that it costs the slides
 // nothing (needs a sound server with an input, e.g. PulseAudio's null sink).
-// With "phone" (bench_slide_change phone) a phone is paired on the presentation's remote all the while, following
-// every change and fetching the pictures as its page does.
+// With "phone" (bench_slide_change phone) a phone is paired on the
+// presentation's remote all the while, following every change and fetching
+// the pictures as its page does.
 
 #include "pictures/pictureloader.h"
 #include "slidewindows/backdrop.h"
