@@ -158,6 +158,9 @@ int Presentation::slideCount() const
 
 void Presentation::afterSlideCommand(std::optional<SlideMove> shown)
 {
+    // A detail of one slide means nothing on the next.
+    if (shown)
+        m_pictureWindow->leaveZoom();
     m_pictureWindow->refreshInk();
     prefetchNeighbours();
     if (shown)

@@ -40,6 +40,15 @@ SlideCommand SlideKeyMap::command(int key, const QString &text)
         return SlideCommand::Pen;
     case Qt::Key_E:
         return SlideCommand::ClearPen;
+    // Z typed alone; with Ctrl it is another key.
+    case Qt::Key_Z:
+        return text.compare(QLatin1String("z"), Qt::CaseInsensitive) == 0 ? SlideCommand::Zoom : SlideCommand::None;
+    // + sits on = on many keyboards.
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return SlideCommand::ZoomIn;
+    case Qt::Key_Minus:
+        return SlideCommand::ZoomOut;
     case Qt::Key_P:
         return text == QLatin1String("p") ? SlideCommand::Print : SlideCommand::None;
     default:
