@@ -67,6 +67,8 @@ signals:
     void presenterViewChosen(bool shown);
     // Show -> "Lecture Record…": the chart of the open show's lectures.
     void lectureRecordRequested();
+    // Show > Export Handouts: the open show's slides as a PDF.
+    void handoutsRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -54,6 +54,7 @@ inline constexpr char Preview[] = "mnuPreview";
 inline constexpr char ShowSlideSort[] = "mnuSlSort";
 inline constexpr char FillScreen[] = "mnuFill";
 inline constexpr char LectureRecord[] = "mnuRecord";
+inline constexpr char ExportHandouts[] = "mnuHandouts";
 // Offered only while two or more screens are connected.
 inline constexpr char SlidesOnMenu[] = "mnuSlidesOn";
 inline constexpr char PresenterView[] = "mnuPresenterView";

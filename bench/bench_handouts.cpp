@@ -1,0 +1,108 @@
+// Handouts of a 100-slide show of 12-megapixel photographs, four to a page
+// on A4: the export from its start to the finished file, against the decode
+// floor, the same pictures decoded and scaled to print size on every core
+// as the editor's strip decodes them, and the size of the PDF. Pictures are
+// twelve distinct photographs copied under a hundred names. Run it quietly
+// (`nice -n 19` on an otherwise idle machine) for goal figures.
+
+#include "handouts/handoutcontents.h"
+#include "handouts/handoutexport.h"
+#include "handouts/handoutwriter.h"
+#include "pictures/pictureloader.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int DistinctPictures = 12;
+constexpr int SlideCount = 100;
+constexpr int SlidesPerPage = 4;
+
+QImage photograph(int index)
+{
+    QImage picture(4000, 3000, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient gradient(0, 0, 4000, 3000);
+    gradient.setColorAt(0, QColor::fromHsv(index * 30, 200, 220));
+    gradient.setColorAt(1, QColor::fromHsv((index * 30 + 120) % 360, 160, 90));
+    painter.fillRect(picture.rect(), gradient);
+    for (int shape = 0; shape < 400; ++shape) {
+        painter.setBrush(QColor::fromHsv((shape * 37 + index * 11) % 360, 180, 200, 160));
+        painter.drawEllipse(QPoint((shape * 997) % 4000, (shape * 613) % 3000), 40 + shape % 120, 30 + shape % 90);
+    }
+    return picture;
+}
+
+QStringList makeShow(const QString &folder)
+{
+    QStringList names;
+    for (int index = 0; index < DistinctPictures; ++index)
+        photograph(index).save(QDir(folder).filePath(QStringLiteral("photo%1.jpg").arg(index)), "JPG", 90);
+    for (int slide = 0; slide < SlideCount; ++slide) {
+        const QString name = QStringLiteral("slide%1.jpg").arg(slide, 3, 10, QLatin1Char('0'));
+        QFile::copy(QDir(folder).filePath(QStringLiteral("photo%1.jpg").arg(slide % DistinctPictures)),
+                    QDir(folder).filePath(name));
+        names << name;
+    }
+    return names;
+}
+
+double decodeFloorSeconds(const QList<HandoutSlide> &slides, const QSize &bounds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QtConcurrent::blockingMap(slides, [bounds](const HandoutSlide &slide) {
+        if (PictureLoader::loadToFit(slide.path, bounds).isNull())
+            std::printf("could not decode %s\n", qPrintable(slide.path));
+    });
+    return clock.nsecsElapsed() / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication application(argc, argv);
+    QTemporaryDir folder;
+    const QString showDir = folder.path() + QDir::separator();
+    const QList<HandoutSlide> slides = HandoutContents::ofShow(showDir, makeShow(folder.path()));
+    const HandoutLayout layout(QPageSize::A4, SlidesPerPage, false);
+    const QSize bounds = HandoutWriter(layout, QString()).printBounds();
+
+    const double floor = decodeFloorSeconds(slides, bounds);
+    const QString pdf = showDir + QStringLiteral("handouts.pdf");
+    HandoutExport exporter;
+    QEventLoop wait;
+    HandoutExport::Outcome outcome = HandoutExport::Outcome::Failed;
+    QObject::connect(&exporter, &HandoutExport::finished, &wait, [&](HandoutExport::Outcome result) {
+        outcome = result;
+        wait.quit();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    exporter.start(slides, layout, QStringLiteral("Benchmark"), pdf);
+    wait.exec();
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    if (outcome != HandoutExport::Outcome::Written) {
+        std::printf("the export failed: %s\n", qPrintable(exporter.problem()));
+        return 1;
+    }
+    std::printf("pictures decoded at %dx%d on %d threads\n", bounds.width(), bounds.height(),
+                QThreadPool::globalInstance()->maxThreadCount());
+    std::printf("handout pages: %d slides: %lld seconds: %.2f decode floor: %.2f pdf MB: %.1f\n",
+                layout.pageCount(int(slides.size())), static_cast<long long>(slides.size()), seconds, floor,
+                QFileInfo(pdf).size() / 1e6);
+    return 0;
+}
