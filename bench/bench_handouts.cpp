@@ -1,5 +1,5 @@
-// Handouts of a 100-slide show of 12-megapixel photographs, four to a page
-// on A4: the export from its start to the finished file, against the decode
+// Handouts of a 100-slide show of 12-megapixel photographs, each with a
+// drawing of 50 strokes, four to a page on A4: the export from its start to the finished file, against the decode
 // floor, the same pictures decoded and scaled to print size on every core
 // as the editor's strip decodes them, and the size of the PDF. Pictures are
 // twelve distinct photographs copied under a hundred names. Run it quietly
@@ -9,6 +9,7 @@
 #include "handouts/handoutexport.h"
 #include "handouts/handoutwriter.h"
 #include "pictures/pictureloader.h"
+#include "show/inkfile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,6 +30,7 @@ namespace {
 constexpr int DistinctPictures = 12;
 constexpr int SlideCount = 100;
 constexpr int SlidesPerPage = 4;
+constexpr int StrokesOnEachSlide = 50;
 
 QImage photograph(int index)
 {
@@ -45,6 +47,24 @@ QImage photograph(int index)
     return picture;
 }
 
+// Fifty scribbles of forty points in the pens' colours, as a busy slide has.
+QList<InkStroke> strokes(int slide)
+{
+    const QList<QColor> pens{Qt::red, Qt::blue, Qt::green, Qt::black, QColor(255, 255, 0, 128)};
+    QList<InkStroke> drawn;
+    for (int stroke = 0; stroke < StrokesOnEachSlide; ++stroke) {
+        InkStroke line;
+        line.colour = pens.at((slide + stroke) % pens.size());
+        line.width = stroke % 2 ? 0.004 : 0.012;
+        line.drawnAtMs = stroke * 1000;
+        const QPointF start((stroke / 10) / 5.0 + 0.02, (stroke % 10) / 10.0 + 0.02);
+        for (int point = 0; point < 40; ++point)
+            line.points << start + QPointF(point * 0.004, (point % 2) * 0.02);
+        drawn << line;
+    }
+    return drawn;
+}
+
 QStringList makeShow(const QString &folder)
 {
     QStringList names;
@@ -54,6 +74,7 @@ QStringList makeShow(const QString &folder)
         const QString name = QStringLiteral("slide%1.jpg").arg(slide, 3, 10, QLatin1Char('0'));
         QFile::copy(QDir(folder).filePath(QStringLiteral("photo%1.jpg").arg(slide % DistinctPictures)),
                     QDir(folder).filePath(name));
+        InkFile::write(InkFile::pathFor(QDir(folder).filePath(name)), strokes(slide));
         names << name;
     }
     return names;

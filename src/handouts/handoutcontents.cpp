@@ -1,6 +1,7 @@
 #include "handouts/handoutcontents.h"
 
 #include "records/lecturerecord.h"
+#include "show/inkfile.h"
 #include "show/slidekind.h"
 #include "show/speakernotes.h"
 #include "slidewindows/textslide.h"
@@ -34,6 +35,10 @@ HandoutSlide HandoutContents::slide(const QString &showDir, const QString &name)
     slide.name = name;
     slide.path = TextSlide::resolvedPath(name, showDir);
     slide.notes = SpeakerNotes::read(showDir, name);
+    // A drawing that cannot be read leaves the slide without one; the
+    // presentation tells the lecturer about it.
+    if (!slide.path.isEmpty())
+        slide.ink = InkFile::read(InkFile::pathFor(slide.path)).strokes;
     return slide;
 }
 

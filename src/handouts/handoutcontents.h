@@ -8,7 +8,7 @@
 class LectureRecord;
 
 // What a handout holds: the slides of a show as its list has them, or the
-// slides a lecture showed, each with its speaker notes.
+// slides a lecture showed, each with its speaker notes and drawing.
 class HandoutContents
 {
 public:

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "show/inkstroke.h"
+
+#include <QList>
 #include <QString>
 
 // One slide of a handout as it is to be printed.
@@ -13,4 +16,6 @@ struct HandoutSlide
     // The slide's name as the show lists it.
     QString name;
     QString notes;
+    // The drawing kept beside the slide.
+    QList<InkStroke> ink;
 };

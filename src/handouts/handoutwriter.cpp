@@ -2,6 +2,7 @@
 
 #include "handouts/moviefirstframe.h"
 #include "pictures/pictureloader.h"
+#include "slidetools/inkpainter.h"
 #include "slidewindows/textslide.h"
 #include "slidewindows/textslidefile.h"
 
@@ -189,6 +190,7 @@ void HandoutWriter::paintSlide(QPainter &painter, const HandoutLayout::Place &pl
         paintCaption(painter, place.slide, TextSlideFile::read(slide.path).caption());
     if (slide.kind == HandoutSlide::Kind::Movie)
         paintPlayMark(painter, pictureArea);
+    InkPainter::paint(painter, pictureArea, slide.ink);
     painter.setPen(QPen(FrameColour, 0.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(place.slide);

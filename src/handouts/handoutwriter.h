@@ -14,8 +14,8 @@ class QPdfWriter;
 
 // Paints a handout: its slides laid out page by page, pictures at print
 // resolution (the PDF keeps them JPEG-compressed), text slides as vector
-// text, movies as their first picture with a play mark, the notes beside
-// them and a footer with the title and the page number. Pictures are
+// text, movies as their first picture with a play mark, the drawings as
+// vector strokes over them, the notes beside them and a footer with the title and the page number. Pictures are
 // decoded on worker threads a few slides ahead of the page being painted.
 class HandoutWriter
 {

@@ -77,6 +77,16 @@ void SlideKeys::run(SlideCommand command, const QString &typed)
         return presentation.pictureWindow().zoomStep(ZoomStep);
     case SlideCommand::ZoomOut:
         return presentation.pictureWindow().zoomStep(1.0 / ZoomStep);
+    case SlideCommand::PenColour:
+        return presentation.ink().nextColour();
+    case SlideCommand::PenWidth:
+        return presentation.ink().toggleWidth();
+    case SlideCommand::UndoPen:
+        return presentation.undoInk();
+    case SlideCommand::JumpBack:
+        return presentation.goBack();
+    case SlideCommand::BlankPage:
+        return presentation.addBlankPage();
     case SlideCommand::None:
     case SlideCommand::Digit:
         return;

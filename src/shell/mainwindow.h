@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/inkkeeper.h"
+
 #include <QMainWindow>
 
 class DialogService;
@@ -69,6 +71,9 @@ signals:
     void lectureRecordRequested();
     // Show > Export Handouts: the open show's slides as a PDF.
     void handoutsRequested();
+    // Just before presentationRequested: what the lecture does with the
+    // drawings kept from the last one.
+    void lectureInkChosen(InkKeeper::Start start);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -92,6 +97,8 @@ private:
     void endProgram(Origin origin);
     void createShow();
     void cancelNewShow();
+    void buildDrawingsMenu();
+    void clearDrawings();
 
     SharedState &m_state;
     DialogService &m_dialogs;
@@ -104,6 +111,7 @@ private:
     QAction *m_slideShowKey = nullptr;
     QMenu *m_slidesOn = nullptr;
     QAction *m_presenterView = nullptr;
+    QAction *m_keepDrawings = nullptr;
     QList<QWidget *> m_newShowControls;
     QLineEdit *m_newFolderName = nullptr;
     FolderList *m_folderList = nullptr;

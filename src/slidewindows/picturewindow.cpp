@@ -5,6 +5,7 @@
 #include "platform/screenplacement.h"
 #include "platform/twips.h"
 #include "slidetools/inklayer.h"
+#include "slidetools/inkpainter.h"
 #include "slidewindows/picturewindownames.h"
 #include "slidewindows/picturezoom.h"
 #include "slidewindows/slidearea.h"
@@ -118,11 +119,9 @@ QRectF PictureWindow::pictureArea() const
     if (m_zoom->isZoomed())
         return m_zoom->pictureArea();
     const QRectF whole(QPointF(), m_view->size());
-    const QSize natural(m_view->pictureWidth(), m_view->pictureHeight());
-    if (m_textSlideLabel->isVisible() || natural.isEmpty())
+    if (m_textSlideLabel->isVisible())
         return whole;
-    const QSizeF fitted = QSizeF(natural).scaled(whole.size(), Qt::KeepAspectRatio);
-    return {whole.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted};
+    return InkPainter::pictureArea(whole, QSize(m_view->pictureWidth(), m_view->pictureHeight()));
 }
 
 bool PictureWindow::showsPicture() const

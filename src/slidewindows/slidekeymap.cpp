@@ -1,5 +1,6 @@
 #include "slidewindows/slidekeymap.h"
 
+#include <QChar>
 #include <Qt>
 
 SlideCommand SlideKeyMap::command(int key, const QString &text)
@@ -40,8 +41,18 @@ SlideCommand SlideKeyMap::command(int key, const QString &text)
         return SlideCommand::Pen;
     case Qt::Key_E:
         return SlideCommand::ClearPen;
-    // Z typed alone; with Ctrl it is another key.
+    case Qt::Key_C:
+        return SlideCommand::PenColour;
+    case Qt::Key_T:
+        return SlideCommand::PenWidth;
+    case Qt::Key_J:
+        return SlideCommand::JumpBack;
+    case Qt::Key_N:
+        return SlideCommand::BlankPage;
     case Qt::Key_Z:
+        // Ctrl+Z types the control character SUB; Z alone zooms.
+        if (text == QChar(0x1a))
+            return SlideCommand::UndoPen;
         return text.compare(QLatin1String("z"), Qt::CaseInsensitive) == 0 ? SlideCommand::Zoom : SlideCommand::None;
     // + sits on = on many keyboards.
     case Qt::Key_Plus:

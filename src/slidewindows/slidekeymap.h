@@ -30,6 +30,15 @@ enum class SlideCommand {
     Zoom,
     ZoomIn,
     ZoomOut,
+    // Takes up the pen in its next colour, or at its other width.
+    PenColour,
+    PenWidth,
+    // Takes back the last stroke (Ctrl+Z).
+    UndoPen,
+    // Back to where the last jump came from.
+    JumpBack,
+    // A blank page after the slide on screen.
+    BlankPage,
 };
 
 class SlideKeyMap

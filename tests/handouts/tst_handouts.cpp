@@ -3,6 +3,7 @@
 #include "handouts/handoutexport.h"
 #include "handouts/handoutlayout.h"
 #include "records/lecturerecord.h"
+#include "show/inkfile.h"
 #include "show/speakernotes.h"
 #include "support/scripteddialogservice.h"
 
@@ -224,6 +225,12 @@ void TestHandouts::eachKindOfSlideOnThePage()
 {
     ShowFolder show;
     const QString picture = show.addPicture("photo.jpg", QColor(0, 0, 200));
+    // A green line across the picture, a quarter of the way down.
+    InkStroke line;
+    line.colour = QColor(0, 255, 0);
+    line.width = 0.02;
+    line.points = QPolygonF({QPointF(0.1, 0.25), QPointF(0.9, 0.25)});
+    QVERIFY(InkFile::write(InkFile::pathFor(show.dir + picture), {line}));
     QFile::copy(HANDOUTS_MOVIE, show.dir + "movie.avi");
     QFile text(show.dir + "title.txt");
     QVERIFY(text.open(QIODevice::WriteOnly));
@@ -236,8 +243,11 @@ void TestHandouts::eachKindOfSlideOnThePage()
     QCOMPARE(exportAndWait(exporter, slides, HandoutLayout(QPageSize::A4, 4, false), pdf),
              HandoutExport::Outcome::Written);
 
-    // The picture goes into the file JPEG-compressed.
-    QVERIFY(run("pdfimages", {"-list", pdf}).contains(QLatin1String(" jpeg ")));
+    // The picture goes into the file JPEG-compressed; the only other image
+    // is the movie's picture: the drawing stays vector strokes.
+    const QStringList images = run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
+    QCOMPARE(images.size(), 2);
+    QVERIFY(images.first().contains(QLatin1String(" jpeg ")));
     // The text slide's caption is text on the page, and a missing picture
     // says which it is.
     QStringList words;
@@ -249,7 +259,14 @@ void TestHandouts::eachKindOfSlideOnThePage()
     const QImage page = renderedPage(pdf, 1, show.dir);
     const QRect movie = boxOf(page, Qt::red);
     QVERIFY(!movie.isEmpty());
-    QVERIFY(!boxOf(page, QColor(0, 0, 200)).isEmpty());
+    const QRect photo = boxOf(page, QColor(0, 0, 200));
+    QVERIFY(!photo.isEmpty());
+    // The drawing lies where it was drawn on the picture.
+    const QRect drawn = boxOf(page, QColor(0, 255, 0));
+    QVERIFY(!drawn.isEmpty());
+    QVERIFY2(qAbs(drawn.center().y() - (photo.top() + photo.height() / 4)) <= 2, qPrintable(QString::number(drawn.center().y())));
+    QVERIFY(qAbs(drawn.left() - (photo.left() + photo.width() / 10)) <= 3);
+    QVERIFY(qAbs(drawn.right() - (photo.left() + photo.width() * 9 / 10)) <= 3);
     QCOMPARE(page.pixelColor(movie.center()), QColor(Qt::white));
 }
 
