@@ -112,9 +112,9 @@ void TestPictureZoom::detailShowsFullResolutionAndTakesThePen()
     // the picture around its middle.
     QTest::keyClick(&window, Qt::Key_D);
     drag(&view, QPoint(view.width() / 4, middle.y()), QPoint(view.width() * 3 / 4, middle.y()));
-    const QList<QPolygonF> strokes = show.presentation->ink().strokes(0);
+    const QList<InkStroke> strokes = show.presentation->ink().strokes(0);
     QCOMPARE(strokes.size(), 1);
-    for (const QPointF &point : strokes.first()) {
+    for (const QPointF &point : strokes.first().points) {
         QVERIFY2(qAbs(point.x() - 0.5) < 0.05, qPrintable(QString::number(point.x())));
         QVERIFY(qAbs(point.y() - 0.5) < 0.01);
     }
