@@ -11,13 +11,14 @@
 #include "pictures/pictureloader.h"
 #include "show/inkfile.h"
 
+#include "benchpictures.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
@@ -31,21 +32,6 @@ constexpr int DistinctPictures = 12;
 constexpr int SlideCount = 100;
 constexpr int SlidesPerPage = 4;
 constexpr int StrokesOnEachSlide = 50;
-
-QImage photograph(int index)
-{
-    QImage picture(4000, 3000, QImage::Format_RGB32);
-    QPainter painter(&picture);
-    QLinearGradient gradient(0, 0, 4000, 3000);
-    gradient.setColorAt(0, QColor::fromHsv(index * 30, 200, 220));
-    gradient.setColorAt(1, QColor::fromHsv((index * 30 + 120) % 360, 160, 90));
-    painter.fillRect(picture.rect(), gradient);
-    for (int shape = 0; shape < 400; ++shape) {
-        painter.setBrush(QColor::fromHsv((shape * 37 + index * 11) % 360, 180, 200, 160));
-        painter.drawEllipse(QPoint((shape * 997) % 4000, (shape * 613) % 3000), 40 + shape % 120, 30 + shape % 90);
-    }
-    return picture;
-}
 
 // Fifty scribbles of forty points in the pens' colours, as a busy slide has.
 QList<InkStroke> strokes(int slide)
@@ -69,7 +55,7 @@ QStringList makeShow(const QString &folder)
 {
     QStringList names;
     for (int index = 0; index < DistinctPictures; ++index)
-        photograph(index).save(QDir(folder).filePath(QStringLiteral("photo%1.jpg").arg(index)), "JPG", 90);
+        BenchPictures::photograph(index).save(QDir(folder).filePath(QStringLiteral("photo%1.jpg").arg(index)), "JPG", 90);
     for (int slide = 0; slide < SlideCount; ++slide) {
         const QString name = QStringLiteral("slide%1.jpg").arg(slide, 3, 10, QLatin1Char('0'));
         QFile::copy(QDir(folder).filePath(QStringLiteral("photo%1.jpg").arg(slide % DistinctPictures)),

@@ -13,14 +13,14 @@
 #include "slidewindows/picturewindow.h"
 #include "slidewindows/picturezoom.h"
 
+#include "benchpictures.h"
+#include "fullhdscreen.h"
 #include "quietservices.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -35,32 +35,9 @@ constexpr qint64 DragMs = 500;
 
 QString makePhotograph(const QString &folder)
 {
-    QImage picture(4000, 3000, QImage::Format_RGB32);
-    QPainter painter(&picture);
-    QLinearGradient gradient(0, 0, 4000, 3000);
-    gradient.setColorAt(0, QColor::fromHsv(30, 200, 220));
-    gradient.setColorAt(1, QColor::fromHsv(150, 160, 90));
-    painter.fillRect(picture.rect(), gradient);
-    for (int shape = 0; shape < 400; ++shape) {
-        painter.setBrush(QColor::fromHsv((shape * 37) % 360, 180, 200, 160));
-        painter.drawEllipse(QPoint((shape * 997) % 4000, (shape * 613) % 3000), 40 + shape % 120, 30 + shape % 90);
-    }
-    painter.end();
     const QString path = QDir(folder).filePath(QStringLiteral("photo.jpg"));
-    picture.save(path, "JPG", 90);
+    BenchPictures::photograph(0).save(path, "JPG", 90);
     return path;
-}
-
-void useFullHdScreen(const QTemporaryDir &folder)
-{
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return;
-    const QString config = folder.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(R"({"screens": [{"name": "fullhd", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
 }
 
 void waitUntil(const std::function<bool()> &done)
@@ -165,7 +142,7 @@ QList<double> strokeTimes(PictureWindow &window, SlideInk &ink)
 int main(int argc, char **argv)
 {
     QTemporaryDir folder;
-    useFullHdScreen(folder);
+    FullHdScreen::use(folder);
     QApplication application(argc, argv);
     const QString photo = makePhotograph(folder.path());
 
