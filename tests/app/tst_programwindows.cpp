@@ -31,6 +31,8 @@
 #include <QFile>
 #include <QImage>
 #include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -99,6 +101,7 @@ private slots:
     void fillTheScreenIsRememberedAcrossARestart();
     void oneScreenOffersNoScreenChoiceNorPresenterView();
     void automaticShowGoesToAProjectorConnectedWhileItPlays();
+    void showMenuExportsTheShowsHandouts();
 
 private:
     void openShowAndStart();
@@ -314,4 +317,22 @@ void TestProgramWindows::automaticShowGoesToAProjectorConnectedWhileItPlays()
 }
 
 QTEST_MAIN(TestProgramWindows)
+void TestProgramWindows::showMenuExportsTheShowsHandouts()
+{
+    MainWindow *mainWindow = m_windows->shell().mainWindow();
+    mainWindow->findChild<QAction *>(MainWindowNames::ExportHandouts)->trigger();
+    QWidget *dialog = visibleTopLevel(QStringLiteral("Handouts"));
+    QVERIFY(dialog);
+    const QString pdf = m_show->filePath("handouts.pdf");
+    m_dialogs.saveFileAnswers.enqueue(pdf);
+    dialog->findChild<QPushButton *>(QStringLiteral("Export"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleTopLevel(QStringLiteral("Handouts")), 30000);
+    // Both slides of the show, on one page of four.
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY(info.waitForFinished(30000));
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(text));
+}
+
 #include "tst_programwindows.moc"
