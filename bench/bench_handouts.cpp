@@ -81,6 +81,9 @@ double decodeFloorSeconds(const QList<HandoutSlide> &slides, const QSize &bounds
 
 int main(int argc, char **argv)
 {
+    // No window shows: any machine runs it, with or without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     QTemporaryDir folder;
     const QString showDir = folder.path() + QDir::separator();
