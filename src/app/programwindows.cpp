@@ -4,6 +4,7 @@
 #include "clock/clockwindow.h"
 #include "handouts/handoutcontents.h"
 #include "handouts/handoutdialog.h"
+#include "media/mediaengine.h"
 #include "platform/configfolder.h"
 #include "platform/dialogservice.h"
 #include "platform/desktopscreensaver.h"
@@ -64,6 +65,20 @@ ProgramWindows::ProgramWindows(SharedState &state, DialogService &dialogs, Proce
         m_preferences.setPresenterView(shown);
         applyDisplay();
     });
+    connect(mainWindow, &MainWindow::recordVoiceChosen, this, [this](bool record) {
+        m_preferences.setRecordVoice(record);
+        applyVoiceRecording();
+    });
+    connect(mainWindow, &MainWindow::voiceInputChosen, this, [this](const QByteArray &id) {
+        m_preferences.setVoiceInput(id);
+        applyVoiceRecording();
+    });
+    // The inputs are asked of the media engine, which is loaded then, not
+    // at the program's start.
+    connect(mainWindow, &MainWindow::voiceInputsWanted, this, [this, mainWindow] {
+        mainWindow->offerVoiceInputs(MediaEngine::instance().voiceInputs(), m_preferences.voiceInput());
+    });
+    applyVoiceRecording();
     connect(qApp, &QGuiApplication::screenAdded, this, &ProgramWindows::applyDisplay);
     connect(qApp, &QGuiApplication::screenRemoved, this, &ProgramWindows::applyDisplay);
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, &ProgramWindows::applyDisplay);
@@ -130,6 +145,12 @@ void ProgramWindows::applyDisplay()
     mainWindow->setFillScreen(m_preferences.fillScreen());
     mainWindow->setPresenterView(m_preferences.presenterView());
     mainWindow->offerSlideScreens(choice.hasPresenter() ? choice.labels() : QStringList(), choice.slides());
+}
+
+void ProgramWindows::applyVoiceRecording()
+{
+    m_presentation->setVoiceRecording(m_preferences.recordVoice(), m_preferences.voiceInput());
+    m_shell->mainWindow()->setRecordVoice(m_preferences.recordVoice());
 }
 
 void ProgramWindows::chooseSlideScreen(int screen)

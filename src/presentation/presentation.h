@@ -128,6 +128,7 @@ public:
     void requestBreathSounds() { emit breathSoundsRequested(); }
     // Escape: the toolbar asks whether to leave, as its leave button does.
     void requestLeave() { emit leaveRequested(); }
+    void requestVoicePause() { emit voicePauseRequested(); }
 
     // Covers the slides' screen with the colour, or uncovers it when it is
     // that colour already. Everything goes on beneath.
@@ -182,6 +183,8 @@ signals:
     // The picture window was closed from the window system, or Escape was
     // pressed: the toolbar leaves as its own leave button does.
     void leaveRequested();
+    // The key that pauses or resumes the recording of the lecturer's voice.
+    void voicePauseRequested();
     // The slides moved to another screen; the windows the audience sees
     // beside them follow.
     void slideScreenChanged();

@@ -87,6 +87,8 @@ void SlideKeys::run(SlideCommand command, const QString &typed)
         return presentation.goBack();
     case SlideCommand::BlankPage:
         return presentation.addBlankPage();
+    case SlideCommand::VoicePause:
+        return presentation.requestVoicePause();
     case SlideCommand::None:
     case SlideCommand::Digit:
         return;

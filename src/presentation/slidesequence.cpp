@@ -141,15 +141,12 @@ void SlideSequence::showCurrentSlide()
 
 bool SlideSequence::addPage(int index, const QString &name, const QString &path)
 {
-    if (m_state.SlideCount >= MostSlides || index < 0 || index > m_state.SlideCount)
+    if (m_state.SlideCount >= MostSlides || index <= m_state.CurrentSlide || index > m_state.SlideCount)
         return false;
     m_pagePaths.insert(name, path);
     m_state.SlideNames.insert(index, name);
     ++m_state.SlideCount;
-    if (index > m_state.CurrentSlide)
-        ++m_state.SlidesLeft;
-    else
-        ++m_state.CurrentSlide;
+    ++m_state.SlidesLeft;
     return true;
 }
 

@@ -36,8 +36,9 @@ public:
     const EffectList &effects() const { return m_effects; }
 
     // A page that is not a file of the show comes into the lecture's list
-    // at index (from 0), named name, its picture at path; it counts as a
-    // slide still to come. False when the list is full.
+    // at index (from 0, after the slide on screen), named name, its picture
+    // at path; it counts as a slide still to come. False when the list is
+    // full or index is not after the slide on screen.
     bool addPage(int index, const QString &name, const QString &path);
     // The file the slide at index is shown from.
     QString slidePath(int index) const;

@@ -12,6 +12,8 @@ class Backdrop;
 class CreditsWindow;
 class DialogService;
 class LectureRecorder;
+class LectureVoice;
+class MediaEngine;
 class Presentation;
 class PresentationToolbar;
 class Presenter;
@@ -39,6 +41,10 @@ public:
     // Where slide shows (not previews) started from now on keep their
     // lecture records; none is kept until it is set.
     void setRecordsFolder(const QString &folder) { m_recordsFolder = folder; }
+    // Whether slide shows started from now on record the lecturer's voice
+    // beside their records, from the input (an empty id: the system's
+    // default), through the engine (none: the program's own).
+    void setVoiceRecording(bool record, const QByteArray &inputId, MediaEngine *engine = nullptr);
 
     // How the presentations are shown: filling the screen or not, the
     // screen of the slides and that of the presenter view (none: the
@@ -63,6 +69,8 @@ public:
     Presenter *presenter() const { return m_presenter.get(); }
     // The running presentation's slide by slide account and pace.
     LectureRecorder *recorder() const { return m_recorder.get(); }
+    // The recording of the lecturer's voice, while a slide show records it.
+    LectureVoice *voice() const { return m_voice.get(); }
     CreditsWindow *credits() const;
     // Shows the credits window, as leaving a presentation does; when the
     // credits are over, mainWindowRequested.
@@ -90,10 +98,15 @@ private:
     PresentationOptions m_options;
     bool m_sorterAvailable = false;
     QString m_recordsFolder;
+    bool m_recordVoice = false;
+    QByteArray m_voiceInput;
+    MediaEngine *m_voiceEngine = nullptr;
     std::unique_ptr<Backdrop> m_backdrop;
     std::unique_ptr<Presentation> m_presentation;
     // Goes before the presentation it follows.
     std::unique_ptr<LectureRecorder> m_recorder;
+    // Goes before the lecture it records.
+    std::unique_ptr<LectureVoice> m_voice;
     std::unique_ptr<PresentationToolbar> m_toolbar;
     std::unique_ptr<Presenter> m_presenter;
     // A stopped presentation and its toolbar, kept until the signal that

@@ -1,5 +1,6 @@
 #include "presenterview/presenter.h"
 
+#include "media/voicerecorder.h"
 #include "pictures/decodeservice.h"
 #include "pictures/imageview.h"
 #include "pictures/pictureloader.h"
@@ -21,6 +22,7 @@
 #include "state/sharedstate.h"
 #include "widgets/effectlabel.h"
 #include "widgets/mousebuttonnumber.h"
+#include "widgets/voicemark.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -126,10 +128,13 @@ void Presenter::buildParts()
     m_timeOfDay = addLabel(PresenterNames::TimeOfDay, 20);
     m_pace = addLabel(PresenterNames::Pace, 20);
     m_pace->hide();
+    m_voiceMark = new VoiceMark(this);
+    m_voiceMark->hide();
 
     auto *figures = new QVBoxLayout;
     for (QLabel *figure : {m_slideNumber, m_secondsLeft, m_allotment, m_pace, m_timeOfDay})
         figures->addWidget(figure);
+    figures->addWidget(m_voiceMark, 0, Qt::AlignLeft);
     auto *sounds = new QHBoxLayout;
     const char *colours[] = {"white", "blue", "red", "yellow"};
     for (int i = 0; i < 4; ++i) {
@@ -203,8 +208,8 @@ QLayout *Presenter::buildBoard()
     m_thickPen = addButton(PresenterNames::ThickPen, QStringLiteral("Thick"), QStringLiteral("Thick or thin pen (T)"));
     m_thickPen->setCheckable(true);
     connect(m_thickPen, &QPushButton::clicked, this, [this] { m_presentation.ink().toggleWidth(); });
-    QPushButton *undo =
-        addButton(PresenterNames::UndoStroke, QStringLiteral("Undo"), QStringLiteral("Take back the last stroke (Ctrl+Z)"));
+    QPushButton *undo = addButton(PresenterNames::UndoStroke, QStringLiteral("Undo"),
+                                  QStringLiteral("Take back the last stroke (Ctrl+Z)"));
     connect(undo, &QPushButton::clicked, this, [this] { m_presentation.undoInk(); });
     QPushButton *page = addButton(PresenterNames::BlankPage, QStringLiteral("Blank page"),
                                   QStringLiteral("A blank page after this slide (N)"));
@@ -250,6 +255,18 @@ void Presenter::showPaceOf(LectureRecorder *recorder)
     m_recorder = recorder;
     m_pace->setVisible(recorder);
     refreshTiming();
+}
+
+void Presenter::showVoiceOf(VoiceRecorder &recorder)
+{
+    m_voiceMark->setPaused(recorder.isPaused());
+    m_voiceMark->setVisible(recorder.isRecording());
+    connect(&recorder, &VoiceRecorder::levelChanged, m_voiceMark, [this](float level, double seconds) {
+        m_voiceMark->setLevel(level, seconds);
+        m_voiceMark->show();
+    });
+    connect(&recorder, &VoiceRecorder::pausedChanged, m_voiceMark, &VoiceMark::setPaused);
+    connect(&recorder, &VoiceRecorder::stopped, m_voiceMark, &QWidget::hide);
 }
 
 void Presenter::refreshSlides()

@@ -64,6 +64,8 @@ inline constexpr char ClearDrawings[] = "mnuClearInk";
 // Offered only while two or more screens are connected.
 inline constexpr char SlidesOnMenu[] = "mnuSlidesOn";
 inline constexpr char PresenterView[] = "mnuPresenterView";
+inline constexpr char RecordVoice[] = "mnuRecordVoice";
+inline constexpr char VoiceInputMenu[] = "mnuVoiceInput";
 
 inline constexpr char Help[] = "mnuHelp";
 

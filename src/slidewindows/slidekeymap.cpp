@@ -60,6 +60,8 @@ SlideCommand SlideKeyMap::command(int key, const QString &text)
         return SlideCommand::ZoomIn;
     case Qt::Key_Minus:
         return SlideCommand::ZoomOut;
+    case Qt::Key_M:
+        return SlideCommand::VoicePause;
     case Qt::Key_P:
         return text == QLatin1String("p") ? SlideCommand::Print : SlideCommand::None;
     default:

@@ -39,6 +39,8 @@ enum class SlideCommand {
     JumpBack,
     // A blank page after the slide on screen.
     BlankPage,
+    // Pauses the recording of the lecturer's voice, or resumes it.
+    VoicePause,
 };
 
 class SlideKeyMap

@@ -100,10 +100,13 @@ private slots:
     void editShowAndTheSelectorsQuestionMarkOpenTheEditor();
     void fillTheScreenIsRememberedAcrossARestart();
     void oneScreenOffersNoScreenChoiceNorPresenterView();
+    void recordMyVoiceIsOffUntilChosenAndRemembered();
     void automaticShowGoesToAProjectorConnectedWhileItPlays();
     void showMenuExportsTheShowsHandouts();
 
 private:
+    // The program on the settings file, with the show open.
+    void startProgram();
     void openShowAndStart();
 
     std::unique_ptr<QTemporaryDir> m_show;
@@ -132,6 +135,11 @@ void TestProgramWindows::init()
     list.close();
     m_state = SharedState();
     m_settings = std::make_unique<QTemporaryDir>();
+    startProgram();
+}
+
+void TestProgramWindows::startProgram()
+{
     m_preferences = std::make_unique<ProgramPreferences>(m_settings->filePath("Voskhorn.conf"));
     m_windows = std::make_unique<ProgramWindows>(m_state, m_dialogs, m_launcher, m_browsers, *m_preferences);
     m_windows->start();
@@ -266,10 +274,7 @@ void TestProgramWindows::fillTheScreenIsRememberedAcrossARestart()
 
     // A new run with the same settings file.
     m_windows.reset();
-    m_preferences = std::make_unique<ProgramPreferences>(m_settings->filePath("Voskhorn.conf"));
-    m_windows = std::make_unique<ProgramWindows>(m_state, m_dialogs, m_launcher, m_browsers, *m_preferences);
-    m_windows->start();
-    m_windows->openShowFile(m_show->filePath("show.shw"));
+    startProgram();
     fill = m_windows->shell().mainWindow()->findChild<QAction *>(MainWindowNames::FillScreen);
     QVERIFY(fill->isChecked());
     openShowAndStart();
@@ -279,6 +284,27 @@ void TestProgramWindows::fillTheScreenIsRememberedAcrossARestart()
     m_windows->presentation().presentation()->leave();
     fill->trigger();
     QVERIFY(!ProgramPreferences(m_settings->filePath("Voskhorn.conf")).fillScreen());
+}
+
+void TestProgramWindows::recordMyVoiceIsOffUntilChosenAndRemembered()
+{
+    auto *record = m_windows->shell().mainWindow()->findChild<QAction *>(MainWindowNames::RecordVoice);
+    QVERIFY(record);
+    QVERIFY(!record->isChecked());
+    openShowAndStart();
+    QVERIFY(!m_windows->presentation().voice());
+    m_windows->presentation().presentation()->leave();
+    record->trigger();
+    QVERIFY(ProgramPreferences(m_settings->filePath("Voskhorn.conf")).recordVoice());
+
+    // A new run with the same settings file records the slide show's voice.
+    m_windows.reset();
+    startProgram();
+    record = m_windows->shell().mainWindow()->findChild<QAction *>(MainWindowNames::RecordVoice);
+    QVERIFY(record->isChecked());
+    openShowAndStart();
+    QVERIFY(m_windows->presentation().voice());
+    m_windows->presentation().presentation()->leave();
 }
 
 void TestProgramWindows::oneScreenOffersNoScreenChoiceNorPresenterView()

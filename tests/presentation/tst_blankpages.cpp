@@ -96,7 +96,8 @@ void TestBlankPages::pageJoinsTheShowWhenKept()
     QCOMPARE(ReadShowList(show.state.ShowFile), expected);
     QCOMPARE(TestFiles::read(show.state.ShowDir + "show.bak"), listBefore);
     QCOMPARE(QImage(show.state.ShowDir + "Blank page 1.png").size(), BlankPages::pictureSize());
-    QCOMPARE(InkFile::encode(InkFile::read(show.state.ShowDir + "Blank page 1.png.ink").strokes), InkFile::encode(drawn));
+    const InkFile::Contents kept = InkFile::read(show.state.ShowDir + "Blank page 1.png.ink");
+    QCOMPARE(InkFile::encode(kept.strokes), InkFile::encode(drawn));
     QStringList grown = before + QStringList{"Blank page 1.png", "Blank page 1.png.ink", "show.bak"};
     grown.sort();
     QCOMPARE(filesIn(show.state.ShowDir), grown);

@@ -54,8 +54,8 @@ void TestInkFile::readsOrRefusesOddFiles_data()
     QTest::addColumn<int>("strokes");
     QTest::addColumn<QString>("error");
     QTest::newRow("whole") << OneStroke << 1 << QString();
-    QTest::newRow("CR LF, blank and unknown lines") << QByteArray("voskhorn-ink 1\r\n\r\ntool pen\r\nstroke #80ffff00 0.01 -1 0.5,0.5\r\nend 1\r\n")
-                                                   << 1 << QString();
+    QTest::newRow("CR LF, blank and unknown lines")
+        << QByteArray("voskhorn-ink 1\r\n\r\ntool pen\r\nstroke #80ffff00 0.01 -1 0.5,0.5\r\nend 1\r\n") << 1 << QString();
     QTest::newRow("no strokes") << QByteArray("voskhorn-ink 1\nend 0") << 0 << QString();
     QTest::newRow("cut after a stroke") << OneStroke.left(OneStroke.indexOf("end")) << 0 << "cut short";
     QTest::newRow("cut inside a point") << OneStroke.left(OneStroke.indexOf("0.4")) << 0 << "line 2";
