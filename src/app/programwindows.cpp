@@ -2,22 +2,30 @@
 
 #include "aids/breathsounds.h"
 #include "clock/clockwindow.h"
+#include "handouts/handoutcontents.h"
+#include "handouts/handoutdialog.h"
 #include "media/mediaengine.h"
 #include "platform/configfolder.h"
+#include "platform/dialogservice.h"
 #include "platform/desktopscreensaver.h"
 #include "platform/giodefaulthandler.h"
 #include "platform/programpreferences.h"
 #include "presentation/slidescreenchoice.h"
 #include "presentationstart/presentationstarter.h"
+#include "records/lecturerecord.h"
 #include "records/recordchartwindow.h"
+#include "records/recordfiles.h"
 #include "shell/mainwindow.h"
 #include "shell/shellcontroller.h"
+#include "show/showlist.h"
 #include "slidewindows/backdrop.h"
 #include "state/sharedstate.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
+#include <QStandardPaths>
 
 namespace {
 
@@ -80,6 +88,7 @@ ProgramWindows::ProgramWindows(SharedState &state, DialogService &dialogs, Proce
     m_presentation->setSorterAvailable(true);
     m_presentation->setRecordsFolder(recordsFolder());
     connect(mainWindow, &MainWindow::lectureRecordRequested, this, &ProgramWindows::showLectureRecord);
+    connect(mainWindow, &MainWindow::handoutsRequested, this, &ProgramWindows::exportShowHandouts);
     connect(m_presentation.get(), &PresentationStarter::lectureRecordRequested, this,
             &ProgramWindows::showLectureRecord);
     connect(m_presentation.get(), &PresentationStarter::sorterRequested, m_shell.get(),
@@ -184,7 +193,40 @@ void ProgramWindows::showLectureRecord()
     if (m_lectureRecord)
         m_lectureRecord->close();
     m_lectureRecord = new RecordChartWindow(recordsFolder(), m_state.ShowDir, m_dialogs, *m_spreadsheet);
+    connect(m_lectureRecord, &RecordChartWindow::handoutsRequested, this, &ProgramWindows::exportLectureHandouts);
     m_lectureRecord->show();
     m_lectureRecord->raise();
     m_lectureRecord->activateWindow();
+}
+
+void ProgramWindows::exportShowHandouts()
+{
+    const QStringList names = ReadShowList(m_state.ShowFile);
+    showHandoutDialog(HandoutContents::ofShow(m_state.ShowDir, names), RecordFiles::showNameOf(m_state.ShowDir));
+}
+
+void ProgramWindows::exportLectureHandouts(const QString &recordPath)
+{
+    const std::optional<LectureRecord> record = LectureRecord::read(recordPath);
+    if (!record) {
+        m_dialogs.message(m_lectureRecord, QStringLiteral("This record cannot be read."),
+                          QStringLiteral("Export Handouts"), DialogService::Icon::Warning);
+        return;
+    }
+    const QString title = QStringLiteral("%1, %2").arg(record->showName, QLocale().toString(record->began, QLocale::ShortFormat));
+    showHandoutDialog(HandoutContents::ofLecture(*record, m_state.ShowDir), title);
+}
+
+void ProgramWindows::showHandoutDialog(const QList<HandoutSlide> &slides, const QString &title)
+{
+    if (m_handouts)
+        m_handouts->close();
+    // Never offered in the show folder, whose tidy would move it away.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString suggested = QDir(documents).filePath(QStringLiteral("%1 handouts.pdf").arg(title).replace(QLatin1Char('/'), QLatin1Char('-')));
+    m_handouts = new HandoutDialog(slides, title, suggested, m_dialogs);
+    m_handouts->setAttribute(Qt::WA_DeleteOnClose);
+    m_handouts->show();
+    m_handouts->raise();
+    m_handouts->activateWindow();
 }

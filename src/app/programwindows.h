@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QObject>
+#include "handouts/handoutslide.h"
+
+#include <QList>
 #include <QPointer>
 
 #include <memory>
 
 class BreathSounds;
+class HandoutDialog;
 class RecordChartWindow;
 class ClockWindow;
 class DesktopScreenSaver;
@@ -56,6 +60,11 @@ private:
     void startPresentation(bool focusToolbar);
     // Opens the chart of the open show's lectures, the newest chosen.
     void showLectureRecord();
+    // The handouts of the open show as its list has them.
+    void exportShowHandouts();
+    // The handouts of the lecture the record holds.
+    void exportLectureHandouts(const QString &recordPath);
+    void showHandoutDialog(const QList<HandoutSlide> &slides, const QString &title);
 
     SharedState &m_state;
     DialogService &m_dialogs;
@@ -70,4 +79,5 @@ private:
     std::unique_ptr<ClockWindow> m_clock;
     QPointer<BreathSounds> m_breathSounds;
     QPointer<RecordChartWindow> m_lectureRecord;
+    QPointer<HandoutDialog> m_handouts;
 };

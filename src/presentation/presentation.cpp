@@ -205,6 +205,9 @@ void Presentation::afterSlideCommand(std::optional<SlideMove> shown)
 {
     if (m_state.SlideCount > 0)
         m_inkKeeper.slideShown(m_state.CurrentSlide);
+    // A detail of one slide means nothing on the next.
+    if (shown)
+        m_pictureWindow->leaveZoom();
     m_pictureWindow->refreshInk();
     prefetchNeighbours();
     if (shown)

@@ -120,6 +120,8 @@ void MainWindow::buildMenus()
     connect(addItem(m_showMenu, Names::LectureRecord, QStringLiteral("Lecture Record…")),
             &QAction::triggered, this, &MainWindow::lectureRecordRequested);
     buildDrawingsMenu();
+    connect(addItem(m_showMenu, Names::ExportHandouts, QStringLiteral("Export Handouts…")),
+            &QAction::triggered, this, &MainWindow::handoutsRequested);
     m_fillScreen = addItem(m_showMenu, Names::FillScreen, QStringLiteral("Fill the Screen"));
     m_fillScreen->setCheckable(true);
     connect(m_fillScreen, &QAction::triggered, this, &MainWindow::fillScreenChosen);

@@ -86,6 +86,8 @@ signals:
     void phoneRemoteRequested();
     // Show -> "Lecture Record…": the chart of the open show's lectures.
     void lectureRecordRequested();
+    // Show > Export Handouts: the open show's slides as a PDF.
+    void handoutsRequested();
     // Just before presentationRequested: what the lecture does with the
     // drawings kept from the last one.
     void lectureInkChosen(InkKeeper::Start start);

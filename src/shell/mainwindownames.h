@@ -54,6 +54,7 @@ inline constexpr char Preview[] = "mnuPreview";
 inline constexpr char ShowSlideSort[] = "mnuSlSort";
 inline constexpr char FillScreen[] = "mnuFill";
 inline constexpr char LectureRecord[] = "mnuRecord";
+inline constexpr char ExportHandouts[] = "mnuHandouts";
 // The drawings kept beside the slides: the next lecture keeps them or starts
 // clean; or they are cleared for good.
 inline constexpr char DrawingsMenu[] = "mnuDrawings";

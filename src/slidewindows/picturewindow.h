@@ -11,6 +11,7 @@ class DialogService;
 class EffectLabel;
 class ImageView;
 class InkLayer;
+class PictureZoom;
 class QScreen;
 class SlideInk;
 
@@ -47,6 +48,16 @@ public:
     // After a slide change: the drawing of the slide now on screen.
     void refreshInk();
 
+    // Z: a rectangle dragged next over the picture is enlarged; while a
+    // zoom is on (or being chosen), back to the whole picture. Pictures
+    // zoom; a text slide does not.
+    void toggleZoom();
+    // Zooms in (factor above 1) or out about the middle of the picture.
+    void zoomStep(qreal factor);
+    // Back to the whole picture; false when no zoom was on to leave.
+    bool leaveZoom();
+    PictureZoom &zoom() { return *m_zoom; }
+
     // Prints the picture on screen with its drawing; without a printer the
     // lecturer is told and the presentation goes on.
     void printSlide();
@@ -72,6 +83,10 @@ private:
     void onMouseButton(int button);
     // Where the picture lies in the view, in the view's coordinates.
     QRectF pictureArea() const;
+    bool showsPicture() const;
+    // Ctrl with the wheel over the picture zooms about the mouse; false for
+    // any other wheel.
+    bool zoomWith(const QWheelEvent &wheel);
 
     DialogService &m_dialogs;
     ImageView *m_view;
@@ -81,4 +96,5 @@ private:
     SlideInk *m_ink = nullptr;
     std::function<int()> m_inkSlide;
     InkLayer *m_inkLayer = nullptr;
+    PictureZoom *m_zoom;
 };
