@@ -20,6 +20,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libavformat59, libavcodec59, libavfilter8, libavutil57, libswscale6, libswresample4, libpulse0, \
 qt6-qpa-plugins, qt6-image-formats-plugins, libqt6charts6, libqt6svg6, fonts-dejavu-core, fonts-liberation2")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, shared-mime-info, desktop-file-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, shared-mime-info, desktop-file-utils, qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -14,6 +14,7 @@ class DefaultHandler;
 class PresentationStarter;
 class ProcessLauncher;
 class ProgramPreferences;
+class QScreen;
 class SharedState;
 class ShellController;
 
@@ -49,6 +50,7 @@ private:
     // Puts the chosen screens and the fill preference in force for the
     // next presentation and offers the screens connected now.
     void applyDisplay();
+    void followSizeOf(QScreen *screen);
     void chooseSlideScreen(int screen);
     void startPresentation(bool focusToolbar);
     // Opens the chart of the open show's lectures, the newest chosen.

@@ -7,6 +7,7 @@ namespace {
 const QString FillScreenKey = QStringLiteral("display/fillScreen");
 const QString SlideScreenKey = QStringLiteral("display/slideScreen");
 const QString PresenterViewKey = QStringLiteral("display/presenterView");
+const QString PresentInWindowKey = QStringLiteral("display/presentInWindow");
 
 } // namespace
 
@@ -50,5 +51,16 @@ bool ProgramPreferences::presenterView() const
 void ProgramPreferences::setPresenterView(bool shown)
 {
     m_settings.setValue(PresenterViewKey, shown);
+    m_settings.sync();
+}
+
+bool ProgramPreferences::presentInWindow() const
+{
+    return m_settings.value(PresentInWindowKey, false).toBool();
+}
+
+void ProgramPreferences::setPresentInWindow(bool inWindow)
+{
+    m_settings.setValue(PresentInWindowKey, inWindow);
     m_settings.sync();
 }

@@ -29,6 +29,11 @@ public:
     bool presenterView() const;
     void setPresenterView(bool shown);
 
+    // Whether a lecture runs in ordinary windows (the slides in one, the
+    // presenter view in another) rather than full screen; off until chosen.
+    bool presentInWindow() const;
+    void setPresentInWindow(bool inWindow);
+
 private:
     QSettings m_settings;
 };

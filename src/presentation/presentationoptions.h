@@ -29,6 +29,9 @@ struct PresentationOptions
     // presenter view (none: no presenter view).
     QPointer<QScreen> slideScreen;
     QPointer<QScreen> presenterScreen;
+    // The slides in an ordinary window that scales them as filling the
+    // screen does, and the presenter view in another, on the slides' screen.
+    bool inWindow = false;
     // Held off while the presentation runs; none: left alone.
     ScreenSaver *screenSaver = nullptr;
 };

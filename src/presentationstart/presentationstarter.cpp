@@ -2,11 +2,13 @@
 
 #include "platform/screenplacement.h"
 #include "platform/twips.h"
+#include "platform/windowsystem.h"
 #include "presentation/lecturerecorder.h"
 #include "presentation/presentation.h"
 #include "presenterview/presenter.h"
 #include "slidewindows/backdrop.h"
 #include "slidewindows/creditswindow.h"
+#include "slidewindows/picturewindow.h"
 #include "state/sharedstate.h"
 #include "toolbar/presentationtoolbar.h"
 
@@ -58,7 +60,9 @@ void PresentationStarter::start(bool focusToolbar)
     m_toolbar.reset();
     m_recorder.reset();
     m_presentation.reset();
-    m_presentation = std::make_unique<Presentation>(m_state, m_dialogs, m_backdrop.get(), m_options);
+    // In a window the screen around the slides stays the lecturer's.
+    QWidget *backdrop = m_options.inWindow ? nullptr : m_backdrop.get();
+    m_presentation = std::make_unique<Presentation>(m_state, m_dialogs, backdrop, m_options);
     // Previews keep no record; their pace is kept all the same.
     m_recorder = std::make_unique<LectureRecorder>(*m_presentation, m_state, m_dialogs,
                                                    m_state.PreviewMode == 1 ? QString() : m_recordsFolder);
@@ -97,7 +101,7 @@ void PresentationStarter::placePresenterView()
             m_presenter = std::make_unique<Presenter>(*m_presentation, m_state);
             m_presenter->showPaceOf(m_recorder.get());
         }
-        m_presenter->showOn(screen);
+        m_presentation->options().inWindow ? m_presenter->showInWindowOn(screen) : m_presenter->showOn(screen);
     }
     // The toolbar goes where the lecturer looks: beside the presenter view,
     // else with the slides.
@@ -118,10 +122,19 @@ void PresentationStarter::placeToolbarOn(QScreen *screen)
                                        Twips::toPixels(PresentationToolbar::CornerTwips));
     m_toolbar->setScreen(screen);
     m_toolbar->move(screen->geometry().topLeft() + place);
+    // Where the compositor places the windows, it keeps the toolbar above
+    // the full-screen window it belongs to.
+    QWidget &host = m_presenter ? static_cast<QWidget &>(*m_presenter) : m_presentation->pictureWindow();
+    WindowSystem::keepAbove(*m_toolbar, host);
 }
 
 void PresentationStarter::retire()
 {
+    // A full-screen window left behind on Wayland would come over the
+    // program's other windows at a click: the backdrop goes with the
+    // lecture there. On X it stays below them all as it always has.
+    if (!WindowSystem::placesWindows())
+        m_backdrop->hide();
     // The presentation stops from inside one of its own signals, so it is
     // deleted once control is back in the event loop.
     m_retired.push_back(std::move(m_presenter));

@@ -45,6 +45,9 @@ public:
     // primary screen, no presenter view). A presentation running moves
     // there at once.
     void setDisplay(bool fillScreen, QScreen *slides, QScreen *presenter);
+    // The next presentation runs in ordinary windows without the backdrop,
+    // or full screen.
+    void setPresentInWindow(bool inWindow) { m_options.inWindow = inWindow; }
     // The screen saver held off while a presentation runs; none: left alone.
     void setScreenSaver(ScreenSaver *screenSaver) { m_options.screenSaver = screenSaver; }
 

@@ -128,6 +128,9 @@ void MainWindow::buildMenus()
     m_presenterView->setCheckable(true);
     m_presenterView->setVisible(false);
     connect(m_presenterView, &QAction::triggered, this, &MainWindow::presenterViewChosen);
+    m_presentInWindow = addItem(m_showMenu, Names::PresentInWindow, QStringLiteral("Present in a Window"));
+    m_presentInWindow->setCheckable(true);
+    connect(m_presentInWindow, &QAction::triggered, this, &MainWindow::presentInWindowChosen);
 
     QAction *help = bar->addAction(QStringLiteral("&Help"));
     help->setObjectName(Names::Help);
@@ -142,6 +145,11 @@ void MainWindow::setFillScreen(bool fill)
 void MainWindow::setPresenterView(bool shown)
 {
     m_presenterView->setChecked(shown);
+}
+
+void MainWindow::setPresentInWindow(bool inWindow)
+{
+    m_presentInWindow->setChecked(inWindow);
 }
 
 void MainWindow::offerSlideScreens(const QStringList &screens, int chosen)

@@ -38,9 +38,11 @@ public:
     // Asks for a PDF to make a show of.
     void importPdf();
 
-    // The check marks of "Fill the Screen" and "Presenter View".
+    // The check marks of "Fill the Screen", "Presenter View" and "Present in
+    // a Window".
     void setFillScreen(bool fill);
     void setPresenterView(bool shown);
+    void setPresentInWindow(bool inWindow);
     // The screens the slides may go to, by name and size, the one they go
     // to checked; fewer than two offer no choice, nor the presenter view.
     void offerSlideScreens(const QStringList &screens, int chosen);
@@ -65,6 +67,9 @@ signals:
     void slideScreenChosen(int screen);
     // With two screens or more: the presenter view on the other, or not.
     void presenterViewChosen(bool shown);
+    // The next lectures run in ordinary windows, to be shared in a video
+    // call, or full screen.
+    void presentInWindowChosen(bool inWindow);
     // Show -> "Lecture Record…": the chart of the open show's lectures.
     void lectureRecordRequested();
 
@@ -102,6 +107,7 @@ private:
     QAction *m_slideShowKey = nullptr;
     QMenu *m_slidesOn = nullptr;
     QAction *m_presenterView = nullptr;
+    QAction *m_presentInWindow = nullptr;
     QList<QWidget *> m_newShowControls;
     QLineEdit *m_newFolderName = nullptr;
     FolderList *m_folderList = nullptr;

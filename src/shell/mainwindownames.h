@@ -57,6 +57,7 @@ inline constexpr char LectureRecord[] = "mnuRecord";
 // Offered only while two or more screens are connected.
 inline constexpr char SlidesOnMenu[] = "mnuSlidesOn";
 inline constexpr char PresenterView[] = "mnuPresenterView";
+inline constexpr char PresentInWindow[] = "mnuPresentInWindow";
 
 inline constexpr char Help[] = "mnuHelp";
 
