@@ -24,12 +24,22 @@ void WindowSystem::cover(QWidget &window, QScreen *screen, Showing showing)
     }
     // A full-screen window cannot change its output: it leaves full screen,
     // is given the other screen, and asks for full screen there.
-    if (screen && window.screen() != screen) {
-        if (window.isVisible() && window.isFullScreen())
-            window.setWindowState(window.windowState() & ~Qt::WindowFullScreen);
-        window.setScreen(screen);
-    }
+    if (screen && window.screen() != screen && window.isVisible() && window.isFullScreen())
+        window.setWindowState(window.windowState() & ~Qt::WindowFullScreen);
+    giveScreen(window, screen);
     showFullScreen(window);
+}
+
+// The window's own window is given the screen too when it has been made
+// already: the widget keeps a screen it is given then only until it is
+// shown.
+void WindowSystem::giveScreen(QWidget &window, QScreen *screen)
+{
+    if (!screen || window.screen() == screen)
+        return;
+    window.setScreen(screen);
+    if (QWindow *handle = window.windowHandle())
+        handle->setScreen(screen);
 }
 
 // Unlike QWidget::showFullScreen it does not ask for the keyboard: the
@@ -46,8 +56,7 @@ void WindowSystem::fullScreenWhenShown(QWidget &window, QScreen *screen)
 {
     if (placesWindows() || (window.windowState() & Qt::WindowMinimized))
         return;
-    if (screen && window.screen() != screen)
-        window.setScreen(screen);
+    giveScreen(window, screen);
     window.setWindowState(Qt::WindowFullScreen);
 }
 
@@ -58,9 +67,10 @@ void WindowSystem::showFilling(QWidget &window)
 
 void WindowSystem::keepAbove(QWidget &window, QWidget &host)
 {
-    if (placesWindows())
+    // A host not shown yet keeps the screen it is to be shown on: its window
+    // is not made here.
+    if (placesWindows() || !host.windowHandle())
         return;
     window.winId();
-    host.winId();
     window.windowHandle()->setTransientParent(host.windowHandle());
 }

@@ -28,9 +28,10 @@ public:
     // Wayland.
     static void showFilling(QWidget &window);
     // On Wayland the compositor keeps the window above the host, its
-    // transient parent; on X nothing changes.
+    // transient parent, once the host has been shown; on X nothing changes.
     static void keepAbove(QWidget &window, QWidget &host);
 
 private:
     static void showFullScreen(QWidget &window);
+    static void giveScreen(QWidget &window, QScreen *screen);
 };

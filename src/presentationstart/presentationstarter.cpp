@@ -60,7 +60,10 @@ void PresentationStarter::start(bool focusToolbar)
     m_toolbar.reset();
     m_recorder.reset();
     m_presentation.reset();
-    // In a window the screen around the slides stays the lecturer's.
+    // In a window the screen around the slides stays the lecturer's: the
+    // backdrop behind the main window goes.
+    if (m_options.inWindow)
+        m_backdrop->hide();
     QWidget *backdrop = m_options.inWindow ? nullptr : m_backdrop.get();
     m_presentation = std::make_unique<Presentation>(m_state, m_dialogs, backdrop, m_options);
     // Previews keep no record; their pace is kept all the same.
@@ -75,6 +78,7 @@ void PresentationStarter::start(bool focusToolbar)
     m_presentation->start(m_state.PreviewMode == 1, startAt);
     // The first slide change hid the toolbar; the presentation begins with
     // it on screen all the same.
+    keepToolbarAbove();
     m_toolbar->show();
     m_toolbar->raise();
     if (focusToolbar)
@@ -122,8 +126,13 @@ void PresentationStarter::placeToolbarOn(QScreen *screen)
                                        Twips::toPixels(PresentationToolbar::CornerTwips));
     m_toolbar->setScreen(screen);
     m_toolbar->move(screen->geometry().topLeft() + place);
-    // Where the compositor places the windows, it keeps the toolbar above
-    // the full-screen window it belongs to.
+    keepToolbarAbove();
+}
+
+// Where the compositor places the windows, it keeps the toolbar above the
+// full-screen window it belongs to.
+void PresentationStarter::keepToolbarAbove()
+{
     QWidget &host = m_presenter ? static_cast<QWidget &>(*m_presenter) : m_presentation->pictureWindow();
     WindowSystem::keepAbove(*m_toolbar, host);
 }

@@ -81,6 +81,7 @@ signals:
 private:
     void connectPresentation();
     void placePresenterView();
+    void keepToolbarAbove();
     void placeToolbarOn(QScreen *screen);
     void retire();
 
