@@ -80,7 +80,16 @@ ProgramWindows::ProgramWindows(SharedState &state, DialogService &dialogs, Proce
         mainWindow->offerVoiceInputs(MediaEngine::instance().voiceInputs(), m_preferences.voiceInput());
     });
     applyVoiceRecording();
-    connect(qApp, &QGuiApplication::screenAdded, this, &ProgramWindows::applyDisplay);
+    for (QScreen *screen : QGuiApplication::screens())
+        followSizeOf(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen *screen) {
+        followSizeOf(screen);
+        applyDisplay();
+    });
+    connect(mainWindow, &MainWindow::presentInWindowChosen, this, [this](bool inWindow) {
+        m_preferences.setPresentInWindow(inWindow);
+        applyDisplay();
+    });
     connect(qApp, &QGuiApplication::screenRemoved, this, &ProgramWindows::applyDisplay);
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, &ProgramWindows::applyDisplay);
     connect(m_presentation.get(), &PresentationStarter::mainWindowRequested, m_shell.get(),
@@ -136,8 +145,17 @@ void ProgramWindows::applyDisplay()
 {
     const QList<QScreen *> screens = QGuiApplication::screens();
     const SlideScreenChoice choice = choiceAmong(screens, m_preferences.slideScreen());
+    QScreen *slideScreen = screens.value(choice.slides());
     QScreen *presenter = m_preferences.presenterView() ? screens.value(choice.presenter()) : nullptr;
-    m_presentation->setDisplay(m_preferences.fillScreen(), screens.value(choice.slides()), presenter);
+    const bool inWindow = m_preferences.presentInWindow();
+    if (inWindow) {
+        // Both windows go on the lecturer's screen, to be shared from there.
+        QScreen *lecturer = screens.value(choice.presenter(), slideScreen);
+        slideScreen = lecturer;
+        presenter = m_preferences.presenterView() ? lecturer : nullptr;
+    }
+    m_presentation->setPresentInWindow(inWindow);
+    m_presentation->setDisplay(m_preferences.fillScreen(), slideScreen, presenter);
     // The automatic show plays on the slides' screen, which with one screen
     // is that one.
     QScreen *slides = screens.value(choice.slides(), QGuiApplication::primaryScreen());
@@ -145,6 +163,7 @@ void ProgramWindows::applyDisplay()
     MainWindow *mainWindow = m_shell->mainWindow();
     mainWindow->setFillScreen(m_preferences.fillScreen());
     mainWindow->setPresenterView(m_preferences.presenterView());
+    mainWindow->setPresentInWindow(inWindow);
     mainWindow->offerSlideScreens(choice.hasPresenter() ? choice.labels() : QStringList(), choice.slides());
 }
 
@@ -152,6 +171,13 @@ void ProgramWindows::applyVoiceRecording()
 {
     m_presentation->setVoiceRecording(m_preferences.recordVoice(), m_preferences.voiceInput());
     m_shell->mainWindow()->setRecordVoice(m_preferences.recordVoice());
+}
+
+// A screen that changes its size or place (another resolution, the screens
+// arranged anew) takes the windows on it along, as a screen plugged in does.
+void ProgramWindows::followSizeOf(QScreen *screen)
+{
+    connect(screen, &QScreen::geometryChanged, this, &ProgramWindows::applyDisplay);
 }
 
 void ProgramWindows::chooseSlideScreen(int screen)

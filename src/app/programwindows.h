@@ -18,6 +18,7 @@ class DefaultHandler;
 class PresentationStarter;
 class ProcessLauncher;
 class ProgramPreferences;
+class QScreen;
 class SharedState;
 class ShellController;
 
@@ -56,6 +57,7 @@ private:
     // The lecturer's choice to record the voice, and from which input,
     // into the presentations to come and the main window's check mark.
     void applyVoiceRecording();
+    void followSizeOf(QScreen *screen);
     void chooseSlideScreen(int screen);
     void startPresentation(bool focusToolbar);
     // Opens the chart of the open show's lectures, the newest chosen.

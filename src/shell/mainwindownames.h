@@ -68,6 +68,7 @@ inline constexpr char SlidesOnMenu[] = "mnuSlidesOn";
 inline constexpr char PresenterView[] = "mnuPresenterView";
 inline constexpr char RecordVoice[] = "mnuRecordVoice";
 inline constexpr char VoiceInputMenu[] = "mnuVoiceInput";
+inline constexpr char PresentInWindow[] = "mnuPresentInWindow";
 
 inline constexpr char Help[] = "mnuHelp";
 

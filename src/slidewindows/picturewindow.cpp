@@ -4,6 +4,7 @@
 #include "platform/dialogservice.h"
 #include "platform/screenplacement.h"
 #include "platform/twips.h"
+#include "platform/windowsystem.h"
 #include "slidetools/inklayer.h"
 #include "slidetools/inkpainter.h"
 #include "slidewindows/picturewindownames.h"
@@ -56,15 +57,88 @@ void PictureWindow::placeOn(QScreen *screen, bool fillScreen)
 {
     // A zoom is laid out for the view's old size.
     m_zoom->leave();
+    m_screen = screen;
+    m_fillScreen = fillScreen;
+    if (m_inWindow) {
+        if (!isVisible() && screen)
+            ScreenPlacement::centreOn(*this, screen);
+        layOut();
+        return;
+    }
+    if (laysOutBySize()) {
+        if (isVisible())
+            WindowSystem::cover(*this, screen, WindowSystem::Showing::Plain);
+        else if (screen)
+            setScreen(screen);
+        layOut();
+        return;
+    }
     ScreenPlacement::putOn(*this, screen);
     const QScreen *on = ScreenPlacement::screenOf(*this);
     const SlideArea area = SlideArea::on(on ? on->geometry() : QRect(), fillScreen);
     setFixedSize(area.window().size());
-    m_view->setGeometry(area.view());
-    m_textSlideLabel->setGeometry(rect());
-    if (m_inkLayer)
-        m_inkLayer->setGeometry(area.view());
+    layOut(area, QPoint());
     move(area.window().topLeft());
+}
+
+bool PictureWindow::laysOutBySize() const
+{
+    return m_inWindow || !WindowSystem::placesWindows();
+}
+
+void PictureWindow::presentInWindow()
+{
+    if (m_inWindow)
+        return;
+    m_inWindow = true;
+    setWindowFlags(Qt::Window);
+    setWindowTitle(QStringLiteral("Slides"));
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(SlideArea::on(QRect(), false).window().size());
+    ScreenPlacement::centreOn(*this, m_screen);
+}
+
+void PictureWindow::holdOverlay(QWidget &overlay)
+{
+    overlay.setParent(this, Qt::Widget);
+    overlay.setGeometry(rect());
+    m_overlays.append(&overlay);
+}
+
+void PictureWindow::layOut(const SlideArea &area, const QPoint &slideCorner)
+{
+    const QRect view = area.view().translated(slideCorner);
+    m_view->setGeometry(view);
+    m_textSlideLabel->setGeometry(QRect(slideCorner, area.window().size()));
+    if (m_inkLayer)
+        m_inkLayer->setGeometry(view);
+}
+
+void PictureWindow::setVisible(bool visible)
+{
+    if (visible && !m_inWindow)
+        WindowSystem::fullScreenWhenShown(*this, m_screen);
+    QWidget::setVisible(visible);
+}
+
+void PictureWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    for (QWidget *overlay : std::as_const(m_overlays)) {
+        if (overlay)
+            overlay->setGeometry(rect());
+    }
+    if (laysOutBySize())
+        layOut();
+}
+
+// The slide in the middle of the window as it is now; in a window of its
+// own it is as large as fits.
+void PictureWindow::layOut()
+{
+    const SlideArea area = SlideArea::on(rect(), m_fillScreen || m_inWindow);
+    layOut(area, area.window().topLeft());
 }
 
 void PictureWindow::showTextSlide(const QString &slideName, const QString &showDir)

@@ -3,6 +3,7 @@
 #include "slidewindows/slideprinter.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -13,12 +14,15 @@ class ImageView;
 class InkLayer;
 class PictureZoom;
 class QScreen;
+class SlideArea;
 class SlideInk;
 
 // The picture window, "Form1": 9600 x 7350 twips of black in the middle of
 // the screen (or, filling the screen, the largest size of that proportion),
 // never maximised. Its view "FXImage1" shows picture slides;
 // the text slide label lies over it while a text slide is on screen.
+// Where the program cannot place its windows (Wayland) it is full screen on
+// its screen's output instead, black all over with the slide in its middle.
 class PictureWindow : public QWidget
 {
     Q_OBJECT
@@ -30,6 +34,15 @@ public:
     // at its designed size or filling the screen; its view and the text
     // slide label follow.
     void placeOn(QScreen *screen, bool fillScreen);
+    // From now on an ordinary window with its frame, which the lecturer
+    // moves and sizes, the slide as large as fits in it, as when filling
+    // the screen; the first time at the slide's designed size.
+    void presentInWindow();
+    // The widget lies over the whole window, whatever its size, from now on.
+    void holdOverlay(QWidget &overlay);
+    // Shown full screen where the window system places the windows, and
+    // laid out again at every size the window is given.
+    void setVisible(bool visible) override;
 
     ImageView &view() { return *m_view; }
     EffectLabel &textSlideLabel() { return *m_textSlideLabel; }
@@ -78,8 +91,16 @@ protected:
     bool focusNextPrevChild(bool) override { return false; }
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Whether the window's own size decides where the slide lies, rather
+    // than the window being placed at the slide's size.
+    bool laysOutBySize() const;
+    // The view, the text slide label and the drawing for the slide's place
+    // in the window.
+    void layOut(const SlideArea &area, const QPoint &slideCorner);
+    void layOut();
     void onMouseButton(int button);
     // Where the picture lies in the view, in the view's coordinates.
     QRectF pictureArea() const;
@@ -89,6 +110,10 @@ private:
     bool zoomWith(const QWheelEvent &wheel);
 
     DialogService &m_dialogs;
+    QPointer<QScreen> m_screen;
+    bool m_fillScreen = false;
+    bool m_inWindow = false;
+    QList<QPointer<QWidget>> m_overlays;
     ImageView *m_view;
     EffectLabel *m_textSlideLabel;
     QImage m_textSlidePicture;
