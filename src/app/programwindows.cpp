@@ -3,6 +3,7 @@
 #include "aids/breathsounds.h"
 #include "clock/clockwindow.h"
 #include "platform/configfolder.h"
+#include "platform/dialogservice.h"
 #include "platform/desktopscreensaver.h"
 #include "platform/giodefaulthandler.h"
 #include "platform/programpreferences.h"
@@ -13,10 +14,14 @@
 #include "shell/shellcontroller.h"
 #include "slidewindows/backdrop.h"
 #include "state/sharedstate.h"
+#include "videoexport/videoexportwindow.h"
+#include "videoexport/videoexportwork.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QFileInfo>
 #include <QScreen>
+#include <QStandardPaths>
 
 namespace {
 
@@ -161,7 +166,24 @@ void ProgramWindows::showLectureRecord()
     if (m_lectureRecord)
         m_lectureRecord->close();
     m_lectureRecord = new RecordChartWindow(recordsFolder(), m_state.ShowDir, m_dialogs, *m_spreadsheet);
+    connect(m_lectureRecord, &RecordChartWindow::videoExportRequested, this, &ProgramWindows::exportLectureVideo);
     m_lectureRecord->show();
     m_lectureRecord->raise();
     m_lectureRecord->activateWindow();
+}
+
+// The video is offered in the desktop's videos folder: never in the show
+// folder, whose tidy moves files its list does not name.
+void ProgramWindows::exportLectureVideo(const QString &recordPath)
+{
+    const std::optional<VideoExporter::Work> work = VideoExportWork::fromLecture(recordPath, m_state.ShowDir);
+    if (!work) {
+        m_dialogs.message(m_lectureRecord, QStringLiteral("This lecture's record shows no slide to make a video of."),
+                          QStringLiteral("Export as Video"), DialogService::Icon::Warning);
+        return;
+    }
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    auto *window = new VideoExportWindow(*work, QDir(folder).filePath(QFileInfo(recordPath).completeBaseName()),
+                                         m_dialogs, m_lectureRecord);
+    window->show();
 }

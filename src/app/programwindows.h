@@ -53,6 +53,8 @@ private:
     void startPresentation(bool focusToolbar);
     // Opens the chart of the open show's lectures, the newest chosen.
     void showLectureRecord();
+    // Offers the lecture of the record as a video.
+    void exportLectureVideo(const QString &recordPath);
 
     SharedState &m_state;
     DialogService &m_dialogs;

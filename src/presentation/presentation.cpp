@@ -278,6 +278,7 @@ void Presentation::toggleCover(const QColor &colour)
         m_cover->uncover();
     else
         m_cover->cover(colour, m_options.slideScreen);
+    emit coverChanged();
 }
 
 std::optional<QColor> Presentation::coverColour() const
@@ -312,6 +313,7 @@ void Presentation::toggleOverview()
     });
     connect(m_overview, &SlideOverview::returnRequested, this, &Presentation::closeOverview);
     m_overview->showOn(m_options.presenterScreen ? m_options.presenterScreen : m_options.slideScreen);
+    emit overviewChanged();
 }
 
 SlideOverview *Presentation::overview() const
@@ -325,6 +327,7 @@ void Presentation::closeOverview()
         return;
     m_overview->close();
     m_overview = nullptr;
+    emit overviewChanged();
     if (m_pictureWindow->isVisible()) {
         m_pictureWindow->activateWindow();
         m_pictureWindow->setFocus();

@@ -76,6 +76,11 @@ void RecordChartWindow::buildParts()
             [this] { askAndExport(QStringLiteral("SVG drawing (*.svg)|*.svg|"), QStringLiteral(".svg")); });
     connect(addButton(side, "openSpreadsheet", QStringLiteral("Open in Spreadsheet")), &QPushButton::clicked,
             this, &RecordChartWindow::openInSpreadsheet);
+    connect(addButton(side, "exportVideo", QStringLiteral("Export Lecture as Video...")), &QPushButton::clicked,
+            this, [this] {
+                if (m_model)
+                    emit videoExportRequested(chosenPath());
+            });
     layout->addLayout(side);
     m_view = new QChartView;
     m_view->setObjectName(QStringLiteral("chart"));

@@ -17,7 +17,7 @@ class QListWidget;
 // and the running total against the hour, with the slide's name on hover;
 // beside it the show's past lectures, and a second lecture laid over the
 // first to compare. The chart goes out as PNG or SVG, the record to the
-// desktop's spreadsheet.
+// desktop's spreadsheet, and the chosen lecture to whoever makes its video.
 class RecordChartWindow : public QWidget
 {
     Q_OBJECT
@@ -38,6 +38,10 @@ public:
 
     bool exportPng(const QString &path) const;
     bool exportSvg(const QString &path) const;
+
+signals:
+    // "Export Lecture as Video...": the chosen lecture's record.
+    void videoExportRequested(const QString &recordPath);
 
 private:
     void buildParts();
