@@ -90,7 +90,8 @@ bool makeShow(const QString &folder, const QList<Stay> &stays)
         picture.save(folder + "/" + stay.name, "JPG", 90);
     }
     for (const int slide : ClipSlides)
-        if (!run({"-f", "lavfi", "-i", "sine=f=660:d=4", folder + QStringLiteral("/slide%1.1").arg(slide, 2, 10, QLatin1Char('0'))}))
+        if (!run({"-f", "lavfi", "-i", "sine=f=660:d=4", "-f", "wav",
+                  folder + QStringLiteral("/slide%1.1").arg(slide, 2, 10, QLatin1Char('0'))}))
             return false;
     return true;
 }

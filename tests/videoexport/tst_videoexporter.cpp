@@ -1,5 +1,7 @@
+#include "videoexport/textslidepictures.h"
 #include "videoexport/videoencoding.h"
 #include "videoexport/videoexporter.h"
+#include "videoexport/videoexportjob.h"
 
 #include <QDir>
 #include <QImage>
@@ -122,6 +124,9 @@ private slots:
     void cancelLeavesNothing();
     void failedWriteLeavesNothingAndKeepsTheTarget_data();
     void failedWriteLeavesNothingAndKeepsTheTarget();
+    void textSlidesDrawnAtTheVideosSize();
+    void timeLeftFromThePaceSoFar_data();
+    void timeLeftFromThePaceSoFar();
 
 private:
     VideoEncoding *m_encoding = nullptr;
@@ -237,6 +242,44 @@ void TestVideoExporter::failedWriteLeavesNothingAndKeepsTheTarget()
     QCOMPARE(leftIn(out.path()), QStringList{"lecture.mp4"});
     QVERIFY(earlier.open(QIODevice::ReadOnly));
     QCOMPARE(earlier.readAll(), QByteArray("an earlier video"));
+}
+
+void TestVideoExporter::textSlidesDrawnAtTheVideosSize()
+{
+    QTemporaryDir show;
+    QFile text(show.filePath("title.txt"));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("Background picture:none\r\nCaption Listening to the Heart\r\n");
+    text.close();
+    const QHash<QString, QImage> drawn =
+        TextSlidePictures::draw({"a.png", "title.txt", "title.txt"}, show.path() + "/", Size);
+    QCOMPARE(drawn.keys(), QStringList{"title.txt"});
+    const QImage picture = drawn.value("title.txt");
+    QCOMPARE(picture.size(), Size);
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); y += 4)
+        for (int x = 0; x < picture.width(); x += 4)
+            colours.insert(picture.pixel(x, y));
+    QVERIFY(colours.size() > 2);
+}
+
+void TestVideoExporter::timeLeftFromThePaceSoFar_data()
+{
+    QTest::addColumn<double>("fraction");
+    QTest::addColumn<double>("elapsed");
+    QTest::addColumn<int>("left");
+    QTest::newRow("too early to tell") << 0.005 << 2.0 << -1;
+    QTest::newRow("half way") << 0.5 << 10.0 << 10;
+    QTest::newRow("a quarter") << 0.25 << 10.0 << 30;
+    QTest::newRow("done") << 1.0 << 40.0 << 0;
+}
+
+void TestVideoExporter::timeLeftFromThePaceSoFar()
+{
+    QFETCH(double, fraction);
+    QFETCH(double, elapsed);
+    QFETCH(int, left);
+    QCOMPARE(VideoExportJob::secondsLeft(fraction, elapsed), left);
 }
 
 QTEST_MAIN(TestVideoExporter)
