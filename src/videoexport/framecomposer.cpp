@@ -46,6 +46,7 @@ QImage FrameComposer::compose(const LectureTimeline::Content &content)
 // transition under way knows where it came from.
 QImage FrameComposer::slideOnScreen(const LectureTimeline::Content &content)
 {
+    letGoOfWhatIsOver(content);
     if (content.movie >= 0)
         m_shown = fitted(moviePicture(content.movie, content.movieMs));
     else if (content.transition >= 0)
@@ -56,6 +57,18 @@ QImage FrameComposer::slideOnScreen(const LectureTimeline::Content &content)
     else
         m_shown = content.slide >= 0 ? slidePicture(content.slide) : filled(Qt::black);
     return m_shown;
+}
+
+// A transition's pictures and a movie's decoder are let go of once they
+// are over, so that a long lecture holds no more than one of each.
+void FrameComposer::letGoOfWhatIsOver(const LectureTimeline::Content &content)
+{
+    if (content.transition < 0 && m_renderer) {
+        m_renderer.reset();
+        m_transition = -1;
+    }
+    if (content.movie < 0)
+        m_movieReader.reset();
 }
 
 QImage FrameComposer::transitionFrame(const LectureTimeline::Content &content)

@@ -30,6 +30,7 @@ public:
 
 private:
     QImage slideOnScreen(const LectureTimeline::Content &content);
+    void letGoOfWhatIsOver(const LectureTimeline::Content &content);
     QImage transitionFrame(const LectureTimeline::Content &content);
     QImage slidePicture(int stay);
     QImage moviePicture(int movie, qint64 ms);

@@ -2,6 +2,14 @@
 #include "videoexport/videoencoding.h"
 #include "videoexport/videoexporter.h"
 #include "videoexport/videoexportjob.h"
+#include "videoexport/videoexportwindow.h"
+#include "videoexport/videoexportwork.h"
+#include "support/scripteddialogservice.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
 
 #include <QDir>
 #include <QImage>
@@ -125,6 +133,8 @@ private slots:
     void failedWriteLeavesNothingAndKeepsTheTarget_data();
     void failedWriteLeavesNothingAndKeepsTheTarget();
     void textSlidesDrawnAtTheVideosSize();
+    void showExportedThroughTheWindow_data();
+    void showExportedThroughTheWindow();
     void timeLeftFromThePaceSoFar_data();
     void timeLeftFromThePaceSoFar();
 
@@ -261,6 +271,50 @@ void TestVideoExporter::textSlidesDrawnAtTheVideosSize()
         for (int x = 0; x < picture.width(); x += 4)
             colours.insert(picture.pixel(x, y));
     QVERIFY(colours.size() > 2);
+}
+
+void TestVideoExporter::showExportedThroughTheWindow_data()
+{
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("written") << false;
+    QTest::newRow("cancelled at once") << true;
+}
+
+// The editor's export: the slides for the seconds chosen, the file asked
+// for, the extension added, the export on its own thread.
+void TestVideoExporter::showExportedThroughTheWindow()
+{
+    QFETCH(bool, cancelled);
+    ExportFixture fixture;
+    QVERIFY(fixture.made);
+    QTemporaryDir out;
+    ScriptedDialogService dialogs;
+    dialogs.saveFileAnswers << out.filePath("show");
+    auto *window = new VideoExportWindow(VideoExportWork::fromShow(fixture.work.showFolder, {}, 0),
+                                         out.filePath("suggested"), dialogs);
+    window->askSlideTime({"red.png", "green.avi", "blue.png"});
+    window->findChild<QSpinBox *>("slideSeconds")->setValue(cancelled ? 60 : 1);
+    window->findChild<QComboBox *>("size")->setCurrentIndex(1);
+    QSignalSpy done(window, &VideoExportWindow::done);
+    window->findChild<QPushButton *>("export")->click();
+    QVERIFY(dialogs.shown.first().defaultText.endsWith("suggested.mp4"));
+    QVERIFY(window->isExporting());
+    if (cancelled)
+        window->findChild<QPushButton *>("cancel")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 120000);
+    QCOMPARE(done.first().at(0).toBool(), !cancelled);
+    QCOMPARE(done.first().at(1).toString(), out.filePath("show.mp4"));
+    QCOMPARE(leftIn(out.path()), cancelled ? QStringList() : QStringList{"show.mp4"});
+    QCOMPARE(dialogs.shown.size(), 1);
+    if (!cancelled) {
+        QByteArray probe;
+        QVERIFY(run("ffprobe", {"-v", "error", "-of", "json", "-show_format", "-show_streams", out.filePath("show.mp4")},
+                    &probe));
+        const QJsonObject read = QJsonDocument::fromJson(probe).object();
+        QVERIFY(qAbs(read["format"]["duration"].toString().toDouble() - 3.0) < 0.1);
+        QCOMPARE(read["streams"].toArray().first()["height"].toInt(), 720);
+    }
+    window->close();
 }
 
 void TestVideoExporter::timeLeftFromThePaceSoFar_data()
