@@ -3,10 +3,14 @@
 #include "pictures/decodeservice.h"
 #include "pictures/slidecache.h"
 #include "platform/screenawake.h"
+#include "presentation/blankpages.h"
+#include "presentation/inkkeeper.h"
+#include "presentation/jumphistory.h"
 #include "presentation/presentationoptions.h"
 #include "presentation/staffphotocycle.h"
 #include "slidetools/slideink.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -68,6 +72,19 @@ public:
     // is on screen.
     void goTo(int slideNumber);
     int slideCount() const;
+    // Back to the slide the last jump left (a typed number, the overview,
+    // the slide selector, Home or End); again for the jump before it.
+    // Nothing when no jump is left to go back from.
+    void goBack();
+    const JumpHistory &jumps() const { return m_jumps; }
+    // Puts a blank page after the slide on screen and moves on to it with
+    // the pen in hand, to work an example on. When the presentation stops,
+    // the lecturer is asked whether to keep the pages in the show.
+    void addBlankPage();
+    const BlankPages &blankPages() const { return m_pages; }
+    // The file the slide at index (from 0) is shown from: a file of the
+    // show, or the picture of a blank page.
+    QString slidePath(int index) const;
     // Prints the slide on screen with the lecturer's drawing.
     void print();
     // Stops the presentation and asks for the credits. A jump asked for
@@ -108,9 +125,13 @@ public:
     void requestToolbarToggle() { emit toolbarToggleRequested(); }
     void requestToolbarHideAndNext() { emit toolbarHideAndNextRequested(); }
     void requestClock() { emit clockRequested(); }
+    // Q, or the presenter view's button: the phone remote is turned on, its
+    // code shown or put away.
+    void requestRemote() { emit remoteRequested(); }
     void requestBreathSounds() { emit breathSoundsRequested(); }
     // Escape: the toolbar asks whether to leave, as its leave button does.
     void requestLeave() { emit leaveRequested(); }
+    void requestVoicePause() { emit voicePauseRequested(); }
 
     // Covers the slides' screen with the colour, or uncovers it when it is
     // that colour already. Everything goes on beneath.
@@ -125,6 +146,10 @@ public:
     SlideInk &ink() { return m_ink; }
     // Clears the drawing of the slide on screen.
     void clearInk();
+    // Takes back the last stroke drawn on the slide on screen.
+    void undoInk();
+    // Keeps the slides' drawings beside them between lectures.
+    InkKeeper &inkKeeper() { return m_inkKeeper; }
     // Whether the screen saver is held off.
     bool keepsScreenAwake() const { return m_awake.isHeld(); }
 
@@ -157,10 +182,15 @@ signals:
     // The presentation was left; the credits follow.
     void left();
     void clockRequested();
+    void remoteRequested();
+    // The slides' screen was covered or uncovered.
+    void coverChanged();
     void breathSoundsRequested();
     // The picture window was closed from the window system, or Escape was
     // pressed: the toolbar leaves as its own leave button does.
     void leaveRequested();
+    // The key that pauses or resumes the recording of the lecturer's voice.
+    void voicePauseRequested();
     // The slides moved to another screen; the windows the audience sees
     // beside them follow.
     void slideScreenChanged();
@@ -178,6 +208,7 @@ private:
     void prefetchNeighbours();
     void afterSlideCommand(std::optional<SlideMove> shown);
     void stop();
+    void offerToKeepPages();
     void closeOverview();
 
     SharedState &m_state;
@@ -193,6 +224,14 @@ private:
     std::unique_ptr<SlideSequence> m_sequence;
     StaffPhotoCycle m_staffPhotos;
     SlideInk m_ink;
+    InkKeeper m_inkKeeper;
+    JumpHistory m_jumps;
+    BlankPages m_pages;
+    DialogService &m_dialogs;
+    // Set while a slide change goes back along the jumps, which is then
+    // not a jump to remember.
+    bool m_goingBack = false;
+    QElapsedTimer m_lectureClock;
     std::unique_ptr<SlideKeys> m_keys;
     std::unique_ptr<ScreenCover> m_cover;
     QPointer<SlideOverview> m_overview;

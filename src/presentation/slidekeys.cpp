@@ -63,6 +63,20 @@ void SlideKeys::run(SlideCommand command, const QString &typed)
         return presentation.ink().toggle(SlideInk::Tool::Pen);
     case SlideCommand::ClearPen:
         return presentation.clearInk();
+    case SlideCommand::PenColour:
+        return presentation.ink().nextColour();
+    case SlideCommand::PenWidth:
+        return presentation.ink().toggleWidth();
+    case SlideCommand::UndoPen:
+        return presentation.undoInk();
+    case SlideCommand::JumpBack:
+        return presentation.goBack();
+    case SlideCommand::BlankPage:
+        return presentation.addBlankPage();
+    case SlideCommand::VoicePause:
+        return presentation.requestVoicePause();
+    case SlideCommand::Remote:
+        return presentation.requestRemote();
     case SlideCommand::None:
     case SlideCommand::Digit:
         return;

@@ -1,5 +1,6 @@
 #include "presenterview/presenter.h"
 
+#include "media/voicerecorder.h"
 #include "pictures/decodeservice.h"
 #include "pictures/imageview.h"
 #include "pictures/pictureloader.h"
@@ -14,12 +15,14 @@
 #include "show/slidekind.h"
 #include "show/speakernotes.h"
 #include "slidetools/inklayer.h"
+#include "slidetools/slideink.h"
 #include "slidewindows/slidearea.h"
 #include "slidewindows/textslide.h"
 #include "slidewindows/windowlook.h"
 #include "state/sharedstate.h"
 #include "widgets/effectlabel.h"
 #include "widgets/mousebuttonnumber.h"
+#include "widgets/voicemark.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -69,6 +72,7 @@ Presenter::Presenter(Presentation &presentation, SharedState &state, QWidget *pa
         refreshSlides();
         refreshTiming();
         refreshAttachments();
+        refreshBoard();
     });
     connect(&m_presentation, &Presentation::ticked, this, &Presenter::refreshTiming);
     connect(&m_presentation, &Presentation::stopped, this, &Presenter::hide);
@@ -124,10 +128,13 @@ void Presenter::buildParts()
     m_timeOfDay = addLabel(PresenterNames::TimeOfDay, 20);
     m_pace = addLabel(PresenterNames::Pace, 20);
     m_pace->hide();
+    m_voiceMark = new VoiceMark(this);
+    m_voiceMark->hide();
 
     auto *figures = new QVBoxLayout;
     for (QLabel *figure : {m_slideNumber, m_secondsLeft, m_allotment, m_pace, m_timeOfDay})
         figures->addWidget(figure);
+    figures->addWidget(m_voiceMark, 0, Qt::AlignLeft);
     auto *sounds = new QHBoxLayout;
     const char *colours[] = {"white", "blue", "red", "yellow"};
     for (int i = 0; i < 4; ++i) {
@@ -144,12 +151,21 @@ void Presenter::buildParts()
         m_attachments[std::size_t(i)] = button;
     }
     figures->addLayout(sounds);
+    // The phone remote's code shows here, over the lecturer's screen.
+    auto *remote = new QPushButton(QStringLiteral("Phone Remote"), this);
+    remote->setObjectName(PresenterNames::PhoneRemote);
+    remote->setFocusPolicy(Qt::NoFocus);
+    remote->setMinimumHeight(48);
+    connect(remote, &QPushButton::clicked, &m_presentation, &Presentation::requestRemote);
+    figures->addWidget(remote);
     figures->addStretch();
 
     grid->addWidget(m_current.label, 0, 0, 3, 1);
     grid->addWidget(m_next.label, 0, 1);
     grid->addWidget(m_notesScroll, 1, 1);
     grid->addLayout(figures, 2, 1);
+    // The board's buttons under the slide the lecturer draws on.
+    grid->addLayout(buildBoard(), 3, 0);
     grid->setRowStretch(0, 2);
     grid->setRowStretch(1, 1);
     grid->setColumnStretch(0, 3);
@@ -159,6 +175,66 @@ void Presenter::buildParts()
         m_presentation.ink(), [this] { return m_state.CurrentSlide; }, [this] { return currentPictureArea(); },
         m_current.label);
     m_ink->watch(m_current.label);
+}
+
+QPushButton *Presenter::addButton(const char *name, const QString &caption, const QString &toolTip)
+{
+    auto *button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setToolTip(toolTip);
+    // The keys stay with the slides.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setMinimumHeight(40);
+    return button;
+}
+
+// The pens, their width, taking back a stroke, a blank page and the way
+// back after a jump, for a lecturer at the laptop rather than the keys.
+QLayout *Presenter::buildBoard()
+{
+    auto *board = new QHBoxLayout;
+    const struct
+    {
+        SlideInk::Colour colour;
+        const char *name;
+    } pens[] = {{SlideInk::Colour::Red, "Red pen"},
+                {SlideInk::Colour::Blue, "Blue pen"},
+                {SlideInk::Colour::Green, "Green pen"},
+                {SlideInk::Colour::Black, "Black pen"},
+                {SlideInk::Colour::Highlighter, "Yellow highlighter"}};
+    for (const auto &pen : pens) {
+        const QString name = PresenterNames::PenButtonPrefix + QString::number(int(pen.colour) + 1);
+        QPushButton *button = addButton(name.toLatin1().constData(), QString(), QString::fromLatin1(pen.name));
+        button->setMinimumWidth(40);
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { background: %1; }").arg(SlideInk::colourOf(pen.colour).name(QColor::HexRgb)));
+        const SlideInk::Colour colour = pen.colour;
+        connect(button, &QPushButton::clicked, this, [this, colour] { m_presentation.ink().setColour(colour); });
+        board->addWidget(button);
+    }
+    m_thickPen = addButton(PresenterNames::ThickPen, QStringLiteral("Thick"), QStringLiteral("Thick or thin pen (T)"));
+    m_thickPen->setCheckable(true);
+    connect(m_thickPen, &QPushButton::clicked, this, [this] { m_presentation.ink().toggleWidth(); });
+    QPushButton *undo = addButton(PresenterNames::UndoStroke, QStringLiteral("Undo"),
+                                  QStringLiteral("Take back the last stroke (Ctrl+Z)"));
+    connect(undo, &QPushButton::clicked, this, [this] { m_presentation.undoInk(); });
+    QPushButton *page = addButton(PresenterNames::BlankPage, QStringLiteral("Blank page"),
+                                  QStringLiteral("A blank page after this slide (N)"));
+    connect(page, &QPushButton::clicked, this, [this] { m_presentation.addBlankPage(); });
+    m_jumpBack = addButton(PresenterNames::JumpBack, QStringLiteral("Back"),
+                           QStringLiteral("Back to where the last jump came from (J)"));
+    connect(m_jumpBack, &QPushButton::clicked, this, [this] { m_presentation.goBack(); });
+    for (QPushButton *button : {m_thickPen, undo, page, m_jumpBack})
+        board->addWidget(button);
+    connect(&m_presentation.ink(), &SlideInk::changed, this, &Presenter::refreshBoard);
+    refreshBoard();
+    return board;
+}
+
+void Presenter::refreshBoard()
+{
+    m_thickPen->setChecked(m_presentation.ink().thick());
+    m_jumpBack->setEnabled(!m_presentation.jumps().isEmpty());
 }
 
 QRectF Presenter::currentPictureArea() const
@@ -186,6 +262,18 @@ void Presenter::showPaceOf(LectureRecorder *recorder)
     m_recorder = recorder;
     m_pace->setVisible(recorder);
     refreshTiming();
+}
+
+void Presenter::showVoiceOf(VoiceRecorder &recorder)
+{
+    m_voiceMark->setPaused(recorder.isPaused());
+    m_voiceMark->setVisible(recorder.isRecording());
+    connect(&recorder, &VoiceRecorder::levelChanged, m_voiceMark, [this](float level, double seconds) {
+        m_voiceMark->setLevel(level, seconds);
+        m_voiceMark->show();
+    });
+    connect(&recorder, &VoiceRecorder::pausedChanged, m_voiceMark, &VoiceMark::setPaused);
+    connect(&recorder, &VoiceRecorder::stopped, m_voiceMark, &QWidget::hide);
 }
 
 void Presenter::refreshSlides()
@@ -253,7 +341,7 @@ void Presenter::showSlide(SlidePicture &picture, int index)
     case SlideKind::Picture: {
         const DecodeKind kind = SlideKindOf(name) == SlideKind::TargaPicture ? DecodeKind::Targa : DecodeKind::AsNamed;
         picture.ticket =
-            m_presentation.decoder().request({CaseBlindLookup::path(m_state.ShowDir, name), PreviewBounds, kind});
+            m_presentation.decoder().request({m_presentation.slidePath(index), PreviewBounds, kind});
         return;
     }
     }

@@ -54,9 +54,19 @@ inline constexpr char Preview[] = "mnuPreview";
 inline constexpr char ShowSlideSort[] = "mnuSlSort";
 inline constexpr char FillScreen[] = "mnuFill";
 inline constexpr char LectureRecord[] = "mnuRecord";
+// The drawings kept beside the slides: the next lecture keeps them or starts
+// clean; or they are cleared for good.
+inline constexpr char DrawingsMenu[] = "mnuDrawings";
+inline constexpr char KeepDrawings[] = "mnuKeepInk";
+inline constexpr char StartClean[] = "mnuCleanInk";
+inline constexpr char ClearDrawings[] = "mnuClearInk";
+// Starts the slide show with the phone remote on and its code shown.
+inline constexpr char PhoneRemote[] = "mnuPhoneRemote";
 // Offered only while two or more screens are connected.
 inline constexpr char SlidesOnMenu[] = "mnuSlidesOn";
 inline constexpr char PresenterView[] = "mnuPresenterView";
+inline constexpr char RecordVoice[] = "mnuRecordVoice";
+inline constexpr char VoiceInputMenu[] = "mnuVoiceInput";
 
 inline constexpr char Help[] = "mnuHelp";
 
