@@ -196,8 +196,6 @@ signals:
     void slideScreenChanged();
     // The slide selector's "?": the editor's slide sorter takes over.
     void sorterRequested();
-    // The slides' screen was covered or uncovered (see coverColour()).
-    void coverChanged();
     // The overview opened or closed (see overview()).
     void overviewChanged();
 
