@@ -20,8 +20,11 @@
 #include "show/showlist.h"
 #include "slidewindows/backdrop.h"
 #include "state/sharedstate.h"
+#include "videoexport/videoexportwindow.h"
+#include "videoexport/videoexportwork.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
@@ -220,6 +223,7 @@ void ProgramWindows::showLectureRecord()
         m_lectureRecord->close();
     m_lectureRecord = new RecordChartWindow(recordsFolder(), m_state.ShowDir, m_dialogs, *m_spreadsheet);
     connect(m_lectureRecord, &RecordChartWindow::handoutsRequested, this, &ProgramWindows::exportLectureHandouts);
+    connect(m_lectureRecord, &RecordChartWindow::videoExportRequested, this, &ProgramWindows::exportLectureVideo);
     m_lectureRecord->show();
     m_lectureRecord->raise();
     m_lectureRecord->activateWindow();
@@ -255,4 +259,20 @@ void ProgramWindows::showHandoutDialog(const QList<HandoutSlide> &slides, const 
     m_handouts->show();
     m_handouts->raise();
     m_handouts->activateWindow();
+}
+
+// The video is offered in the desktop's videos folder: never in the show
+// folder, whose tidy moves files its list does not name.
+void ProgramWindows::exportLectureVideo(const QString &recordPath)
+{
+    const std::optional<VideoExporter::Work> work = VideoExportWork::fromLecture(recordPath, m_state.ShowDir);
+    if (!work) {
+        m_dialogs.message(m_lectureRecord, QStringLiteral("This lecture's record shows no slide to make a video of."),
+                          QStringLiteral("Export as Video"), DialogService::Icon::Warning);
+        return;
+    }
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    auto *window = new VideoExportWindow(*work, QDir(folder).filePath(QFileInfo(recordPath).completeBaseName()),
+                                         m_dialogs, m_lectureRecord);
+    window->show();
 }

@@ -67,6 +67,8 @@ private:
     // The handouts of the lecture the record holds.
     void exportLectureHandouts(const QString &recordPath);
     void showHandoutDialog(const QList<HandoutSlide> &slides, const QString &title);
+    // Offers the lecture of the record as a video.
+    void exportLectureVideo(const QString &recordPath);
 
     SharedState &m_state;
     DialogService &m_dialogs;

@@ -23,6 +23,8 @@
 #include "show/slidekind.h"
 #include "slidewindows/backdrop.h"
 #include "state/sharedstate.h"
+#include "videoexport/videoexportwindow.h"
+#include "videoexport/videoexportwork.h"
 #include "widgets/bevelbutton.h"
 #include "widgets/companionwindow.h"
 #include "widgets/drivelist.h"
@@ -43,6 +45,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -71,6 +74,7 @@ Moose::Moose(SharedState &state, DialogService &dialogs, ProcessLauncher &launch
              QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_state(state)
+    , m_dialogs(dialogs)
     , m_backdrop(backdrop)
     , m_ui(*this)
     , m_decoder(std::make_unique<DecodeService>(EditorSlides::kStripViews))
@@ -224,6 +228,7 @@ void Moose::connectExits()
     connect(m_ui.previewButton, &BevelButton::Click, m_editor, [this] { m_editor->start(1); });
     connect(m_ui.slideShow, &BevelButton::Click, m_editor, [this] { m_editor->start(0); });
     connect(m_creditsButton, &CreditsButton::released, m_editor, &ShowEditor::leaveForCredits);
+    connect(m_ui.exportVideo, &QPushButton::clicked, this, &Moose::exportVideo);
 
     // The way out is taken: the window and its companion leave the screen
     // before the next window comes.
@@ -383,4 +388,17 @@ void Moose::dropEvent(QDropEvent *event)
     for (const QString &file : droppedFiles(*event->mimeData()))
         m_editor->appendFile(file);
     event->acceptProposedAction();
+}
+
+// Offered in the desktop's videos folder, named after the show: never in
+// the show folder, whose tidy moves files its list does not name.
+void Moose::exportVideo()
+{
+    const QString showFolder = m_state.ShowDir;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    const QString name = QDir(showFolder).dirName().isEmpty() ? QStringLiteral("Show") : QDir(showFolder).dirName();
+    auto *window = new VideoExportWindow(VideoExportWork::fromShow(showFolder, {}, 0), QDir(folder).filePath(name),
+                                         m_dialogs, this);
+    window->askSlideTime(slides().entries());
+    window->show();
 }

@@ -102,9 +102,12 @@ private:
     void setAppendOffered(bool offered);
     void setPaintShown(bool shown);
     void previewPickedFile();
+    // The slides in the strip as a self-running video.
+    void exportVideo();
     void selectStripSlide(int view);
 
     SharedState &m_state;
+    DialogService &m_dialogs;
     QPointer<Backdrop> m_backdrop;
     MooseControls m_ui;
     std::unique_ptr<DecodeService> m_decoder;

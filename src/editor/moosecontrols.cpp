@@ -133,6 +133,12 @@ void MooseControls::buildButtons(QWidget &window)
     effects = makeButton(window, MooseNames::EffectsButton, "Label10", QStringLiteral("Special Effx"),
                          {8280, 2640, 615, 570});
 
+    // The show as a self-running video, in the free place below the buttons.
+    exportVideo = new QPushButton(QStringLiteral("Export as Video..."), &window);
+    exportVideo->setObjectName(MooseNames::ExportVideoButton);
+    exportVideo->setGeometry(Twips::toPixels(7320, 3240, 1635, 255));
+    exportVideo->setFont(fontOf(QStringLiteral("Small Fonts"), 6.75));
+
     credits = new ShapeButton(&window, CreditsButton::Element);
     credits->setObjectName(MooseNames::CreditsButton);
     credits->setGeometry(Twips::toPixels(8400, 1920, 570, 495));

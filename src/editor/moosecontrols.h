@@ -31,6 +31,7 @@ struct MooseControls
     QCheckBox *audio = nullptr;
     QPushButton *attach = nullptr;
     QPushButton *detach = nullptr;
+    QPushButton *exportVideo = nullptr;
     SoundPlayer *sound = nullptr;
     ImageView *preview = nullptr;
     QWidget *enlargeHint = nullptr;

@@ -8,6 +8,7 @@ inline constexpr char Companion[] = "Form7";
 inline constexpr char Drives[] = "Drive1";
 inline constexpr char Folders[] = "Dir1";
 inline constexpr char Files[] = "File1";
+inline constexpr char ExportVideoButton[] = "exportVideo";
 inline constexpr char FilesLabel[] = "FXRtext1";
 inline constexpr char AudioBox[] = "Check1";
 inline constexpr char AttachButton[] = "Command1";

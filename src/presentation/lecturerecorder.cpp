@@ -1,8 +1,16 @@
 #include "presentation/lecturerecorder.h"
 
+#include "platform/caseblindlookup.h"
 #include "platform/dialogservice.h"
 #include "platform/timeofday.h"
+#include "presentation/slidesequence.h"
+#include "show/showlist.h"
+#include "show/slidekind.h"
 #include "state/sharedstate.h"
+#include "transitions/transitiontiming.h"
+
+#include <QColor>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +43,9 @@ LectureRecorder::LectureRecorder(Presentation &presentation, SharedState &state,
 {
     connect(&presentation, &Presentation::slideShown, this, &LectureRecorder::slideShown);
     connect(&presentation, &Presentation::stopped, this, &LectureRecorder::end);
+    connect(&presentation, &Presentation::attachmentRequested, this, &LectureRecorder::clipRequested);
+    connect(&presentation, &Presentation::coverChanged, this, &LectureRecorder::coverChanged);
+    connect(&presentation, &Presentation::overviewChanged, this, &LectureRecorder::overviewChanged);
 }
 
 LectureRecorder::~LectureRecorder()
@@ -60,6 +71,68 @@ void LectureRecorder::slideShown(Presentation::SlideMove move)
     slide.allotmentSeconds = m_presentation.slideAllotment();
     m_onScreen = slide;
     m_cameAt = now;
+    recordSlideEvents(slide.name);
+}
+
+// What the slide brings: the transition a picture arrives with, or the
+// movie that starts playing.
+void LectureRecorder::recordSlideEvents(const QString &name)
+{
+    const SlideKind kind = SlideKindOf(name);
+    if (kind == SlideKind::Movie) {
+        m_movie = name;
+        recordEvent(LectureEvent::Kind::MovieStarted, name);
+        return;
+    }
+    if (kind == SlideKind::Text || m_state.PreviewMode == 1)
+        return;
+    const int effect = m_presentation.sequence().effects().effectForSlide(m_state.CurrentSlide);
+    const int lengthMs = TransitionTiming::durationMs(effect, EffectList::speedFor(effect));
+    if (lengthMs > 0)
+        recordEvent(LectureEvent::Kind::Transition, QString::number(effect), lengthMs);
+}
+
+void LectureRecorder::recordEvent(LectureEvent::Kind kind, const QString &value, int lengthMs)
+{
+    if (!m_begun || m_folder.isEmpty() || !m_onScreen)
+        return;
+    LectureEvent event;
+    event.kind = kind;
+    event.atMs = std::llround(double(TimeOfDay::secondsUntil(TimeOfDay::now(), m_beganAt)) * 1000.0);
+    event.atMs = std::max<qint64>(0, event.atMs);
+    event.slide = m_onScreen->position;
+    event.value = value;
+    event.lengthMs = lengthMs;
+    checkEvents(m_writer.addEvent(event));
+}
+
+// The toolbar plays the attachment beside the picture on screen, when
+// there is one.
+void LectureRecorder::clipRequested(int number)
+{
+    const QString path = CaseBlindLookup::path(QString(), AttachmentName(m_state.CurrentSlidePath, number));
+    if (!m_state.CurrentSlidePath.isEmpty() && QFileInfo(path).isFile())
+        recordEvent(LectureEvent::Kind::Clip, path);
+}
+
+void LectureRecorder::coverChanged()
+{
+    const std::optional<QColor> colour = m_presentation.coverColour();
+    QString name;
+    if (colour)
+        name = *colour == QColor(Qt::white) ? QStringLiteral("white") : QStringLiteral("black");
+    recordEvent(LectureEvent::Kind::Cover, name);
+}
+
+// Only an overview over the slides is seen by the audience; on the
+// presenter's own screen it is the lecturer's.
+void LectureRecorder::overviewChanged()
+{
+    const bool shown = m_presentation.overview() && !m_presentation.options().presenterScreen;
+    if (shown == m_overviewShown)
+        return;
+    m_overviewShown = shown;
+    recordEvent(LectureEvent::Kind::Overview, shown ? QStringLiteral("open") : QString());
 }
 
 void LectureRecorder::begin()
@@ -73,6 +146,10 @@ void LectureRecorder::begin()
 
 void LectureRecorder::leaveSlide(RecordedSlide::Left how, float now)
 {
+    if (!m_movie.isEmpty()) {
+        recordEvent(LectureEvent::Kind::MovieStopped, m_movie);
+        m_movie.clear();
+    }
     RecordedSlide slide = *m_onScreen;
     slide.stayedSeconds = secondsOnScreen(now);
     slide.left = how;
@@ -108,8 +185,22 @@ void LectureRecorder::check(bool written)
     if (written || m_told)
         return;
     m_told = true;
-    const QString text =
-        QStringLiteral("The lecture record cannot be written: %1\nThe lecture goes on without it.").arg(m_writer.error());
+    tell(QStringLiteral("The lecture record cannot be written: %1\nThe lecture goes on without it.")
+             .arg(m_writer.error()));
+}
+
+void LectureRecorder::checkEvents(bool written)
+{
+    if (written || m_eventsTold || m_writer.failed())
+        return;
+    m_eventsTold = true;
+    tell(QStringLiteral("What the lecture shows besides its slides cannot be written: %1\nThe lecture goes on; "
+                        "its record keeps the slides.")
+             .arg(m_writer.eventsError()));
+}
+
+void LectureRecorder::tell(const QString &text)
+{
     DialogService &dialogs = m_dialogs;
     QMetaObject::invokeMethod(
         this,

@@ -15,7 +15,9 @@ class SharedState;
 // Follows a presentation slide by slide: how long each slide stayed against
 // the allotment the toolbar showed when it came, and so the lecture's pace.
 // Given a records folder it also writes the lecture's record there as it
-// goes, one row per slide left; a record that cannot be written is told
+// goes, one row per slide left, and beside it what the audience saw and
+// heard between the slide changes (transitions, movies, sound clips,
+// covered screens, the overview); a record that cannot be written is told
 // once and the lecture goes on without it.
 class LectureRecorder : public QObject
 {
@@ -46,7 +48,14 @@ private:
     void begin();
     void leaveSlide(RecordedSlide::Left how, float now);
     void end();
+    void recordSlideEvents(const QString &name);
+    void recordEvent(LectureEvent::Kind kind, const QString &value, int lengthMs = 0);
+    void clipRequested(int number);
+    void coverChanged();
+    void overviewChanged();
     void check(bool written);
+    void checkEvents(bool written);
+    void tell(const QString &text);
     QDateTime timeAt(float timeOfDay) const;
     double secondsOnScreen(float now) const;
 
@@ -58,6 +67,10 @@ private:
     bool m_begun = false;
     bool m_ended = false;
     bool m_told = false;
+    bool m_eventsTold = false;
+    // The movie playing on screen, "" when none.
+    QString m_movie;
+    bool m_overviewShown = false;
     float m_beganAt = 0.0f;
     QDateTime m_beganTime;
     std::optional<RecordedSlide> m_onScreen;

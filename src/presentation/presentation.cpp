@@ -400,6 +400,7 @@ void Presentation::toggleOverview()
     });
     connect(m_overview, &SlideOverview::returnRequested, this, &Presentation::closeOverview);
     m_overview->showOn(m_options.presenterScreen ? m_options.presenterScreen : m_options.slideScreen);
+    emit overviewChanged();
 }
 
 SlideOverview *Presentation::overview() const
@@ -413,6 +414,7 @@ void Presentation::closeOverview()
         return;
     m_overview->close();
     m_overview = nullptr;
+    emit overviewChanged();
     if (m_pictureWindow->isVisible()) {
         m_pictureWindow->activateWindow();
         m_pictureWindow->setFocus();

@@ -196,6 +196,8 @@ signals:
     void slideScreenChanged();
     // The slide selector's "?": the editor's slide sorter takes over.
     void sorterRequested();
+    // The overview opened or closed (see overview()).
+    void overviewChanged();
 
 private:
     void connectWindows();

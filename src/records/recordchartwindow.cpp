@@ -82,6 +82,11 @@ void RecordChartWindow::buildParts()
         if (!chosenPath().isEmpty())
             emit handoutsRequested(chosenPath());
     });
+    connect(addButton(side, "exportVideo", QStringLiteral("Export Lecture as Video...")), &QPushButton::clicked,
+            this, [this] {
+                if (m_model)
+                    emit videoExportRequested(chosenPath());
+            });
     layout->addLayout(side);
     m_view = new QChartView;
     m_view->setObjectName(QStringLiteral("chart"));

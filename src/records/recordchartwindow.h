@@ -17,7 +17,7 @@ class QListWidget;
 // and the running total against the hour, with the slide's name on hover;
 // beside it the show's past lectures, and a second lecture laid over the
 // first to compare. The chart goes out as PNG or SVG, the record to the
-// desktop's spreadsheet.
+// desktop's spreadsheet, and the chosen lecture to whoever makes its video.
 class RecordChartWindow : public QWidget
 {
     Q_OBJECT
@@ -42,6 +42,8 @@ public:
 signals:
     // "Export Handouts...": the handouts of the lecture chosen, by its record.
     void handoutsRequested(const QString &recordPath);
+    // "Export Lecture as Video...": the chosen lecture's record.
+    void videoExportRequested(const QString &recordPath);
 
 private:
     void buildParts();

@@ -78,3 +78,11 @@ QString RecordFiles::showPathOf(const QString &showFolder)
         return {};
     return QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(showFolder)).absoluteFilePath());
 }
+
+QString RecordFiles::besideRecord(const QString &recordPath, const QString &extension)
+{
+    QString base = recordPath;
+    if (base.endsWith(Extension, Qt::CaseInsensitive))
+        base.chop(Extension.size());
+    return base + extension;
+}

@@ -26,6 +26,9 @@ public:
     static QStringList ofShow(const QString &folder, const QString &showFolder);
     // The show's name from its folder, "Lecture" when it has none.
     static QString showNameOf(const QString &showFolder);
+    // A file kept beside a lecture's record under its name, with extension
+    // (".opus") in place of the record's.
+    static QString besideRecord(const QString &recordPath, const QString &extension);
     // The show's whole path as its records keep it; "" for no folder.
     static QString showPathOf(const QString &showFolder);
 };

@@ -1,5 +1,6 @@
 #include "records/recordwriter.h"
 
+#include "records/lectureevents.h"
 #include "records/lecturerecord.h"
 #include "records/recordfiles.h"
 
@@ -26,8 +27,10 @@ bool RecordWriter::begin(const QString &folder, const QString &showFolder, const
                                + LectureRecord::folderRow(RecordFiles::showPathOf(showFolder));
     const bool opened =
         m_file.open(m_path) || failOnFile(m_file.errorString());
-    if (opened && write(opening))
+    if (opened && write(opening)) {
+        openEvents();
         return true;
+    }
     QFile::remove(m_path);
     m_path.clear();
     return false;
@@ -55,6 +58,11 @@ bool RecordWriter::addSlide(const RecordedSlide &slide)
     return write(LectureRecord::slideRow(slide));
 }
 
+bool RecordWriter::addEvent(const LectureEvent &event)
+{
+    return writeEvents(LectureEvents::row(event));
+}
+
 bool RecordWriter::end(const QDateTime &ended, double lectureSeconds)
 {
     return write(LectureRecord::endedRow(ended, lectureSeconds));
@@ -78,4 +86,25 @@ bool RecordWriter::write(const QByteArray &rows)
     if (m_file.append(rows))
         return true;
     return failOnFile(m_file.errorString());
+}
+
+bool RecordWriter::openEvents()
+{
+    const QString path = LectureEvents::pathFor(m_path);
+    if (!m_events.open(path)) {
+        m_eventsError = QDir::toNativeSeparators(path) + QStringLiteral(": ") + m_events.errorString();
+        return false;
+    }
+    return writeEvents(LectureEvents::headerRow());
+}
+
+bool RecordWriter::writeEvents(const QByteArray &rows)
+{
+    if (!m_eventsError.isEmpty() || !m_events.isOpen())
+        return false;
+    if (m_events.append(rows))
+        return true;
+    m_eventsError = QDir::toNativeSeparators(LectureEvents::pathFor(m_path)) + QStringLiteral(": ")
+                    + m_events.errorString();
+    return false;
 }

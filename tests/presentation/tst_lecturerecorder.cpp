@@ -3,8 +3,11 @@
 #include "presentation/lecturerecorder.h"
 #include "presenterview/presenter.h"
 #include "presenterview/presenternames.h"
+#include "presentation/slidesequence.h"
+#include "records/lectureevents.h"
 #include "records/lecturerecord.h"
 #include "records/recordfiles.h"
+#include "transitions/transitiontiming.h"
 #include "slidewindows/creditswindow.h"
 
 #include <QLabel>
@@ -119,6 +122,7 @@ class TestLectureRecorder : public QObject
 private slots:
     void rowsOfAWalk_data();
     void rowsOfAWalk();
+    void eventsBesideTheRecord();
     void previewKeepsNoRecord();
     void unwritableFolderIsToldOnceAndTheLectureGoesOn();
     void lastRowsUnwrittenAreToldAsTheLectureGoes();
@@ -175,6 +179,57 @@ void TestLectureRecorder::rowsOfAWalk()
     QCOMPARE(record->slides.first().came, record->began);
     QCOMPARE(record->began.secsTo(record->ended), int(record->totalSeconds()));
     QVERIFY(QDir(recorded.show.folder.path()).entryList({"*.csv"}).isEmpty());
+    QVERIFY(recorded.show.dialogs.shown.isEmpty());
+}
+
+// What the audience saw between the slide changes is kept beside the
+// record, timed from the lecture's start: the transitions the pictures
+// came with, a clip, covers, the overview over the slides.
+void TestLectureRecorder::eventsBesideTheRecord()
+{
+    RecordedShow recorded;
+    recorded.show.writeFile(recorded.show.state.ShowDir + AttachmentName("b.png", 2), "RIFF");
+    recorded.show.start(FourSlides);
+    Presentation &presentation = *recorded.show.presentation;
+    recorded.walk({"2n"});
+    recorded.clock.now += 1.0f;
+    presentation.requestAttachment(2);
+    presentation.requestAttachment(3);
+    recorded.clock.now += 0.5f;
+    presentation.toggleCover(Qt::black);
+    recorded.clock.now += 0.25f;
+    presentation.toggleCover(Qt::white);
+    presentation.toggleCover(Qt::white);
+    recorded.clock.now += 1.0f;
+    presentation.toggleOverview();
+    recorded.clock.now += 2.0f;
+    presentation.toggleOverview();
+    recorded.walk({"1l"});
+
+    const QStringList paths = RecordFiles::ofShow(recorded.records(), recorded.show.state.ShowDir);
+    QCOMPARE(paths.size(), 1);
+    QStringList written;
+    QStringList transitions;
+    for (const LectureEvent &event : LectureEvents::readBeside(paths.first())) {
+        const QString row = QStringLiteral("%1 %2 %3").arg(int(event.kind)).arg(event.atMs).arg(event.slide);
+        if (event.kind == LectureEvent::Kind::Transition) {
+            QVERIFY(event.lengthMs >= TransitionTiming::kShortestMs);
+            transitions << row + QStringLiteral(" ") + event.value;
+        } else {
+            written << row + QStringLiteral(" ") + QFileInfo(event.value).fileName();
+        }
+    }
+    QStringList drawn;
+    for (const auto &[slide, at] : {std::pair{1, 0}, std::pair{2, 2000}}) {
+        const int effect = presentation.sequence().effects().effectForSlide(slide - 1);
+        if (TransitionTiming::durationMs(effect, EffectList::speedFor(effect)) > 0)
+            drawn << QStringLiteral("0 %1 %2 %3").arg(at).arg(slide).arg(effect);
+    }
+    QVERIFY(!drawn.isEmpty());
+    QCOMPARE(transitions, drawn);
+    const QStringList expected = {"3 3000 2 " + AttachmentName("b.png", 2), "4 3500 2 black", "4 3750 2 white",
+                                  "4 3750 2 ", "5 4750 2 open", "5 6750 2 "};
+    QCOMPARE(written, expected);
     QVERIFY(recorded.show.dialogs.shown.isEmpty());
 }
 

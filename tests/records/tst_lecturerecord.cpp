@@ -1,4 +1,5 @@
 #include "records/csvtext.h"
+#include "records/lectureevents.h"
 #include "records/lecturerecord.h"
 #include "records/recordfiles.h"
 #include "records/recordwriter.h"
@@ -93,6 +94,9 @@ private slots:
     void cutShortFileKeepsItsWholeRows_data();
     void cutShortFileKeepsItsWholeRows();
     void unwritableFolderIsReported();
+    void eventsReadBackPassingOverOddRows_data();
+    void eventsReadBackPassingOverOddRows();
+    void eventsGoBesideTheRecordAndLeaveItReadable();
 };
 
 void TestLectureRecord::namesReadBackAsWritten_data()
@@ -351,6 +355,68 @@ void TestLectureRecord::unwritableFolderIsReported()
     QVERIFY(writer.failed());
     QVERIFY(writer.error().contains("Records"));
     QVERIFY(!writer.addSlide({}));
+}
+
+void TestLectureRecord::eventsReadBackPassingOverOddRows_data()
+{
+    QTest::addColumn<QByteArray>("rows");
+    QTest::addColumn<QStringList>("events");
+    const QByteArray clip = LectureEvents::row({LectureEvent::Kind::Clip, 3000, 2, "/shows/a, b.1", 0});
+    QTest::newRow("every kind") << LectureEvents::row({LectureEvent::Kind::Transition, 0, 1, "17", 800})
+                                       + LectureEvents::row({LectureEvent::Kind::MovieStarted, 2000, 2, "m.avi", 0})
+                                       + clip
+                                       + LectureEvents::row({LectureEvent::Kind::MovieStopped, 4000, 2, "m.avi", 0})
+                                       + LectureEvents::row({LectureEvent::Kind::Cover, 4500, 3, "black", 0})
+                                       + LectureEvents::row({LectureEvent::Kind::Overview, 5000, 3, "open", 0})
+                                << QStringList{"0 0 1 17 800", "1 2000 2 m.avi 0", "3 3000 2 /shows/a, b.1 0",
+                                               "2 4000 2 m.avi 0", "4 4500 3 black 0", "5 5000 3 open 0"};
+    QTest::newRow("a kind of a later version") << "Laser,100,1,,\r\n" + clip << QStringList{"3 3000 2 /shows/a, b.1 0"};
+    QTest::newRow("negative time") << "Cover,-5,1,black,\r\n" + clip << QStringList{"3 3000 2 /shows/a, b.1 0"};
+    QTest::newRow("time not a number") << "Cover,soon,1,black,\r\n" + clip << QStringList{"3 3000 2 /shows/a, b.1 0"};
+    QTest::newRow("negative length") << "Transition,5,1,3,-400\r\n" + clip << QStringList{"3 3000 2 /shows/a, b.1 0"};
+    QTest::newRow("fields missing") << "Cover,5,1\r\n" + clip << QStringList{"3 3000 2 /shows/a, b.1 0"};
+    QTest::newRow("no slide") << QByteArray("Cover,7,,white,\r\n") << QStringList{"4 7 0 white 0"};
+    QTest::newRow("out of order") << "Cover,9000,4,,\r\n" + clip
+                                  << QStringList{"3 3000 2 /shows/a, b.1 0", "4 9000 4  0"};
+    QTest::newRow("last row cut short") << clip + "Cover,4500,3,bla" << QStringList{"3 3000 2 /shows/a, b.1 0"};
+}
+
+void TestLectureRecord::eventsReadBackPassingOverOddRows()
+{
+    QFETCH(QByteArray, rows);
+    QFETCH(QStringList, events);
+    QStringList read;
+    for (const LectureEvent &event : LectureEvents::fromCsv(LectureEvents::headerRow() + rows))
+        read << QStringLiteral("%1 %2 %3 %4 %5")
+                    .arg(int(event.kind))
+                    .arg(event.atMs)
+                    .arg(event.slide)
+                    .arg(event.value)
+                    .arg(event.lengthMs);
+    QCOMPARE(read, events);
+    QVERIFY(LectureEvents::fromCsv(LectureRecord::headerRow() + rows).isEmpty());
+}
+
+// The events have a file of their own: the record's rows stay as every
+// version reads them, and the events file is no record to be listed.
+void TestLectureRecord::eventsGoBesideTheRecordAndLeaveItReadable()
+{
+    QTemporaryDir folder;
+    RecordWriter writer;
+    QVERIFY(writer.begin(folder.path(), "/shows/Chest", Morning));
+    const LectureEvent cover{LectureEvent::Kind::Cover, 1500, 1, "white", 0};
+    QVERIFY(writer.addSlide({1, "a.jpg", Morning, 2.0, 10, RecordedSlide::Left::Next}));
+    QVERIFY(writer.addEvent(cover));
+    QVERIFY(writer.addSlide({2, "b.jpg", Morning.addSecs(2), 3.0, 10, RecordedSlide::Left::Leave}));
+    QVERIFY(writer.end(Morning.addSecs(5), 5.0));
+
+    const std::optional<LectureRecord> record = LectureRecord::read(writer.path());
+    QVERIFY(record);
+    QCOMPARE(record->slides.size(), 2);
+    QVERIFY(!record->ended.isNull());
+    QCOMPARE(LectureEvents::readBeside(writer.path()), QList<LectureEvent>{cover});
+    QCOMPARE(LectureEvents::pathFor(writer.path()).chopped(7), writer.path().chopped(4));
+    QCOMPARE(RecordFiles::ofShow(folder.path(), "/shows/Chest"), QStringList{writer.path()});
 }
 
 QTEST_GUILESS_MAIN(TestLectureRecord)

@@ -112,6 +112,7 @@ private slots:
     void handoutsAskedForTheLectureChosen();
     void exportsPngAndSvg();
     void opensTheRecordInTheSpreadsheet();
+    void offersTheChosenLectureForItsVideo();
     void showWithoutRecordsSaysSo();
 };
 
@@ -330,6 +331,26 @@ void TestRecordChart::opensTheRecordInTheSpreadsheet()
     window.findChild<QPushButton *>("openSpreadsheet")->click();
     QCOMPARE(dialogs.shown.size(), 1);
     QVERIFY(dialogs.shown.first().text.contains("CSV"));
+}
+
+void TestRecordChart::offersTheChosenLectureForItsVideo()
+{
+    QTemporaryDir folder;
+    LectureRecord record = lecture({{2, 10}});
+    record.showFolder = ShowFolder;
+    const QString path = writeRecord(folder.path(), record);
+    ScriptedDialogService dialogs;
+    RecordingHandler spreadsheet;
+    RecordChartWindow window(folder.path(), ShowFolder, dialogs, spreadsheet);
+    QSignalSpy asked(&window, &RecordChartWindow::videoExportRequested);
+    window.findChild<QPushButton *>("exportVideo")->click();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().first().toString(), path);
+
+    RecordChartWindow empty(folder.filePath("none"), ShowFolder, dialogs, spreadsheet);
+    QSignalSpy none(&empty, &RecordChartWindow::videoExportRequested);
+    empty.findChild<QPushButton *>("exportVideo")->click();
+    QVERIFY(none.isEmpty());
 }
 
 void TestRecordChart::showWithoutRecordsSaysSo()
