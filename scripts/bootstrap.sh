@@ -16,6 +16,10 @@ packages=(
     libglib2.0-dev
     # playing sound and movies: FFmpeg's libraries decode (and deinterlace), Qt's audio sink plays
     libavformat-dev libavcodec-dev libavfilter-dev libavutil-dev libswscale-dev libswresample-dev pulseaudio
+    # reading slide decks' zip archives
+    libzip-dev
+    # converting slide decks, and the metric twins of the fonts most decks use
+    libreoffice-impress-nogui fonts-crosextra-carlito fonts-crosextra-caladea
     # fonts the windows draw with
     fonts-dejavu-core fonts-dejavu-extra
     # a face with the widths of Arial, which the breath sounds board is laid out for
