@@ -6,15 +6,22 @@
 #include "deckimport/officedeckconverter.h"
 #include "deckimport/pptxreader.h"
 #include "pdfimport/pdfimportdialogs.h"
+#include "platform/defaulthandler.h"
 #include "platform/qtprocesslauncher.h"
+#include "shell/mainwindow.h"
+#include "shell/mainwindownames.h"
+#include "shell/shellcontroller.h"
+#include "state/sharedstate.h"
 #include "show/showlist.h"
 #include "show/speakernotes.h"
 #include "support/recordingprocesslauncher.h"
 #include "support/scripteddialogservice.h"
 
+#include <QAction>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMimeData>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -231,6 +238,12 @@ public:
     QStringList texts;
 };
 
+class NoBrowser : public DefaultHandler
+{
+public:
+    Outcome open(const QString &) override { return Outcome::NoneFound; }
+};
+
 // Every file and folder under the folder, hidden ones included.
 QStringList everythingIn(const QString &folder)
 {
@@ -272,6 +285,7 @@ private slots:
     void unequalCountsWriteNoNotesAndSaySo();
 
     void officeSuiteImportsARealDeck();
+    void menuAndDropStartTheImport();
 
 private:
     QString deckPath(const QString &name) const { return m_folder->filePath(name); }
@@ -576,6 +590,43 @@ void TestDeckImport::officeSuiteImportsARealDeck()
     QCOMPARE(SpeakerNotes::read(QFileInfo(showFile).absolutePath() + '/', slides.at(0)),
              QStringLiteral("First note\nsecond line"));
     QCOMPARE(everythingIn(m_folder->path()).first(), QStringLiteral("lecture"));
+}
+
+// The menu item starts the office suite on the chosen deck; a deck dropped
+// on the main window asks for its import, a PDF for the PDF import.
+void TestDeckImport::menuAndDropStartTheImport()
+{
+    if (!OfficeDeckConverter::isInstalled())
+        QSKIP("LibreOffice (soffice) is not installed: scripts/bootstrap.sh installs it.");
+    SharedState state;
+    RecordingProcessLauncher launcher;
+    NoBrowser browser;
+    ShellController shell(state, m_dialogs, launcher, browser);
+    shell.setPdfImportDialogs(m_importDialogs);
+    shell.showMainWindow();
+    MainWindow *window = shell.mainWindow();
+    QVERIFY(writeOdp(deckPath(QStringLiteral("talk.odp")), threePagesMiddleHidden()));
+    m_dialogs.openFileAnswers.enqueue(deckPath(QStringLiteral("talk.odp")));
+    window->findChild<QAction *>(MainWindowNames::ImportSlides)->trigger();
+    QCOMPARE(launcher.started.size(), 1);
+    QVERIFY(launcher.started.first().program.endsWith(QLatin1String("soffice")));
+    QCOMPARE(launcher.started.first().arguments.last(), deckPath(QStringLiteral("talk.odp")));
+
+    QSignalSpy decks(window, &MainWindow::deckImportRequested);
+    QSignalSpy pdfs(window, &MainWindow::pdfImportRequested);
+    for (const QString &name : {QStringLiteral("b.PPTX"), QStringLiteral("c.pdf"), QStringLiteral("notes.txt")}) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(deckPath(name))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &enter);
+        QCOMPARE(enter.isAccepted(), !name.endsWith(QLatin1String(".txt")));
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &drop);
+    }
+    QCOMPARE(decks.size(), 1);
+    QCOMPARE(decks.first().first().toString(), deckPath(QStringLiteral("b.PPTX")));
+    QCOMPARE(pdfs.size(), 1);
+    QCOMPARE(pdfs.first().first().toString(), deckPath(QStringLiteral("c.pdf")));
 }
 
 QTEST_MAIN(TestDeckImport)
