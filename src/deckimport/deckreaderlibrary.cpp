@@ -1,30 +1,30 @@
 #include "deckimport/deckreaderlibrary.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
+#include "platform/modulelibrary.h"
 
 namespace {
 
 using ReadEntry = void (*)(const QString &, DeckReader::Outcome *);
 constexpr char EntryName[] = "voskhornReadDeck";
 
-ReadEntry entry()
+ReadEntry load()
 {
-    static const ReadEntry found = [] {
-        QLibrary library(QCoreApplication::applicationDirPath()
-                         + QStringLiteral("/" VOSKHORN_DECK_READER_FROM_EXECUTABLE));
-        return library.load() ? reinterpret_cast<ReadEntry>(library.resolve(EntryName)) : nullptr;
-    }();
-    return found;
+    QString problem;
+    if (const auto entry = reinterpret_cast<ReadEntry>(
+            ModuleLibrary::entry(QStringLiteral(VOSKHORN_DECK_READER_FROM_EXECUTABLE), EntryName, problem)))
+        return entry;
+    ModuleLibrary::reportMissing(QStringLiteral("the reader of slide decks' notes"), problem);
+    return nullptr;
 }
 
 } // namespace
 
 DeckReader::Outcome DeckReaderLibrary::read(const QString &deckPath)
 {
+    static const ReadEntry entry = load();
     DeckReader::Outcome outcome;
-    if (const ReadEntry read = entry()) {
-        read(deckPath, &outcome);
+    if (entry) {
+        entry(deckPath, &outcome);
         return outcome;
     }
     outcome.contents.notCarriedOver.append(
