@@ -19,10 +19,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libavformat59, libavcodec59, libavfilter8, libavutil57, libswscale6, libswresample4, libpulse0, \
+    "libavformat59, libavcodec59, libavfilter8, libavutil57, libswscale6, libswresample4, libpulse0, libzip4, \
 libgraphicsmagick++-q16-12, libqt6pdf6, \
 qt6-qpa-plugins, qt6-image-formats-plugins, libqt6charts6, libqt6svg6, \
 libqt6network6, libqt6websockets6, libqrencode4, fonts-dejavu-core, fonts-liberation2")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, shared-mime-info, desktop-file-utils, qt6-wayland")
+# Slide decks are converted by LibreOffice when it is there, with the metric
+# twins of the fonts most decks use.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, shared-mime-info, desktop-file-utils, qt6-wayland, \
+libreoffice-impress-nogui | libreoffice-impress, fonts-crosextra-carlito, fonts-crosextra-caladea")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -18,6 +18,10 @@ packages=(
     libavformat-dev libavcodec-dev libavfilter-dev libavutil-dev libswscale-dev libswresample-dev pulseaudio
     # the phone remote: its server (loaded when turned on) and the pairing QR code
     qt6-websockets-dev libqrencode-dev
+    # reading slide decks' zip archives
+    libzip-dev
+    # converting slide decks, and the metric twins of the fonts most decks use
+    libreoffice-impress-nogui fonts-crosextra-carlito fonts-crosextra-caladea
     # fonts the windows draw with
     fonts-dejavu-core fonts-dejavu-extra
     # a face with the widths of Arial, which the breath sounds board is laid out for

@@ -67,6 +67,8 @@ int runTheProgram(int argc, char *argv[])
         windows.openShowFile(commandLine.showFile());
     if (!commandLine.pdfFile().isEmpty())
         windows.importPdf(commandLine.pdfFile());
+    if (!commandLine.deckFile().isEmpty())
+        windows.importDeck(commandLine.deckFile());
     announceMainWindowWhenAsked(windows);
     return QApplication::exec();
 }

@@ -132,6 +132,11 @@ void ProgramWindows::importPdf(const QString &pdfPath)
     m_shell->importPdf(pdfPath);
 }
 
+void ProgramWindows::importDeck(const QString &deckPath)
+{
+    m_shell->importDeck(deckPath);
+}
+
 namespace {
 
 SlideScreenChoice choiceAmong(const QList<QScreen *> &screens, const QString &chosenName)

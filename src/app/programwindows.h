@@ -43,6 +43,8 @@ public:
     void openShowFile(const QString &path);
     // Makes a show of a PDF named on the command line and opens it.
     void importPdf(const QString &pdfPath);
+    // Makes a show of a slide deck named on the command line and opens it.
+    void importDeck(const QString &deckPath);
 
     ShellController &shell() { return *m_shell; }
     PresentationStarter &presentation() { return *m_presentation; }

@@ -35,16 +35,23 @@ PdfImport::~PdfImport()
     stopWorkers();
 }
 
+void PdfImport::setSource(const QString &sourcePath)
+{
+    m_sourcePath = QFileInfo(sourcePath).absoluteFilePath();
+}
+
 bool PdfImport::start(const QString &pdfPath, const QString &password, int pageCount)
 {
     m_pdfPath = QFileInfo(pdfPath).absoluteFilePath();
+    if (m_sourcePath.isEmpty())
+        m_sourcePath = m_pdfPath;
     m_password = password;
     m_pageCount = pageCount;
-    const QFileInfo pdf(m_pdfPath);
-    m_staging = std::make_unique<StagingFolder>(pdf.absolutePath(), pdf.completeBaseName());
+    const QFileInfo source(m_sourcePath);
+    m_staging = std::make_unique<StagingFolder>(source.absolutePath(), source.completeBaseName());
     if (!m_staging->isValid()) {
         m_error = QStringLiteral("No show can be made from %1: its folder cannot be written to.")
-                      .arg(nameInMessages(m_pdfPath));
+                      .arg(nameInMessages(m_sourcePath));
         m_staging.reset();
         return false;
     }
@@ -91,9 +98,9 @@ void PdfImport::takeOutcome(const PdfPageWriter::Outcome &outcome)
         return;
     const QString page = QString::number(outcome.page + 1);
     fail(outcome.problem == Problem::Unreadable
-             ? QStringLiteral("Page %1 of %2 cannot be read. No show was made.").arg(page, nameInMessages(m_pdfPath))
+             ? QStringLiteral("Page %1 of %2 cannot be read. No show was made.").arg(page, nameInMessages(m_sourcePath))
              : QStringLiteral("Page %1 of %2 could not be written beside it (is the disk full?). No show was made.")
-                   .arg(page, nameInMessages(m_pdfPath)));
+                   .arg(page, nameInMessages(m_sourcePath)));
 }
 
 void PdfImport::fail(const QString &message)
@@ -118,17 +125,17 @@ PdfImport::Result PdfImport::conclude()
     if (m_cancelled)
         return Result::Cancelled;
     if (m_error.isEmpty() && m_written != m_pageCount)
-        m_error = QStringLiteral("Not every page of %1 was made. No show was made.").arg(nameInMessages(m_pdfPath));
+        m_error = QStringLiteral("Not every page of %1 was made. No show was made.").arg(nameInMessages(m_sourcePath));
     if (!m_error.isEmpty())
         return Result::Failed;
     if (!writeShowList()) {
         m_error = QStringLiteral("The show list for %1 could not be written (is the disk full?). No show was made.")
-                      .arg(nameInMessages(m_pdfPath));
+                      .arg(nameInMessages(m_sourcePath));
         return Result::Failed;
     }
     if (!moveIntoPlace()) {
         m_error = QStringLiteral("The show for %1 could not be put in place beside it. No show was made.")
-                      .arg(nameInMessages(m_pdfPath));
+                      .arg(nameInMessages(m_sourcePath));
         return Result::Failed;
     }
     return Result::Imported;
@@ -145,7 +152,7 @@ bool PdfImport::writeShowList()
 bool PdfImport::moveIntoPlace()
 {
     for (int attempt = 0; attempt < RenameAttempts; ++attempt) {
-        const QString folder = ImportFolderName::freeFolderFor(m_pdfPath);
+        const QString folder = ImportFolderName::freeFolderFor(m_sourcePath);
         if (m_staging->moveTo(folder)) {
             m_showFile = QDir(folder).filePath(ShowListName);
             return true;

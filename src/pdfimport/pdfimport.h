@@ -36,6 +36,10 @@ public:
     // Starts rendering the pageCount pages of the PDF. False, with a
     // message, when no folder can be made beside the PDF.
     bool start(const QString &pdfPath, const QString &password, int pageCount);
+    // The file the lecturer imports when the PDF was made from it: the show
+    // folder goes beside it and takes its name, and messages name it. By
+    // default the PDF itself. Set before start().
+    void setSource(const QString &sourcePath);
     // Stops at the next page; the import then finishes as cancelled.
     void cancel();
 
@@ -59,6 +63,7 @@ private:
     void stopWorkers();
 
     QString m_pdfPath;
+    QString m_sourcePath;
     QString m_password;
     int m_pageCount = 0;
     int m_written = 0;

@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString Title = QStringLiteral("Import PDF");
+const QString PdfTitle = QStringLiteral("Import PDF");
 
 QString whyUnreadable(PdfPages::Error error, const QString &name)
 {
@@ -42,20 +42,27 @@ PdfImportCommand::PdfImportCommand(DialogService &dialogs, PdfImportDialogs &imp
     : QObject(parent)
     , m_dialogs(dialogs)
     , m_importDialogs(importDialogs)
+    , m_title(PdfTitle)
 {
 }
 
 PdfImportCommand::~PdfImportCommand() = default;
 
-void PdfImportCommand::run(QWidget *parent, const QString &pdfPath)
+void PdfImportCommand::setTitle(const QString &title)
+{
+    m_title = title;
+}
+
+void PdfImportCommand::run(QWidget *parent, const QString &pdfPath, const QString &sourcePath)
 {
     if (m_import) {
-        m_dialogs.message(parent, QStringLiteral("A PDF is being imported; wait until it is done."), Title,
+        m_dialogs.message(parent, QStringLiteral("A PDF is being imported; wait until it is done."), m_title,
                           DialogService::Icon::Information);
         return;
     }
     m_parent = parent;
     m_pdfPath = QFileInfo(pdfPath).absoluteFilePath();
+    m_sourcePath = sourcePath.isEmpty() ? m_pdfPath : QFileInfo(sourcePath).absoluteFilePath();
     const Opened opened = open(m_pdfPath);
     if (opened.ready) {
         startImport(m_pdfPath, opened.password, opened.pageCount);
@@ -70,7 +77,7 @@ void PdfImportCommand::run(QWidget *parent, const QString &pdfPath)
 // the workers load their own copies.
 PdfImportCommand::Opened PdfImportCommand::open(const QString &pdfPath)
 {
-    const QString name = PdfImport::nameInMessages(pdfPath);
+    const QString name = PdfImport::nameInMessages(m_sourcePath);
     Opened opened;
     std::unique_ptr<PdfPages> document = PdfPages::create();
     if (!document) {
@@ -81,7 +88,7 @@ PdfImportCommand::Opened PdfImportCommand::open(const QString &pdfPath)
     PdfPages::Error error = document->load(pdfPath, QString());
     if (error == PdfPages::Error::IncorrectPassword) {
         const std::optional<QString> password = m_importDialogs.password(
-            QStringLiteral("%1 is protected by a password. Password:").arg(name), Title);
+            QStringLiteral("%1 is protected by a password. Password:").arg(name), m_title);
         if (!password)
             return opened;
         opened.password = *password;
@@ -99,6 +106,7 @@ PdfImportCommand::Opened PdfImportCommand::open(const QString &pdfPath)
 void PdfImportCommand::startImport(const QString &pdfPath, const QString &password, int pageCount)
 {
     m_import = std::make_unique<PdfImport>();
+    m_import->setSource(m_sourcePath);
     connect(m_import.get(), &PdfImport::progressed, this, [this](int written, int count) {
         m_importDialogs.setProgress(QStringLiteral("Page %1 of %2").arg(qMin(written + 1, count)).arg(count),
                                     written);
@@ -110,7 +118,7 @@ void PdfImportCommand::startImport(const QString &pdfPath, const QString &passwo
         end();
         return;
     }
-    m_importDialogs.showProgress(Title, pageCount, [this] {
+    m_importDialogs.showProgress(m_title, pageCount, [this] {
         if (m_import)
             m_import->cancel();
     });
@@ -129,7 +137,7 @@ void PdfImportCommand::importFinished(PdfImport::Result result)
         break;
     case PdfImport::Result::Cancelled:
         tell(QStringLiteral("The import of %1 was cancelled. No show was made.")
-                 .arg(PdfImport::nameInMessages(m_pdfPath)),
+                 .arg(PdfImport::nameInMessages(m_sourcePath)),
              false);
         break;
     case PdfImport::Result::Failed:
@@ -141,7 +149,7 @@ void PdfImportCommand::importFinished(PdfImport::Result result)
 
 void PdfImportCommand::tell(const QString &text, bool failure)
 {
-    m_dialogs.message(m_parent, text, Title,
+    m_dialogs.message(m_parent, text, m_title,
                       failure ? DialogService::Icon::Critical : DialogService::Icon::Information);
 }
 

@@ -23,8 +23,12 @@ public:
     PdfImportCommand(DialogService &dialogs, PdfImportDialogs &importDialogs, QObject *parent = nullptr);
     ~PdfImportCommand() override;
 
-    // Starts importing the PDF; its dialogs are shown over parent.
-    void run(QWidget *parent, const QString &pdfPath);
+    // Starts importing the PDF; its dialogs are shown over parent. When the
+    // PDF was made from another file, sourcePath names it: the show goes
+    // beside it and the messages name it.
+    void run(QWidget *parent, const QString &pdfPath, const QString &sourcePath = {});
+    // The title of the dialogs and messages.
+    void setTitle(const QString &title);
 
 signals:
     // The show was made; showFile is its show list file.
@@ -46,5 +50,7 @@ private:
     // The window the dialogs are shown over; it outlives the command.
     QWidget *m_parent = nullptr;
     QString m_pdfPath;
+    QString m_sourcePath;
+    QString m_title;
     std::unique_ptr<PdfImport> m_import;
 };

@@ -1,5 +1,7 @@
 #include "shell/commandline.h"
 
+#include "deckimport/deckimportcommand.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 
@@ -11,6 +13,7 @@ CommandLine::CommandLine(const QStringList &arguments)
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("A show list file (*.shw) to open at start, or a PDF (*.pdf) "
+                                                "or slide deck (*.pptx, *.ppt, *.odp, *.key) "
                                                 "to make a show of beside it and open."),
                                  QStringLiteral("[FILE]"));
     parser.process(arguments);
@@ -18,8 +21,11 @@ CommandLine::CommandLine(const QStringList &arguments)
     if (positional.isEmpty())
         return;
     const QFileInfo file(positional.first());
-    (file.suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0 ? m_pdfFile : m_showFile) =
-        file.absoluteFilePath();
+    if (DeckImportCommand::isDeck(file.fileName()))
+        m_deckFile = file.absoluteFilePath();
+    else
+        (file.suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0 ? m_pdfFile : m_showFile) =
+            file.absoluteFilePath();
 }
 
 bool CommandLine::asksForInformationOnly(int argc, char *argv[])
@@ -41,4 +47,9 @@ QString CommandLine::showFile() const
 QString CommandLine::pdfFile() const
 {
     return m_pdfFile;
+}
+
+QString CommandLine::deckFile() const
+{
+    return m_deckFile;
 }

@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // The program's command line: `Voskhorn [FILE]`, FILE being a show list
-// file to open or a PDF (*.pdf) to make a show of; --help and --version are
+// file to open, or a PDF (*.pdf) or slide deck (*.pptx, *.ppt, *.odp, *.key)
+// to make a show of; --help and --version are
 // printed by the parser before the program starts.
 class CommandLine
 {
@@ -20,8 +21,11 @@ public:
     QString showFile() const;
     // The PDF to make a show of at start, or empty.
     QString pdfFile() const;
+    // The slide deck to make a show of at start, or empty.
+    QString deckFile() const;
 
 private:
     QString m_showFile;
     QString m_pdfFile;
+    QString m_deckFile;
 };

@@ -1,5 +1,7 @@
 #include "shell/mainwindow.h"
 #include "shell/mainwindownames.h"
+#include "deckimport/deckimportcommand.h"
+#include "deckimport/officedeckconverter.h"
 
 #include "widgets/bevelbutton.h"
 #include "platform/currentfolder.h"
@@ -21,7 +23,10 @@
 #include <QLineEdit>
 #include <QActionGroup>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QFileInfo>
+#include <QUrl>
 #include <QPushButton>
 
 namespace Names = MainWindowNames;
@@ -60,6 +65,7 @@ MainWindow::MainWindow(SharedState &state, DialogService &dialogs, QWidget *pare
     setWindowTitle(QStringLiteral("Voskhorn"));
     setWindowIcon(ShellArt::programIcon());
     setFixedSize(Twips::toPixels(6990, 4695));
+    setAcceptDrops(true);
 
     auto *client = new QWidget(this);
     paintBackground(client, Qt::black);
@@ -81,6 +87,10 @@ void MainWindow::buildMenus()
             this, &MainWindow::openShow);
     connect(addItem(file, Names::ImportPdf, QStringLiteral("Import PDF...")), &QAction::triggered,
             this, &MainWindow::importPdf);
+    const QString slidesText = OfficeDeckConverter::isInstalled()
+                                   ? QStringLiteral("Import Slides...")
+                                   : QStringLiteral("Import Slides... (install libreoffice-impress-nogui)");
+    connect(addItem(file, Names::ImportSlides, slidesText), &QAction::triggered, this, &MainWindow::importSlides);
     file->addSeparator()->setObjectName(Names::FileSeparator);
     connect(addItem(file, Names::Exit, QStringLiteral("&Exit")), &QAction::triggered, this,
             [this] { endProgram(Origin::Menu); });
@@ -406,6 +416,42 @@ void MainWindow::importPdf()
     const QString path = m_dialogs.openFileName(this, QStringLiteral("Import PDF"), CurrentFolder::path(),
                                                 QStringLiteral("PDF (*.pdf)|*.pdf|"));
     if (!path.isEmpty())
+        emit pdfImportRequested(path);
+}
+
+void MainWindow::importSlides()
+{
+    const QString path = m_dialogs.openFileName(this, QStringLiteral("Import Slides"), CurrentFolder::path(),
+                                                QStringLiteral("Slides (*.pptx *.ppt *.odp *.key)|*.pptx;*.ppt;*.odp;*.key|"));
+    if (!path.isEmpty())
+        emit deckImportRequested(path);
+}
+
+QString MainWindow::importableFile(const QMimeData *data)
+{
+    for (const QUrl &url : data->urls()) {
+        const QString path = url.toLocalFile();
+        if (DeckImportCommand::isDeck(path) || QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0)
+            return path;
+    }
+    return {};
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!importableFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QString path = importableFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    if (DeckImportCommand::isDeck(path))
+        emit deckImportRequested(path);
+    else
         emit pdfImportRequested(path);
 }
 

@@ -11,7 +11,10 @@ class DriveList;
 class FolderList;
 class QAction;
 class QLabel;
+class QDragEnterEvent;
+class QDropEvent;
 class QLineEdit;
+class QMimeData;
 class QMenu;
 class QPushButton;
 class SharedState;
@@ -41,6 +44,8 @@ public:
     void openShow();
     // Asks for a PDF to make a show of.
     void importPdf();
+    // Asks for a slide deck to make a show of.
+    void importSlides();
 
     // The check marks of "Fill the Screen", "Presenter View" and "Present in
     // a Window".
@@ -70,6 +75,8 @@ signals:
     void helpRequested();
     // The lecturer chose a PDF to make a show of.
     void pdfImportRequested(const QString &pdfPath);
+    // The lecturer chose a slide deck to make a show of.
+    void deckImportRequested(const QString &deckPath);
     void effectsEditorRequested();
     void quitRequested();
     void fillScreenChosen(bool fill);
@@ -99,11 +106,16 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A PDF or a slide deck dropped on the window is imported.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     enum class Origin { Button, Menu };
 
     void buildMenus();
+    // The PDF or deck among dropped files, or empty.
+    static QString importableFile(const QMimeData *data);
     void buildSplashAndPanel(QWidget *client);
     void buildNewShowControls(QWidget *client);
     BevelButton *makePanelButton(QWidget *panel, const QString &name, int left, int top, int picture,

@@ -29,6 +29,7 @@ inline constexpr char FileMenu[] = "mnuFile";
 inline constexpr char NewShow[] = "mnuNew";
 inline constexpr char OpenShow[] = "mnuOpen";
 inline constexpr char ImportPdf[] = "mnuImportPdf";
+inline constexpr char ImportSlides[] = "mnuImportSlides";
 inline constexpr char FileSeparator[] = "mnuNull";
 inline constexpr char Exit[] = "mnuExit";
 

@@ -2,6 +2,8 @@
 
 #include "autoshow/autoshowwindow.h"
 #include "autoshow/songplayer.h"
+#include "deckimport/deckimportcommand.h"
+#include "deckimport/officedeckconverter.h"
 #include "pdfimport/pdfimportcommand.h"
 #include "platform/programfolder.h"
 #include "widgets/companionwindow.h"
@@ -16,6 +18,14 @@
 
 #include <QApplication>
 #include <QScreen>
+
+namespace {
+
+// A deck of a few hundred slides with pictures converts in about a minute;
+// past this the office suite is taken to be stuck.
+constexpr int DeckConversionLimitMs = 5 * 60 * 1000;
+
+} // namespace
 
 ShellController::ShellController(SharedState &state, DialogService &dialogs, ProcessLauncher &launcher,
                                  DefaultHandler &browser, QObject *parent)
@@ -75,6 +85,7 @@ void ShellController::connectMainWindow()
     connect(window, &MainWindow::editRequested, this, &ShellController::showEditor);
     connect(window, &MainWindow::automaticShowRequested, this, &ShellController::startAutomaticShow);
     connect(window, &MainWindow::pdfImportRequested, this, &ShellController::importPdf);
+    connect(window, &MainWindow::deckImportRequested, this, &ShellController::importDeck);
     connect(window, &MainWindow::helpRequested, this, [this] {
         HelpCommand(m_browser, m_dialogs).run(m_mainWindow.get(), ProgramFolder::path());
     });
@@ -122,10 +133,16 @@ void ShellController::importPdf(const QString &pdfPath)
     pdfImport().run(m_mainWindow.get(), pdfPath);
 }
 
+void ShellController::importDeck(const QString &deckPath)
+{
+    deckImport().run(m_mainWindow.get(), deckPath);
+}
+
 void ShellController::setPdfImportDialogs(PdfImportDialogs &dialogs)
 {
     m_importDialogs = &dialogs;
     m_pdfImport.reset();
+    m_deckImport.reset();
 }
 
 void ShellController::setAutoShowDisplay(QScreen *screen, bool fillScreen)
@@ -134,6 +151,18 @@ void ShellController::setAutoShowDisplay(QScreen *screen, bool fillScreen)
     m_autoShowFills = fillScreen;
     if (m_autoShow)
         m_autoShow->setDisplay(screen, fillScreen);
+}
+
+// Made at the first import of a deck, with the dialogs set by then.
+DeckImportCommand &ShellController::deckImport()
+{
+    if (!m_deckImport) {
+        if (!m_deckConverter)
+            m_deckConverter = std::make_unique<OfficeDeckConverter>(m_launcher, DeckConversionLimitMs);
+        m_deckImport = std::make_unique<DeckImportCommand>(m_dialogs, *m_importDialogs, *m_deckConverter);
+        connect(m_deckImport.get(), &DeckImportCommand::imported, m_mainWindow.get(), &MainWindow::openShowFile);
+    }
+    return *m_deckImport;
 }
 
 // Made at the first import, with the dialogs set by then.

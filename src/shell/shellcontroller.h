@@ -12,6 +12,8 @@ class DialogService;
 class DefaultHandler;
 class MainWindow;
 class Moose;
+class DeckConverter;
+class DeckImportCommand;
 class PdfImportCommand;
 class PdfImportDialogs;
 class ProcessLauncher;
@@ -44,6 +46,8 @@ public:
     void openShowFile(const QString &path);
     // Makes a show of a PDF and opens it as Open Show does.
     void importPdf(const QString &pdfPath);
+    // Makes a show of a slide deck and opens it as Open Show does.
+    void importDeck(const QString &deckPath);
     // The password question and progress dialog imports use from now on, in
     // place of the ones on screen.
     void setPdfImportDialogs(PdfImportDialogs &dialogs);
@@ -72,6 +76,7 @@ private:
     void connectEditor();
     void startAutomaticShow();
     PdfImportCommand &pdfImport();
+    DeckImportCommand &deckImport();
 
     SharedState &m_state;
     DialogService &m_dialogs;
@@ -85,6 +90,8 @@ private:
     std::unique_ptr<PdfImportDialogs> m_screenImportDialogs;
     PdfImportDialogs *m_importDialogs = nullptr;
     std::unique_ptr<PdfImportCommand> m_pdfImport;
+    std::unique_ptr<DeckConverter> m_deckConverter;
+    std::unique_ptr<DeckImportCommand> m_deckImport;
     QPointer<QScreen> m_autoShowScreen;
     bool m_autoShowFills = false;
     ScreenSaver *m_screenSaver = nullptr;

@@ -57,6 +57,8 @@ private slots:
     void effectsEditorStartsFromTheHomeDirectory();
     void missingEffectsEditorIsNamed();
     void commandLineNamesAShowFile();
+    void commandLineNamesADeckToImport_data();
+    void commandLineNamesADeckToImport();
     void commandLineNamesAPdfToImport();
 
 private:
@@ -136,6 +138,25 @@ void TestOutsidePrograms::commandLineNamesAPdfToImport()
     const CommandLine commandLine({"Voskhorn", "talks/Lecture.PDF"});
     QCOMPARE(commandLine.pdfFile(), m_dir->path() + "/talks/Lecture.PDF");
     QCOMPARE(commandLine.showFile(), QString());
+}
+
+void TestOutsidePrograms::commandLineNamesADeckToImport_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("pptx") << "talks/Lecture.PPTX";
+    QTest::newRow("odp") << "talks/lecture.odp";
+    QTest::newRow("ppt") << "talks/lecture.ppt";
+    QTest::newRow("key") << "talks/lecture.key";
+}
+
+void TestOutsidePrograms::commandLineNamesADeckToImport()
+{
+    QFETCH(QString, file);
+    QDir::setCurrent(m_dir->path());
+    const CommandLine commandLine({"Voskhorn", file});
+    QCOMPARE(commandLine.deckFile(), m_dir->path() + "/" + file);
+    QCOMPARE(commandLine.showFile(), QString());
+    QCOMPARE(commandLine.pdfFile(), QString());
 }
 
 QTEST_MAIN(TestOutsidePrograms)

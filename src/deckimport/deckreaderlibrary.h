@@ -1,0 +1,11 @@
+#pragma once
+
+#include "deckimport/deckreader.h"
+
+// Reads a deck through the deck reader library, loaded when first used.
+class DeckReaderLibrary
+{
+public:
+    // When the library cannot be loaded, the deck counts as not read.
+    static DeckReader::Outcome read(const QString &deckPath);
+};

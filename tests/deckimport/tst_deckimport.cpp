@@ -1,0 +1,633 @@
+#include "deckimport/deckarchive.h"
+#include "deckimport/deckconverter.h"
+#include "deckimport/deckimportcommand.h"
+#include "deckimport/deckreader.h"
+#include "deckimport/odpreader.h"
+#include "deckimport/officedeckconverter.h"
+#include "deckimport/pptxreader.h"
+#include "pdfimport/pdfimportdialogs.h"
+#include "platform/defaulthandler.h"
+#include "platform/qtprocesslauncher.h"
+#include "shell/mainwindow.h"
+#include "shell/mainwindownames.h"
+#include "shell/shellcontroller.h"
+#include "state/sharedstate.h"
+#include "show/showlist.h"
+#include "show/speakernotes.h"
+#include "support/recordingprocesslauncher.h"
+#include "support/scripteddialogservice.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMimeData>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <zip.h>
+
+#include <map>
+
+namespace {
+
+using Entries = std::map<QString, QByteArray>;
+
+// Writes a zip archive of the entries, as a deck file is.
+bool writeZip(const QString &path, const Entries &entries)
+{
+    int error = 0;
+    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive)
+        return false;
+    for (const auto &[name, bytes] : entries) {
+        zip_source_t *source = zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
+        if (!source || zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
+            zip_source_free(source);
+            zip_discard(archive);
+            return false;
+        }
+    }
+    return zip_close(archive) == 0;
+}
+
+const char OdpNamespaces[] =
+    R"(xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" )"
+    R"(xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" )"
+    R"(xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" )"
+    R"(xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" )"
+    R"(xmlns:presentation="urn:oasis:names:tc:opendocument:xmlns:presentation:1.0" )"
+    R"(xmlns:smil="urn:oasis:names:tc:opendocument:xmlns:smil-compatible:1.0" )"
+    R"(xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" )"
+    R"(xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" )"
+    R"(xmlns:xlink="http://www.w3.org/1999/xlink" office:version="1.3")";
+
+// One page of an OpenDocument presentation: its title, style and notes.
+QByteArray odpPage(const QByteArray &title, const QByteArray &style, const QByteArray &notes,
+                   const QByteArray &extra = {})
+{
+    QByteArray page = "<draw:page draw:name=\"" + title + "\" draw:style-name=\"" + style
+                      + "\" draw:master-page-name=\"Default\">"
+                        "<draw:frame svg:x=\"2cm\" svg:y=\"2cm\" svg:width=\"20cm\" svg:height=\"3cm\">"
+                        "<draw:text-box><text:p>"
+                      + title + "</text:p></draw:text-box></draw:frame>" + extra;
+    if (!notes.isEmpty())
+        page += "<presentation:notes><draw:page-thumbnail/><draw:frame presentation:class=\"notes\" "
+                "svg:x=\"2cm\" svg:y=\"14cm\" svg:width=\"17cm\" svg:height=\"10cm\"><draw:text-box>"
+                + notes + "</draw:text-box></draw:frame></presentation:notes>";
+    return page + "</draw:page>";
+}
+
+// The content of a presentation whose style "hide" hides its page and
+// "fade" gives it a transition.
+QByteArray odpContent(const QByteArray &pages)
+{
+    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content ") + OdpNamespaces
+           + "><office:automatic-styles>"
+             "<style:style style:name=\"show\" style:family=\"drawing-page\"/>"
+             "<style:style style:name=\"hide\" style:family=\"drawing-page\">"
+             "<style:drawing-page-properties presentation:visibility=\"hidden\"/></style:style>"
+             "<style:style style:name=\"fade\" style:family=\"drawing-page\">"
+             "<style:drawing-page-properties smil:type=\"fade\" smil:subtype=\"crossfade\"/></style:style>"
+             "</office:automatic-styles><office:body><office:presentation>"
+           + pages + "</office:presentation></office:body></office:document-content>";
+}
+
+// The three-page presentation the import tests use: the middle page hidden.
+QByteArray threePagesMiddleHidden()
+{
+    return odpContent(odpPage("One", "show", "<text:p>First note</text:p><text:p>second line</text:p>")
+                      + odpPage("Secret", "hide", "<text:p>Never shown</text:p>")
+                      + odpPage("Three", "fade", "<text:p>Last<text:s text:c=\"2\"/>words</text:p>"));
+}
+
+// An .odp file as the office suite accepts it.
+bool writeOdp(const QString &path, const QByteArray &content)
+{
+    const QByteArray manifest =
+        R"(<?xml version="1.0" encoding="UTF-8"?>)"
+        R"(<manifest:manifest xmlns:manifest="urn:oasis:names:tc:opendocument:xmlns:manifest:1.0" manifest:version="1.3">)"
+        R"(<manifest:file-entry manifest:full-path="/" manifest:media-type="application/vnd.oasis.opendocument.presentation"/>)"
+        R"(<manifest:file-entry manifest:full-path="content.xml" manifest:media-type="text/xml"/>)"
+        R"(</manifest:manifest>)";
+    return writeZip(path, {{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.presentation"},
+                           {QStringLiteral("META-INF/manifest.xml"), manifest},
+                           {QStringLiteral("content.xml"), content}});
+}
+
+const char PresentationNs[] = R"(xmlns:p="http://schemas.openxmlformats.org/presentationml/2006/main" )"
+                              R"(xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" )"
+                              R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships")";
+const char RelationshipsNs[] = "http://schemas.openxmlformats.org/package/2006/relationships";
+const char RelationTypes[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+
+QByteArray relationships(const QList<std::tuple<QByteArray, QByteArray, QByteArray>> &relations)
+{
+    QByteArray xml = QByteArray("<Relationships xmlns=\"") + RelationshipsNs + "\">";
+    for (const auto &[id, type, target] : relations)
+        xml += "<Relationship Id=\"" + id + "\" Type=\"" + RelationTypes + type + "\" Target=\"" + target + "\"/>";
+    return xml + "</Relationships>";
+}
+
+QByteArray notesSlide(const QByteArray &bodyParagraphs)
+{
+    return QByteArray("<p:notes ") + PresentationNs
+           + "><p:cSld><p:spTree>"
+             "<p:sp><p:nvSpPr><p:nvPr><p:ph type=\"sldImg\"/></p:nvPr></p:nvSpPr></p:sp>"
+             "<p:sp><p:nvSpPr><p:nvPr><p:ph type=\"body\" idx=\"1\"/></p:nvPr></p:nvSpPr>"
+             "<p:txBody><a:bodyPr/>\n  "
+           + bodyParagraphs
+           + "\n</p:txBody></p:sp>"
+             "<p:sp><p:nvSpPr><p:nvPr><p:ph type=\"sldNum\"/></p:nvPr></p:nvSpPr>"
+             "<p:txBody><a:p><a:r><a:t>7</a:t></a:r></a:p></p:txBody></p:sp>"
+             "</p:spTree></p:cSld></p:notes>";
+}
+
+// A PowerPoint deck of three slides, the second hidden, the first and
+// third with notes and the third with a movie; listed in the order 1, 3, 2
+// of their part names, as decks reordered by hand are.
+Entries threeSlidePptx()
+{
+    const QByteArray slide = QByteArray("<p:sld ") + PresentationNs + "><p:cSld/></p:sld>";
+    const QByteArray hidden = QByteArray("<p:sld ") + PresentationNs + " show=\"0\"><p:cSld/></p:sld>";
+    return {
+        {QStringLiteral("ppt/presentation.xml"),
+         QByteArray("<p:presentation ") + PresentationNs
+             + "><p:sldIdLst><p:sldId id=\"256\" r:id=\"rId7\"/><p:sldId id=\"257\" r:id=\"rId9\"/>"
+               "<p:sldId id=\"258\" r:id=\"rId8\"/></p:sldIdLst></p:presentation>"},
+        {QStringLiteral("ppt/_rels/presentation.xml.rels"),
+         relationships({{"rId7", "slide", "slides/slide1.xml"},
+                        {"rId8", "slide", "slides/slide2.xml"},
+                        {"rId9", "slide", "slides/slide3.xml"}})},
+        {QStringLiteral("ppt/slides/slide1.xml"), slide},
+        {QStringLiteral("ppt/slides/slide2.xml"), hidden},
+        {QStringLiteral("ppt/slides/slide3.xml"), slide},
+        {QStringLiteral("ppt/slides/_rels/slide1.xml.rels"),
+         relationships({{"rId2", "notesSlide", "../notesSlides/notesSlide1.xml"}})},
+        {QStringLiteral("ppt/slides/_rels/slide2.xml.rels"),
+         relationships({{"rId2", "notesSlide", "../notesSlides/notesSlide2.xml"}})},
+        {QStringLiteral("ppt/slides/_rels/slide3.xml.rels"),
+         relationships({{"rId1", "video", "../media/media1.mp4"},
+                        {"rId3", "notesSlide", "/ppt/notesSlides/notesSlide3.xml"}})},
+        {QStringLiteral("ppt/notesSlides/notesSlide1.xml"),
+         notesSlide("<a:p><a:r><a:t>Ask </a:t></a:r><a:r><a:t>the room</a:t></a:r></a:p><a:p><a:r><a:t>then "
+                    "wait</a:t></a:r></a:p>")},
+        {QStringLiteral("ppt/notesSlides/notesSlide2.xml"), notesSlide("<a:p><a:r><a:t>hidden</a:t></a:r></a:p>")},
+        {QStringLiteral("ppt/notesSlides/notesSlide3.xml"),
+         notesSlide("<a:p><a:r><a:t>Play it</a:t></a:r><a:br/><a:r><a:t>twice</a:t></a:r></a:p>")},
+    };
+}
+
+// Writes a PDF of that many pages, as the converter would.
+void writePdf(const QString &path, int pages)
+{
+    QPdfWriter writer(path);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
+    QPainter painter(&writer);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            writer.newPage();
+        painter.drawText(100, 100, QString::number(page + 1));
+    }
+}
+
+// Stands in for the office suite: fails, writes a PDF of a set number of
+// pages, or keeps running until cancelled, as the test says.
+class FakeConverter : public DeckConverter
+{
+public:
+    bool isAvailable() const override { return available; }
+    void start(const QString &deckPath, const QString &outputFolder) override
+    {
+        ++starts;
+        lastOutputFolder = outputFolder;
+        if (hangs)
+            return;
+        if (pages <= 0) {
+            emit finished({}, QStringLiteral("It could not be converted."));
+            return;
+        }
+        const QString pdf = OfficeDeckConverter::pdfFor(deckPath, outputFolder);
+        writePdf(pdf, pages);
+        emit finished(pdf, {});
+    }
+    void cancel() override { ++cancels; }
+
+    bool available = true;
+    bool hangs = false;
+    int pages = 2;
+    int starts = 0;
+    int cancels = 0;
+    QString lastOutputFolder;
+};
+
+// Keeps what the import shows and presses Cancel when asked to.
+class ScriptedImportDialogs : public PdfImportDialogs
+{
+public:
+    std::optional<QString> password(const QString &, const QString &) override { return std::nullopt; }
+    void showProgress(const QString &, int, std::function<void()> onCancel) override { cancel = std::move(onCancel); }
+    void setProgress(const QString &text, int) override { texts << text; }
+    void hideProgress() override {}
+
+    std::function<void()> cancel;
+    QStringList texts;
+};
+
+class NoBrowser : public DefaultHandler
+{
+public:
+    Outcome open(const QString &) override { return Outcome::NoneFound; }
+};
+
+// Every file and folder under the folder, hidden ones included.
+QStringList everythingIn(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(folder).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
+
+} // namespace
+
+class TestDeckImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void pptxNotesAreTheBodyPlaceholder_data();
+    void pptxNotesAreTheBodyPlaceholder();
+    void relationTargetsResolveWithinTheArchive_data();
+    void relationTargetsResolveWithinTheArchive();
+    void odpPagesGiveNotesWithoutHiddenOnes();
+    void decksGiveNotesOfShownSlidesInOrder_data();
+    void decksGiveNotesOfShownSlidesInOrder();
+    void oversizedEntriesAreRefused_data();
+    void oversizedEntriesAreRefused();
+    void entryNamedOutsideIsNeverWritten();
+
+    void converterArgumentsUseAPrivateProfile();
+    void stuckConverterIsEndedAtTheTimeLimit();
+    void converterWithoutPdfFails();
+
+    void importWritesNotesBesideTheSlides();
+    void failuresAndCancelLeaveOnlyTheDeck_data();
+    void failuresAndCancelLeaveOnlyTheDeck();
+    void unequalCountsWriteNoNotesAndSaySo();
+
+    void officeSuiteImportsARealDeck();
+    void menuAndDropStartTheImport();
+
+private:
+    QString deckPath(const QString &name) const { return m_folder->filePath(name); }
+    QString importNow(DeckImportCommand &command, const QString &deck);
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    ScriptedDialogService m_dialogs;
+    ScriptedImportDialogs m_importDialogs;
+    FakeConverter m_converter;
+};
+
+void TestDeckImport::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    m_dialogs.shown.clear();
+    m_importDialogs.texts.clear();
+    m_importDialogs.cancel = {};
+    m_converter.available = true;
+    m_converter.hangs = false;
+    m_converter.pages = 2;
+    m_converter.starts = 0;
+    m_converter.cancels = 0;
+}
+
+void TestDeckImport::pptxNotesAreTheBodyPlaceholder_data()
+{
+    QTest::addColumn<QByteArray>("paragraphs");
+    QTest::addColumn<QString>("notes");
+    QTest::newRow("runs and paragraphs")
+        << QByteArray("<a:p><a:r><a:t>Ask </a:t></a:r><a:r><a:t>the room</a:t></a:r></a:p>"
+                      "<a:p><a:pPr/><a:r><a:t>then wait</a:t></a:r></a:p>")
+        << QStringLiteral("Ask the room\nthen wait");
+    QTest::newRow("line break") << QByteArray("<a:p><a:r><a:t>a</a:t></a:r><a:br/><a:r><a:t>b</a:t></a:r></a:p>")
+                                << QStringLiteral("a\nb");
+    QTest::newRow("markup characters") << QByteArray("<a:p><a:r><a:t>x &lt; y &amp; z</a:t></a:r></a:p>")
+                                       << QStringLiteral("x < y & z");
+    QTest::newRow("empty body") << QByteArray("<a:p/>") << QString();
+}
+
+void TestDeckImport::pptxNotesAreTheBodyPlaceholder()
+{
+    QFETCH(QByteArray, paragraphs);
+    QFETCH(QString, notes);
+    QCOMPARE(PptxReader::notesText(notesSlide(paragraphs)), notes);
+}
+
+void TestDeckImport::relationTargetsResolveWithinTheArchive_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("part");
+    QTest::newRow("sibling folder") << "ppt/slides/slide1.xml" << "../notesSlides/notesSlide1.xml"
+                                    << "ppt/notesSlides/notesSlide1.xml";
+    QTest::newRow("same folder") << "ppt/presentation.xml" << "slides/slide2.xml" << "ppt/slides/slide2.xml";
+    QTest::newRow("from the root") << "ppt/slides/slide1.xml" << "/ppt/notesSlides/n.xml" << "ppt/notesSlides/n.xml";
+}
+
+void TestDeckImport::relationTargetsResolveWithinTheArchive()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, target);
+    QFETCH(QString, part);
+    QCOMPARE(PptxReader::partPath(from, target), part);
+    QCOMPARE(PptxReader::relationsPath(QStringLiteral("ppt/slides/slide1.xml")),
+             QStringLiteral("ppt/slides/_rels/slide1.xml.rels"));
+}
+
+void TestDeckImport::odpPagesGiveNotesWithoutHiddenOnes()
+{
+    const QByteArray movie = "<draw:frame><draw:plugin xlink:href=\"Media/clip.mp4\"/></draw:frame>";
+    const auto contents = OdpReader::readContent(
+        odpContent(odpPage("One", "show", "<text:p>First <text:span>note</text:span></text:p><text:p>b<text:tab/>c</text:p>")
+                   + odpPage("Secret", "hide", "<text:p>Never shown</text:p>")
+                   + odpPage("Two", "fade", {}, movie)
+                   + odpPage("Three", "show", "<text:h>Head</text:h><text:p>a<text:s text:c=\"3\"/>b<text:line-break/>c</text:p>")));
+    QVERIFY(contents);
+    QCOMPARE(contents->notes, (QStringList{QStringLiteral("First note\nb\tc"), QString(),
+                                           QStringLiteral("Head\na   b\nc")}));
+    QCOMPARE(contents->notCarriedOver.size(), 2);
+    QVERIFY(contents->notCarriedOver.at(0).contains(QLatin1String("movies and sounds of 1 slide")));
+    QVERIFY(contents->notCarriedOver.at(1).contains(QLatin1String("transitions of 1 slide")));
+    QVERIFY(!OdpReader::readContent("<office:document-content><draw:page>"));
+}
+
+void TestDeckImport::decksGiveNotesOfShownSlidesInOrder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("notes");
+    QTest::newRow("pptx") << "deck.pptx"
+                          << QStringList{QStringLiteral("Ask the room\nthen wait"), QStringLiteral("Play it\ntwice")};
+    QTest::newRow("odp") << "deck.odp" << QStringList{QStringLiteral("First note\nsecond line"),
+                                                      QStringLiteral("Last  words")};
+}
+
+void TestDeckImport::decksGiveNotesOfShownSlidesInOrder()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, notes);
+    QVERIFY(name.endsWith(QLatin1String(".odp")) ? writeOdp(deckPath(name), threePagesMiddleHidden())
+                                                 : writeZip(deckPath(name), threeSlidePptx()));
+    const DeckReader::Outcome outcome = DeckReader::read(deckPath(name));
+    QCOMPARE(outcome.status, DeckReader::Outcome::Status::Read);
+    QCOMPARE(outcome.contents.notes, notes);
+}
+
+void TestDeckImport::oversizedEntriesAreRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("odp content") << "bomb.odp" << "content.xml";
+    QTest::newRow("pptx slide") << "bomb.pptx" << "ppt/slides/slide3.xml";
+}
+
+// Zeros pack a thousand to one: a small file that would unpack to more
+// than any deck part may.
+void TestDeckImport::oversizedEntriesAreRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, entry);
+    Entries entries = name.endsWith(QLatin1String(".odp")) ? Entries{{QStringLiteral("content.xml"), {}}}
+                                                           : threeSlidePptx();
+    entries[entry] = QByteArray(DeckArchive::MaxEntryBytes + 1, '\0');
+    QVERIFY(writeZip(deckPath(name), entries));
+    QVERIFY(QFileInfo(deckPath(name)).size() < 1024 * 1024);
+    QCOMPARE(DeckReader::read(deckPath(name)).status, DeckReader::Outcome::Status::Refused);
+
+    DeckImportCommand command(m_dialogs, m_importDialogs, m_converter);
+    QCOMPARE(importNow(command, deckPath(name)), QString());
+    QCOMPARE(m_converter.starts, 0);
+    QCOMPARE(m_dialogs.shown.size(), 1);
+    QVERIFY(m_dialogs.shown.first().text.contains(QLatin1String("zip bomb")));
+    QCOMPARE(everythingIn(m_folder->path()), QStringList{name});
+}
+
+void TestDeckImport::entryNamedOutsideIsNeverWritten()
+{
+    Entries entries = threeSlidePptx();
+    entries[QStringLiteral("../x")] = "outside";
+    entries[QStringLiteral("/tmp/x")] = "outside";
+    QDir(m_folder->path()).mkdir(QStringLiteral("inner"));
+    const QString deck = m_folder->filePath(QStringLiteral("inner/deck.pptx"));
+    QVERIFY(writeZip(deck, entries));
+    DeckImportCommand command(m_dialogs, m_importDialogs, m_converter);
+    QVERIFY(!importNow(command, deck).isEmpty());
+    QCOMPARE(everythingIn(m_folder->path()),
+             (QStringList{"inner", "inner/deck", "inner/deck.pptx", "inner/deck/page-001.png",
+                          "inner/deck/page-001.png.notes", "inner/deck/page-002.png",
+                          "inner/deck/page-002.png.notes", "inner/deck/show.shw"}));
+}
+
+void TestDeckImport::converterArgumentsUseAPrivateProfile()
+{
+    RecordingProcessLauncher launcher;
+    OfficeDeckConverter converter(launcher, 60000);
+    if (!converter.isAvailable())
+        QSKIP("LibreOffice (soffice) is not installed: scripts/bootstrap.sh installs it.");
+    const QString deck = deckPath(QStringLiteral("talk; rm -rf ~.pptx"));
+    converter.start(deck, QStringLiteral("/out"));
+    QCOMPARE(launcher.started.size(), 1);
+    const QStringList arguments = launcher.started.first().arguments;
+    QVERIFY(arguments.first().startsWith(QLatin1String("-env:UserInstallation=file:///")));
+    QVERIFY(arguments.contains(QLatin1String("--headless")));
+    QCOMPARE(arguments.last(), deck);
+    QVERIFY(!arguments.first().contains(QDir::homePath() + QLatin1String("/.config")));
+}
+
+void TestDeckImport::stuckConverterIsEndedAtTheTimeLimit()
+{
+    RecordingProcessLauncher launcher;
+    OfficeDeckConverter converter(launcher, 20);
+    if (!converter.isAvailable())
+        QSKIP("LibreOffice (soffice) is not installed: scripts/bootstrap.sh installs it.");
+    QSignalSpy finished(&converter, &DeckConverter::finished);
+    converter.start(deckPath(QStringLiteral("slow.odp")), m_folder->path());
+    QVERIFY(finished.wait());
+    QVERIFY(finished.first().at(0).toString().isEmpty());
+    QVERIFY(finished.first().at(1).toString().contains(QLatin1String("too long")));
+    QVERIFY(launcher.started.first().ended);
+}
+
+// The suite ends without a PDF (a deck it cannot read), or writes one that
+// is not a PDF: both fail, and what it left is removed.
+void TestDeckImport::converterWithoutPdfFails()
+{
+    RecordingProcessLauncher launcher;
+    OfficeDeckConverter converter(launcher, 60000);
+    if (!converter.isAvailable())
+        QSKIP("LibreOffice (soffice) is not installed: scripts/bootstrap.sh installs it.");
+    QSignalSpy finished(&converter, &DeckConverter::finished);
+    const QString deck = deckPath(QStringLiteral("broken.pptx"));
+    converter.start(deck, m_folder->path());
+    QVERIFY(launcher.finish(0));
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(finished.first().at(1).toString().contains(QLatin1String("damaged")));
+
+    QFile half(OfficeDeckConverter::pdfFor(deck, m_folder->path()));
+    QVERIFY(half.open(QIODevice::WriteOnly));
+    half.write("<html>");
+    half.close();
+    converter.start(deck, m_folder->path());
+    QVERIFY(launcher.finish(1));
+    QCOMPARE(finished.size(), 2);
+    QVERIFY(finished.last().at(0).toString().isEmpty());
+    QVERIFY(!half.exists());
+}
+
+QString TestDeckImport::importNow(DeckImportCommand &command, const QString &deck)
+{
+    QSignalSpy finished(&command, &DeckImportCommand::finished);
+    QSignalSpy imported(&command, &DeckImportCommand::imported);
+    command.run(nullptr, deck);
+    if (finished.isEmpty() && !finished.wait(60000))
+        return QStringLiteral("(never finished)");
+    return imported.isEmpty() ? QString() : imported.first().first().toString();
+}
+
+void TestDeckImport::importWritesNotesBesideTheSlides()
+{
+    QVERIFY(writeOdp(deckPath(QStringLiteral("talk.odp")), threePagesMiddleHidden()));
+    DeckImportCommand command(m_dialogs, m_importDialogs, m_converter);
+    const QString showFile = importNow(command, deckPath(QStringLiteral("talk.odp")));
+    QCOMPARE(showFile, m_folder->filePath(QStringLiteral("talk/show.shw")));
+    const QStringList slides = ReadShowList(showFile);
+    QCOMPARE(slides.size(), 2);
+    const QString showDir = m_folder->filePath(QStringLiteral("talk/"));
+    QCOMPARE(SpeakerNotes::read(showDir, slides.at(0)), QStringLiteral("First note\nsecond line"));
+    QCOMPARE(SpeakerNotes::read(showDir, slides.at(1)), QStringLiteral("Last  words"));
+    // The transition of the last page is not carried over, and said so once.
+    QCOMPARE(m_dialogs.shown.size(), 1);
+    QVERIFY(m_dialogs.shown.first().text.contains(QLatin1String("transitions of 1 slide")));
+    QVERIFY(!QFileInfo::exists(m_converter.lastOutputFolder));
+}
+
+void TestDeckImport::failuresAndCancelLeaveOnlyTheDeck_data()
+{
+    QTest::addColumn<bool>("available");
+    QTest::addColumn<bool>("hangs");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no converter") << false << false << 2 << "libreoffice-impress-nogui";
+    QTest::newRow("conversion fails") << true << false << 0 << "could not be converted";
+    QTest::newRow("cancelled while converting") << true << true << 2 << "cancelled";
+}
+
+void TestDeckImport::failuresAndCancelLeaveOnlyTheDeck()
+{
+    QFETCH(bool, available);
+    QFETCH(bool, hangs);
+    QFETCH(int, pages);
+    QFETCH(QString, message);
+    m_converter.available = available;
+    m_converter.hangs = hangs;
+    m_converter.pages = pages;
+    QVERIFY(writeOdp(deckPath(QStringLiteral("talk.odp")), threePagesMiddleHidden()));
+    DeckImportCommand command(m_dialogs, m_importDialogs, m_converter);
+    QSignalSpy finished(&command, &DeckImportCommand::finished);
+    QSignalSpy imported(&command, &DeckImportCommand::imported);
+    command.run(nullptr, deckPath(QStringLiteral("talk.odp")));
+    if (hangs) {
+        QVERIFY(finished.isEmpty());
+        QVERIFY(m_importDialogs.cancel);
+        m_importDialogs.cancel();
+        QCOMPARE(m_converter.cancels, 1);
+    }
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(imported.isEmpty());
+    QCOMPARE(m_dialogs.shown.size(), 1);
+    QVERIFY2(m_dialogs.shown.first().text.contains(message), qPrintable(m_dialogs.shown.first().text));
+    QCOMPARE(everythingIn(m_folder->path()), QStringList{QStringLiteral("talk.odp")});
+    QVERIFY(m_converter.lastOutputFolder.isEmpty() || !QFileInfo::exists(m_converter.lastOutputFolder));
+    m_converter.lastOutputFolder.clear();
+}
+
+// Three shown pages' notes cannot be paired with a PDF of two.
+void TestDeckImport::unequalCountsWriteNoNotesAndSaySo()
+{
+    QVERIFY(writeOdp(deckPath(QStringLiteral("talk.odp")),
+                     odpContent(odpPage("1", "show", "<text:p>a</text:p>") + odpPage("2", "show", "<text:p>b</text:p>")
+                                + odpPage("3", "show", "<text:p>c</text:p>"))));
+    DeckImportCommand command(m_dialogs, m_importDialogs, m_converter);
+    QVERIFY(!importNow(command, deckPath(QStringLiteral("talk.odp"))).isEmpty());
+    QVERIFY(!everythingIn(m_folder->path()).join(' ').contains(QLatin1String(".notes")));
+    QCOMPARE(m_dialogs.shown.size(), 1);
+    QVERIFY(m_dialogs.shown.first().text.contains(QLatin1String("3 shown slides, its PDF 2 pages")));
+}
+
+// The office suite itself converts a deck written here: its hidden page is
+// left out of the show and the notes of the others are beside them.
+void TestDeckImport::officeSuiteImportsARealDeck()
+{
+    QtProcessLauncher launcher;
+    OfficeDeckConverter converter(launcher, 240000);
+    if (!converter.isAvailable())
+        QSKIP("LibreOffice (soffice) is not installed: scripts/bootstrap.sh installs it.");
+    QVERIFY(writeOdp(deckPath(QStringLiteral("lecture.odp")), threePagesMiddleHidden()));
+    DeckImportCommand command(m_dialogs, m_importDialogs, converter);
+    const QString showFile = importNow(command, deckPath(QStringLiteral("lecture.odp")));
+    QVERIFY2(!showFile.isEmpty(), qPrintable(m_dialogs.shown.isEmpty() ? QString() : m_dialogs.shown.first().text));
+    const QStringList slides = ReadShowList(showFile);
+    QCOMPARE(slides.size(), 2);
+    QCOMPARE(SpeakerNotes::read(QFileInfo(showFile).absolutePath() + '/', slides.at(0)),
+             QStringLiteral("First note\nsecond line"));
+    QCOMPARE(everythingIn(m_folder->path()).first(), QStringLiteral("lecture"));
+}
+
+// The menu item starts the office suite on the chosen deck; a deck dropped
+// on the main window asks for its import, a PDF for the PDF import.
+void TestDeckImport::menuAndDropStartTheImport()
+{
+    if (!OfficeDeckConverter::isInstalled())
+        QSKIP("LibreOffice (soffice) is not installed: scripts/bootstrap.sh installs it.");
+    SharedState state;
+    RecordingProcessLauncher launcher;
+    NoBrowser browser;
+    ShellController shell(state, m_dialogs, launcher, browser);
+    shell.setPdfImportDialogs(m_importDialogs);
+    shell.showMainWindow();
+    MainWindow *window = shell.mainWindow();
+    QVERIFY(writeOdp(deckPath(QStringLiteral("talk.odp")), threePagesMiddleHidden()));
+    m_dialogs.openFileAnswers.enqueue(deckPath(QStringLiteral("talk.odp")));
+    window->findChild<QAction *>(MainWindowNames::ImportSlides)->trigger();
+    QCOMPARE(launcher.started.size(), 1);
+    QVERIFY(launcher.started.first().program.endsWith(QLatin1String("soffice")));
+    QCOMPARE(launcher.started.first().arguments.last(), deckPath(QStringLiteral("talk.odp")));
+
+    QSignalSpy decks(window, &MainWindow::deckImportRequested);
+    QSignalSpy pdfs(window, &MainWindow::pdfImportRequested);
+    for (const QString &name : {QStringLiteral("b.PPTX"), QStringLiteral("c.pdf"), QStringLiteral("notes.txt")}) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(deckPath(name))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &enter);
+        QCOMPARE(enter.isAccepted(), !name.endsWith(QLatin1String(".txt")));
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &drop);
+    }
+    QCOMPARE(decks.size(), 1);
+    QCOMPARE(decks.first().first().toString(), deckPath(QStringLiteral("b.PPTX")));
+    QCOMPARE(pdfs.size(), 1);
+    QCOMPARE(pdfs.first().first().toString(), deckPath(QStringLiteral("c.pdf")));
+}
+
+QTEST_MAIN(TestDeckImport)
+#include "tst_deckimport.moc"
