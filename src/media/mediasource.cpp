@@ -254,9 +254,29 @@ void MediaSource::readPacket()
     for (Stream *stream : {&m_picture, &m_sound})
         if (stream->codec && m_packet->stream_index == stream->index) {
             keepContinuous(*stream);
-            send(*stream);
+            if (!skipsPacket(*stream))
+                send(*stream);
         }
     av_packet_unref(m_packet);
+}
+
+// While skipping to a key frame, a picture packet before it is passed over;
+// the time it would have shown to is kept, so the clip still lasts its length.
+bool MediaSource::skipsPacket(const Stream &stream)
+{
+    if (!m_skippingToKey || &stream != &m_picture)
+        return false;
+    if (m_packet->flags & AV_PKT_FLAG_KEY) {
+        m_skippingToKey = false;
+        return false;
+    }
+    const int64_t start = m_packet->pts != AV_NOPTS_VALUE ? m_packet->pts : m_packet->dts;
+    if (start != AV_NOPTS_VALUE) {
+        const int64_t end = start + std::max<int64_t>(m_packet->duration, 0);
+        m_skippedUntil = std::max(m_skippedUntil, av_rescale_q(end, m_format->streams[stream.index]->time_base,
+                                                               AV_TIME_BASE_Q) - m_fileStart);
+    }
+    return true;
 }
 
 void MediaSource::send(Stream &stream)
@@ -353,6 +373,16 @@ qint64 MediaSource::durationOf(const AVFrame *frame, Kind kind) const
         return av_rescale_q(frame->pkt_duration, inFile->time_base, AV_TIME_BASE_Q);
     const AVRational rate = av_guess_frame_rate(m_format, const_cast<AVStream *>(inFile), nullptr);
     return rate.num > 0 ? av_rescale_q(1, av_inv_q(rate), AV_TIME_BASE_Q) : 40000;
+}
+
+// Only once pictures come from the decoder it keeps: the hardware's first
+// packets are still wanted for a fall-back to software.
+void MediaSource::skipToKeyFrame()
+{
+    if (m_skippingToKey || !m_picture.codec || m_readingEnded || (m_hardware && !m_hardwareDelivered))
+        return;
+    m_skippingToKey = true;
+    avcodec_flush_buffers(m_picture.codec);
 }
 
 void MediaSource::setBehind(bool behind)

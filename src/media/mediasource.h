@@ -64,6 +64,14 @@ public:
     // While decoding lags behind the clip's clock, the pictures that no other
     // picture is made from are skipped, so the clip keeps its time.
     void setBehind(bool behind);
+    // Decoding lags so far behind that skipping those is not enough: the
+    // pictures the decoder holds are dropped and none is decoded until the
+    // next key frame, which any picture after it can be made from again (to
+    // the end of the file if none comes).
+    void skipToKeyFrame();
+    // Where the last picture left undecoded that way ends, in microseconds
+    // from the start of the file; 0 while none was.
+    qint64 skippedUntil() const { return m_skippedUntil; }
 
 private:
     struct Stream {
@@ -87,6 +95,7 @@ private:
     bool hardwareDelivered(AVFrame *frame);
     void readPacket();
     void send(Stream &stream);
+    bool skipsPacket(const Stream &stream);
     void keepForSoftware();
     void fallBackToSoftware();
     void resend();
@@ -102,6 +111,8 @@ private:
     bool m_readingEnded = false;
     int m_errorsInARow = 0;
     bool m_behind = false;
+    bool m_skippingToKey = false;
+    qint64 m_skippedUntil = 0;
     // Set while pictures decode on the hardware.
     std::unique_ptr<HardwareDecoding> m_hardware;
     bool m_hardwareDelivered = false;

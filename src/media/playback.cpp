@@ -29,6 +29,8 @@ constexpr qint64 ShortestSleep = 1000;
 // However far behind decoding is, the picture on screen stands still no
 // longer than this: a late picture then shows all the same.
 constexpr qint64 LongestStill = 250000;
+// Decoding that lags this far behind the clock skips to the next key frame.
+constexpr qint64 FarBehind = 1000000;
 } // namespace
 
 Playback::Playback(const QString &path, MediaSource::Streams streams, const MediaOutputs &outputs,
@@ -147,6 +149,8 @@ void Playback::take(MediaSource::Kind kind)
         m_deinterlacer.finish();
         takeWoven();
         m_feed.finish();
+        if (m_shownAny)
+            m_end = std::max(m_end, m_source->skippedUntil());
         break;
     }
     av_frame_unref(m_frame);
@@ -154,8 +158,8 @@ void Playback::take(MediaSource::Kind kind)
 
 // Decoding that falls behind the clock drops pictures rather than slow the
 // clip down: a picture over before it was decoded is not scaled, and the
-// source skips what it can until decoding has caught up. The sound flows on
-// meanwhile.
+// source skips what it can until decoding has caught up, a second behind
+// everything up to the next key frame. The sound flows on meanwhile.
 bool Playback::keepsUp(qint64 pictureEnd)
 {
     const qint64 now = clockTime();
@@ -163,6 +167,8 @@ bool Playback::keepsUp(qint64 pictureEnd)
     m_source->setBehind(behind);
     if (!behind)
         return true;
+    if (now - pictureEnd >= FarBehind)
+        m_source->skipToKeyFrame();
     feedSound();
     m_lateWaiting = m_pictures.empty() && now - m_presentedAt >= LongestStill;
     return m_lateWaiting;

@@ -28,7 +28,9 @@ struct AVFrame;
 // the clip again; gaps in the sound are played as silence. Where the sound
 // output stops playing what it took, the clip goes on silent. Sound is looked
 // for only a few dozen pictures ahead, so a clip never decodes further
-// ahead than that. A picture whose successor is already due is dropped.
+// ahead than that. A picture whose successor is already due is dropped;
+// decoding that lags far behind skips to the next key frame, and the clip
+// still lasts its length.
 // The loop looks at the stop flag between frames and wakes from every wait
 // when it is raised.
 class Playback
