@@ -375,11 +375,13 @@ qint64 MediaSource::durationOf(const AVFrame *frame, Kind kind) const
     return rate.num > 0 ? av_rescale_q(1, av_inv_q(rate), AV_TIME_BASE_Q) : 40000;
 }
 
-// Only once pictures come from the decoder it keeps: the hardware's first
-// packets are still wanted for a fall-back to software.
+// Only once pictures come from the decoder it keeps, fed from the file: the
+// hardware's first packets are still wanted for a fall-back to software, and
+// the software decodes all of those it was given.
 void MediaSource::skipToKeyFrame()
 {
-    if (m_skippingToKey || !m_picture.codec || m_readingEnded || (m_hardware && !m_hardwareDelivered))
+    if (m_skippingToKey || !m_picture.codec || m_readingEnded || (m_hardware && !m_hardwareDelivered)
+        || !m_toResend.empty())
         return;
     m_skippingToKey = true;
     avcodec_flush_buffers(m_picture.codec);
