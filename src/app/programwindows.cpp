@@ -45,6 +45,7 @@ ProgramWindows::ProgramWindows(SharedState &state, DialogService &dialogs, Proce
     m_shell->setScreenSaver(m_screenSaver.get());
     m_presentation->setScreenSaver(m_screenSaver.get());
     connect(mainWindow, &MainWindow::backdropRequested, this, &ProgramWindows::showBackdropBehind);
+    connect(mainWindow, &MainWindow::lectureInkChosen, m_presentation.get(), &PresentationStarter::setInkStart);
     connect(mainWindow, &MainWindow::presentationRequested, this, &ProgramWindows::startPresentation);
     connect(mainWindow, &MainWindow::fillScreenChosen, this, [this](bool fill) {
         m_preferences.setFillScreen(fill);

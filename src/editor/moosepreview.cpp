@@ -1,5 +1,6 @@
 #include "editor/moosepreview.h"
 
+#include "editor/inkoverlay.h"
 #include "editor/previewenlarger.h"
 #include "editor/showeditor.h"
 #include "pictures/imageview.h"
@@ -15,6 +16,7 @@ MoosePreview::MoosePreview(QWidget &window, ImageView &view, SharedState &state,
     , m_state(state)
     , m_enlarger(new PreviewEnlarger(state, &window))
     , m_handOver(dialogs, launcher, PresentationOptions::standard().paintProgram, &window)
+    , m_ink(new InkOverlay(view))
 {
 }
 
@@ -33,6 +35,7 @@ void MoosePreview::show(const QString &path, const QString &name)
         m_view.prepareForFile(ShowEditor::moviePlaceholder(), ImageView::PictureKind::Ordinary);
         m_state.PreviewMoviePath = path;
     }
+    m_ink->showKeptFor(kind == SlideKind::Movie ? QString() : path);
     m_view.show();
 }
 

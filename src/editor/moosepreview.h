@@ -7,6 +7,7 @@
 
 class DialogService;
 class ImageView;
+class InkOverlay;
 class PreviewEnlarger;
 class ProcessLauncher;
 class QWidget;
@@ -37,4 +38,6 @@ private:
     PreviewEnlarger *m_enlarger;
     PreviewHandOver m_handOver;
     TextSlideThumbnail m_textSlides;
+    // The drawing kept beside the slide previewed.
+    InkOverlay *m_ink;
 };

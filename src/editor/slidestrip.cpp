@@ -1,5 +1,6 @@
 #include "editor/slidestrip.h"
 
+#include "editor/inkoverlay.h"
 #include "editor/moosenames.h"
 #include "editor/moosestyle.h"
 #include "editor/showeditor.h"
@@ -64,6 +65,7 @@ void SlideStrip::buildViews()
         connect(view, &ImageView::clicked, this, [this, j] { emit viewClicked(j); });
         connect(view, &ImageView::doubleClicked, this, [this, j] { emit viewDoubleClicked(j); });
         m_views[j] = view;
+        m_inks[j] = new InkOverlay(*view);
         buildMarks(view);
     }
 }
@@ -197,6 +199,8 @@ void SlideStrip::showThumbnail(int view)
 {
     ImageView *shown = m_views[std::size_t(view)];
     const QString entry = m_slides.entryInView(view);
+    const bool drawnOn = !entry.isEmpty() && SlideKindOf(entry) != SlideKind::Movie;
+    m_inks[std::size_t(view)]->showKeptFor(drawnOn ? m_editor.showDir() + entry : QString());
     if (!entry.isEmpty() && SlideKindOf(entry) == SlideKind::Text) {
         const QSize size = shown->size() * m_window.devicePixelRatioF();
         shown->showDecoded(m_editor.showDir() + entry, m_textSlides.of(entry, m_editor.showDir(), size));

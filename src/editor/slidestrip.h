@@ -12,6 +12,7 @@
 
 class DecodeService;
 class ImageView;
+class InkOverlay;
 class QLabel;
 class QListWidget;
 class QScrollBar;
@@ -76,6 +77,8 @@ private:
     StripThumbnails m_thumbnails;
     TextSlideThumbnail m_textSlides;
     std::array<ImageView *, EditorSlides::kStripViews> m_views{};
+    // The drawing kept beside each thumbnail's slide.
+    std::array<InkOverlay *, EditorSlides::kStripViews> m_inks{};
     std::array<std::array<QLabel *, 4>, EditorSlides::kStripViews> m_marks{};
     QScrollBar *m_scroll = nullptr;
     QLabel *m_rulerLeft = nullptr;

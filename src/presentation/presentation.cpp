@@ -1,7 +1,7 @@
 #include "presentation/presentation.h"
 
 #include "pictures/imageview.h"
-#include "platform/caseblindlookup.h"
+#include "platform/dialogservice.h"
 #include "platform/memorypolicy.h"
 #include "presentation/lecturetiming.h"
 #include "presentation/slidekeys.h"
@@ -39,6 +39,8 @@ Presentation::Presentation(SharedState &state, DialogService &dialogs, QWidget *
     , m_windows(std::make_unique<SlideWindows>(state, backdrop, *m_pictureWindow, *m_movieWindow, m_cache,
                                                [this] { emit slideChangeBegun(); }))
     , m_sequence(std::make_unique<SlideSequence>(state, *m_windows, *m_timing, dialogs))
+    , m_inkKeeper(m_ink, state, dialogs)
+    , m_dialogs(dialogs)
     , m_keys(std::make_unique<SlideKeys>(*this))
     , m_cover(std::make_unique<ScreenCover>())
     , m_awake(m_options.screenSaver, QStringLiteral("A presentation is on screen"))
@@ -47,6 +49,8 @@ Presentation::Presentation(SharedState &state, DialogService &dialogs, QWidget *
     m_pictureWindow->view().setDecodeService(m_decoder);
     m_sequence->setDialogParent(m_pictureWindow.get());
     m_pictureWindow->showInk(m_ink, [this] { return m_state.CurrentSlide; });
+    m_inkKeeper.setDialogParent(m_pictureWindow.get());
+    m_ink.setLectureClock([this] { return m_lectureClock.isValid() ? m_lectureClock.elapsed() : -1; });
     m_tick.setInterval(1000);
     connect(&m_tick, &QTimer::timeout, this, [this] {
         m_timing->tick();
@@ -112,6 +116,9 @@ void Presentation::start(bool preview, std::optional<int> startAtSlide)
     if (startAtSlide)
         requestJump(*startAtSlide);
     m_staffPhotos.fill(m_options.staffFolder);
+    m_lectureClock.start();
+    m_jumps.clear();
+    m_inkKeeper.begin(m_options.inkStart);
     m_sequence->start(m_options.seed.value_or(clockSeed()));
     afterSlideCommand(SlideMove::First);
     m_tick.start();
@@ -121,6 +128,8 @@ void Presentation::start(bool preview, std::optional<int> startAtSlide)
 void Presentation::next()
 {
     const bool jumping = m_state.StartAtPending == 1;
+    if (jumping && !m_goingBack)
+        m_jumps.leftFrom(m_state.CurrentSlide);
     m_sequence->next();
     afterSlideCommand(jumping ? SlideMove::Jump : SlideMove::Next);
 }
@@ -130,6 +139,8 @@ void Presentation::previous()
     // Going back from the first slide leaves it on screen.
     const bool moving = m_state.CurrentSlide > 0;
     const bool jumping = m_state.StartAtPending == 1;
+    if (moving && jumping)
+        m_jumps.leftFrom(m_state.CurrentSlide);
     m_sequence->previous();
     afterSlideCommand(moving ? std::optional(jumping ? SlideMove::Jump : SlideMove::Back) : std::nullopt);
 }
@@ -156,8 +167,44 @@ int Presentation::slideCount() const
     return m_state.SlideCount;
 }
 
+void Presentation::addBlankPage()
+{
+    if (m_state.SlideCount == 0)
+        return;
+    const int index = m_state.CurrentSlide + 1;
+    const std::optional<BlankPages::Page> page = m_pages.make(m_state.ShowDir, m_state.SlideNames);
+    if (!page || !m_sequence->addPage(index, page->name, page->path))
+        return;
+    m_ink.insertSlide(index);
+    m_inkKeeper.insertPage(index);
+    m_jumps.insertSlide(index);
+    // The page comes next, whatever jump was waiting.
+    m_state.StartAtPending = 0;
+    next();
+    if (m_ink.tool() != SlideInk::Tool::Pen)
+        m_ink.toggle(SlideInk::Tool::Pen);
+}
+
+QString Presentation::slidePath(int index) const
+{
+    return m_sequence->slidePath(index);
+}
+
+void Presentation::goBack()
+{
+    const std::optional<int> place = m_jumps.back(m_state.CurrentSlide);
+    if (!place || *place >= m_state.SlideCount)
+        return;
+    requestJump(*place + 1);
+    m_goingBack = true;
+    next();
+    m_goingBack = false;
+}
+
 void Presentation::afterSlideCommand(std::optional<SlideMove> shown)
 {
+    if (m_state.SlideCount > 0)
+        m_inkKeeper.slideShown(m_state.CurrentSlide);
     m_pictureWindow->refreshInk();
     prefetchNeighbours();
     if (shown)
@@ -205,7 +252,7 @@ void Presentation::prefetchNeighbours()
         const QString name = m_state.SlideNames.value(index);
         const SlideKind kind = SlideKindOf(name);
         if (kind == SlideKind::Picture || kind == SlideKind::TargaPicture)
-            paths << CaseBlindLookup::path(m_state.ShowDir, name);
+            paths << slidePath(index);
     }
     m_cache.prefetch(paths, m_windows->decodeSize());
 }
@@ -220,7 +267,30 @@ void Presentation::stop()
     m_movieWindow->stopMovie();
     m_movieWindow->hide();
     m_pictureWindow->hide();
+    offerToKeepPages();
     emit stopped();
+}
+
+// An answer of No leaves the show as it was; the pages go with the lecture.
+void Presentation::offerToKeepPages()
+{
+    QHash<QString, QList<InkStroke>> drawings;
+    for (int index = 0; index < m_state.SlideCount; ++index) {
+        const QString name = m_state.SlideNames.value(index);
+        if (m_pages.isPage(name))
+            drawings.insert(name, m_ink.strokes(index));
+    }
+    if (m_pages.isEmpty()
+        || !m_dialogs.question(nullptr,
+                               tr("Keep the %n blank page(s) of this lecture in the show, as picture slides "
+                                  "with their drawings?",
+                                  nullptr, m_pages.count()),
+                               QStringLiteral("Blank Pages"), DialogService::Icon::Question, true))
+        return;
+    const BlankPages::Kept kept = m_pages.keep(m_state.ShowDir, m_state.ShowFile, m_state.SlideNames, drawings);
+    if (!kept.saved)
+        m_dialogs.message(nullptr, QStringLiteral("The blank pages could not be kept in the show.\n%1").arg(kept.error),
+                          QStringLiteral("Blank Pages"), DialogService::Icon::Warning);
 }
 
 void Presentation::leave()
@@ -290,6 +360,11 @@ void Presentation::clearInk()
     m_ink.clear(m_state.CurrentSlide);
 }
 
+void Presentation::undoInk()
+{
+    m_ink.undo(m_state.CurrentSlide);
+}
+
 void Presentation::toggleOverview()
 {
     if (m_overview)
@@ -300,7 +375,7 @@ void Presentation::toggleOverview()
         const SlideKind kind = SlideKindOf(name);
         SlideOverview::Slide slide{name, QString(), DecodeKind::AsNamed};
         if (kind == SlideKind::Picture || kind == SlideKind::TargaPicture) {
-            slide.path = CaseBlindLookup::path(m_state.ShowDir, name);
+            slide.path = slidePath(index);
             slide.kind = kind == SlideKind::TargaPicture ? DecodeKind::Targa : DecodeKind::AsNamed;
         }
         slides.append(slide);

@@ -3,10 +3,14 @@
 #include "pictures/decodeservice.h"
 #include "pictures/slidecache.h"
 #include "platform/screenawake.h"
+#include "presentation/blankpages.h"
+#include "presentation/inkkeeper.h"
+#include "presentation/jumphistory.h"
 #include "presentation/presentationoptions.h"
 #include "presentation/staffphotocycle.h"
 #include "slidetools/slideink.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -68,6 +72,19 @@ public:
     // is on screen.
     void goTo(int slideNumber);
     int slideCount() const;
+    // Back to the slide the last jump left (a typed number, the overview,
+    // the slide selector, Home or End); again for the jump before it.
+    // Nothing when no jump is left to go back from.
+    void goBack();
+    const JumpHistory &jumps() const { return m_jumps; }
+    // Puts a blank page after the slide on screen and moves on to it with
+    // the pen in hand, to work an example on. When the presentation stops,
+    // the lecturer is asked whether to keep the pages in the show.
+    void addBlankPage();
+    const BlankPages &blankPages() const { return m_pages; }
+    // The file the slide at index (from 0) is shown from: a file of the
+    // show, or the picture of a blank page.
+    QString slidePath(int index) const;
     // Prints the slide on screen with the lecturer's drawing.
     void print();
     // Stops the presentation and asks for the credits. A jump asked for
@@ -125,6 +142,10 @@ public:
     SlideInk &ink() { return m_ink; }
     // Clears the drawing of the slide on screen.
     void clearInk();
+    // Takes back the last stroke drawn on the slide on screen.
+    void undoInk();
+    // Keeps the slides' drawings beside them between lectures.
+    InkKeeper &inkKeeper() { return m_inkKeeper; }
     // Whether the screen saver is held off.
     bool keepsScreenAwake() const { return m_awake.isHeld(); }
 
@@ -174,6 +195,7 @@ private:
     void prefetchNeighbours();
     void afterSlideCommand(std::optional<SlideMove> shown);
     void stop();
+    void offerToKeepPages();
     void closeOverview();
 
     SharedState &m_state;
@@ -189,6 +211,14 @@ private:
     std::unique_ptr<SlideSequence> m_sequence;
     StaffPhotoCycle m_staffPhotos;
     SlideInk m_ink;
+    InkKeeper m_inkKeeper;
+    JumpHistory m_jumps;
+    BlankPages m_pages;
+    DialogService &m_dialogs;
+    // Set while a slide change goes back along the jumps, which is then
+    // not a jump to remember.
+    bool m_goingBack = false;
+    QElapsedTimer m_lectureClock;
     std::unique_ptr<SlideKeys> m_keys;
     std::unique_ptr<ScreenCover> m_cover;
     QPointer<SlideOverview> m_overview;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/inkkeeper.h"
+
 #include <QPointer>
 #include <QScreen>
 #include <QString>
@@ -10,8 +12,9 @@ class ScreenSaver;
 
 // What a presentation is given from outside: where the staff photographs
 // are, the paint program the slide is handed to, a fixed seed for the
-// random draws (transitions, staff photos) where they must repeat, and the
-// screens it is shown on.
+// random draws (transitions, staff photos) where they must repeat, the
+// screens it is shown on and what becomes of the drawings kept from the
+// last lecture.
 struct PresentationOptions
 {
     // The "Staff1" folder beside the program and the paint program found on
@@ -31,4 +34,6 @@ struct PresentationOptions
     QPointer<QScreen> presenterScreen;
     // Held off while the presentation runs; none: left alone.
     ScreenSaver *screenSaver = nullptr;
+    // Whether the lecture shows the drawings kept from the last one.
+    InkKeeper::Start inkStart = InkKeeper::Start::Keep;
 };

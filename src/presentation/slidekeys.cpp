@@ -63,6 +63,16 @@ void SlideKeys::run(SlideCommand command, const QString &typed)
         return presentation.ink().toggle(SlideInk::Tool::Pen);
     case SlideCommand::ClearPen:
         return presentation.clearInk();
+    case SlideCommand::PenColour:
+        return presentation.ink().nextColour();
+    case SlideCommand::PenWidth:
+        return presentation.ink().toggleWidth();
+    case SlideCommand::UndoPen:
+        return presentation.undoInk();
+    case SlideCommand::JumpBack:
+        return presentation.goBack();
+    case SlideCommand::BlankPage:
+        return presentation.addBlankPage();
     case SlideCommand::None:
     case SlideCommand::Digit:
         return;

@@ -37,6 +37,7 @@ void SlideSequence::start(quint32 seed)
     // show only: neither a previous show's slide nor the editor's last
     // preview carries over to a show that begins with a text slide or a movie.
     m_state.CurrentSlidePath.clear();
+    m_pagePaths.clear();
     QRandomGenerator random(seed);
     m_display.showBackdropBehind();
     m_effects.build(random);
@@ -129,11 +130,29 @@ void SlideSequence::showCurrentSlide()
     const int speed = EffectList::speedFor(effect);
     if (m_state.PreviewMode == 1)
         effect = 0;
-    const QString path = CaseBlindLookup::path(m_state.ShowDir, name);
+    const QString path = slidePath(m_state.CurrentSlide);
     if (kind == SlideKind::Movie) {
         m_display.showMovie(path, effect, speed);
         return;
     }
     m_display.showPicture(path, effect, speed, kind == SlideKind::TargaPicture);
     m_state.CurrentSlidePath = path;
+}
+
+bool SlideSequence::addPage(int index, const QString &name, const QString &path)
+{
+    if (m_state.SlideCount >= MostSlides || index <= m_state.CurrentSlide || index > m_state.SlideCount)
+        return false;
+    m_pagePaths.insert(name, path);
+    m_state.SlideNames.insert(index, name);
+    ++m_state.SlideCount;
+    ++m_state.SlidesLeft;
+    return true;
+}
+
+QString SlideSequence::slidePath(int index) const
+{
+    const QString name = m_state.SlideNames.value(index);
+    const auto page = m_pagePaths.constFind(name);
+    return page != m_pagePaths.cend() ? *page : CaseBlindLookup::path(m_state.ShowDir, name);
 }

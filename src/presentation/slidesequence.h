@@ -2,6 +2,7 @@
 
 #include "presentation/effectlist.h"
 
+#include <QHash>
 #include <QString>
 
 class DialogService;
@@ -34,6 +35,14 @@ public:
 
     const EffectList &effects() const { return m_effects; }
 
+    // A page that is not a file of the show comes into the lecture's list
+    // at index (from 0, after the slide on screen), named name, its picture
+    // at path; it counts as a slide still to come. False when the list is
+    // full or index is not after the slide on screen.
+    bool addPage(int index, const QString &name, const QString &path);
+    // The file the slide at index is shown from.
+    QString slidePath(int index) const;
+
 private:
     void readShowFile();
     void showCurrentSlide();
@@ -44,4 +53,6 @@ private:
     DialogService &m_dialogs;
     QWidget *m_dialogParent = nullptr;
     EffectList m_effects;
+    // The pictures of the pages added during the lecture, by name.
+    QHash<QString, QString> m_pagePaths;
 };

@@ -59,6 +59,7 @@ void PresentationStarter::start(bool focusToolbar)
     m_recorder.reset();
     m_presentation.reset();
     m_presentation = std::make_unique<Presentation>(m_state, m_dialogs, m_backdrop.get(), m_options);
+    m_options.inkStart = InkKeeper::Start::Keep;
     // Previews keep no record; their pace is kept all the same.
     m_recorder = std::make_unique<LectureRecorder>(*m_presentation, m_state, m_dialogs,
                                                    m_state.PreviewMode == 1 ? QString() : m_recordsFolder);

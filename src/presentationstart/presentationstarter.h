@@ -45,6 +45,9 @@ public:
     // primary screen, no presenter view). A presentation running moves
     // there at once.
     void setDisplay(bool fillScreen, QScreen *slides, QScreen *presenter);
+    // What the next lecture started does with the drawings kept from the
+    // last one; the lectures after it keep them again.
+    void setInkStart(InkKeeper::Start start) { m_options.inkStart = start; }
     // The screen saver held off while a presentation runs; none: left alone.
     void setScreenSaver(ScreenSaver *screenSaver) { m_options.screenSaver = screenSaver; }
 

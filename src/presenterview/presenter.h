@@ -56,7 +56,10 @@ private:
     };
 
     QLabel *addLabel(const char *name, int pointSize);
+    QPushButton *addButton(const char *name, const QString &caption, const QString &toolTip);
     void buildParts();
+    QLayout *buildBoard();
+    void refreshBoard();
     void refreshSlides();
     void refreshNotes(int nextIndex);
     void refreshTiming();
@@ -85,6 +88,8 @@ private:
     QLabel *m_pace = nullptr;
     QPointer<LectureRecorder> m_recorder;
     std::array<QPushButton *, 4> m_attachments{};
+    QPushButton *m_thickPen = nullptr;
+    QPushButton *m_jumpBack = nullptr;
     // Text slides are rendered on a label of the slide's size that is never
     // shown.
     std::unique_ptr<QWidget> m_textSlideHost;

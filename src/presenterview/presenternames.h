@@ -15,5 +15,12 @@ inline constexpr char TimeOfDay[] = "timeOfDay";
 inline constexpr char Pace[] = "pace";
 // Sound attachments 1 to 4: "audio1" to "audio4".
 inline constexpr char AudioButtonPrefix[] = "audio";
+// The board: the pens "pen1" (red) to "pen5" (the highlighter), the width,
+// taking back a stroke, a blank page and going back after a jump.
+inline constexpr char PenButtonPrefix[] = "pen";
+inline constexpr char ThickPen[] = "thickPen";
+inline constexpr char UndoStroke[] = "undoStroke";
+inline constexpr char BlankPage[] = "blankPage";
+inline constexpr char JumpBack[] = "jumpBack";
 
 } // namespace PresenterNames

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/inkkeeper.h"
+
 #include <QMainWindow>
 
 class DialogService;
@@ -67,6 +69,9 @@ signals:
     void presenterViewChosen(bool shown);
     // Show -> "Lecture Record…": the chart of the open show's lectures.
     void lectureRecordRequested();
+    // Just before presentationRequested: what the lecture does with the
+    // drawings kept from the last one.
+    void lectureInkChosen(InkKeeper::Start start);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -90,6 +95,8 @@ private:
     void endProgram(Origin origin);
     void createShow();
     void cancelNewShow();
+    void buildDrawingsMenu();
+    void clearDrawings();
 
     SharedState &m_state;
     DialogService &m_dialogs;
@@ -102,6 +109,7 @@ private:
     QAction *m_slideShowKey = nullptr;
     QMenu *m_slidesOn = nullptr;
     QAction *m_presenterView = nullptr;
+    QAction *m_keepDrawings = nullptr;
     QList<QWidget *> m_newShowControls;
     QLineEdit *m_newFolderName = nullptr;
     FolderList *m_folderList = nullptr;

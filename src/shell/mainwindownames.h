@@ -54,6 +54,12 @@ inline constexpr char Preview[] = "mnuPreview";
 inline constexpr char ShowSlideSort[] = "mnuSlSort";
 inline constexpr char FillScreen[] = "mnuFill";
 inline constexpr char LectureRecord[] = "mnuRecord";
+// The drawings kept beside the slides: the next lecture keeps them or starts
+// clean; or they are cleared for good.
+inline constexpr char DrawingsMenu[] = "mnuDrawings";
+inline constexpr char KeepDrawings[] = "mnuKeepInk";
+inline constexpr char StartClean[] = "mnuCleanInk";
+inline constexpr char ClearDrawings[] = "mnuClearInk";
 // Offered only while two or more screens are connected.
 inline constexpr char SlidesOnMenu[] = "mnuSlidesOn";
 inline constexpr char PresenterView[] = "mnuPresenterView";

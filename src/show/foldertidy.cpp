@@ -1,5 +1,6 @@
 #include "show/foldertidy.h"
 
+#include "show/inkfile.h"
 #include "show/showlist.h"
 #include "show/speakernotes.h"
 
@@ -64,10 +65,12 @@ bool FolderTidy::isKept(const QString &fileName, const QStringList &listLines,
         || equalsCaseBlind(fileName, QStringLiteral("show.bak"))
         || equalsCaseBlind(fileName, showListFileName) || isAttachmentName(fileName))
         return true;
-    // A slide's speaker notes stay while the slide does.
+    // A slide's speaker notes and drawing stay while the slide does.
     const QString notedSlide = SpeakerNotes::slideOf(fileName);
+    const QString drawnSlide = InkFile::slideOf(fileName);
     for (const QString &line : listLines) {
-        if (equalsCaseBlind(fileName, line) || (!notedSlide.isEmpty() && equalsCaseBlind(notedSlide, line)))
+        if (equalsCaseBlind(fileName, line) || (!notedSlide.isEmpty() && equalsCaseBlind(notedSlide, line))
+            || (!drawnSlide.isEmpty() && equalsCaseBlind(drawnSlide, line)))
             return true;
     }
     return false;

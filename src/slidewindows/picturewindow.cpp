@@ -5,6 +5,7 @@
 #include "platform/screenplacement.h"
 #include "platform/twips.h"
 #include "slidetools/inklayer.h"
+#include "slidetools/inkpainter.h"
 #include "slidewindows/picturewindownames.h"
 #include "slidewindows/slidearea.h"
 #include "slidewindows/slidekeymap.h"
@@ -97,11 +98,9 @@ void PictureWindow::refreshInk()
 QRectF PictureWindow::pictureArea() const
 {
     const QRectF whole(QPointF(), m_view->size());
-    const QSize natural(m_view->pictureWidth(), m_view->pictureHeight());
-    if (m_textSlideLabel->isVisible() || natural.isEmpty())
+    if (m_textSlideLabel->isVisible())
         return whole;
-    const QSizeF fitted = QSizeF(natural).scaled(whole.size(), Qt::KeepAspectRatio);
-    return {whole.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted};
+    return InkPainter::pictureArea(whole, QSize(m_view->pictureWidth(), m_view->pictureHeight()));
 }
 
 void PictureWindow::closeEvent(QCloseEvent *event)

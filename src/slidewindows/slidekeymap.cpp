@@ -1,5 +1,6 @@
 #include "slidewindows/slidekeymap.h"
 
+#include <QChar>
 #include <Qt>
 
 SlideCommand SlideKeyMap::command(int key, const QString &text)
@@ -40,6 +41,17 @@ SlideCommand SlideKeyMap::command(int key, const QString &text)
         return SlideCommand::Pen;
     case Qt::Key_E:
         return SlideCommand::ClearPen;
+    case Qt::Key_C:
+        return SlideCommand::PenColour;
+    case Qt::Key_T:
+        return SlideCommand::PenWidth;
+    case Qt::Key_J:
+        return SlideCommand::JumpBack;
+    case Qt::Key_N:
+        return SlideCommand::BlankPage;
+    case Qt::Key_Z:
+        // Ctrl+Z types the control character SUB.
+        return text == QChar(0x1a) ? SlideCommand::UndoPen : SlideCommand::None;
     case Qt::Key_P:
         return text == QLatin1String("p") ? SlideCommand::Print : SlideCommand::None;
     default:

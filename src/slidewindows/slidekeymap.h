@@ -26,6 +26,15 @@ enum class SlideCommand {
     Pointer,
     Pen,
     ClearPen,
+    // Takes up the pen in its next colour, or at its other width.
+    PenColour,
+    PenWidth,
+    // Takes back the last stroke (Ctrl+Z).
+    UndoPen,
+    // Back to where the last jump came from.
+    JumpBack,
+    // A blank page after the slide on screen.
+    BlankPage,
 };
 
 class SlideKeyMap

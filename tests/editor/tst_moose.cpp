@@ -12,6 +12,7 @@
 #include "slidewindows/backdrop.h"
 #include "widgets/companionwindow.h"
 #include "pictures/decodeservice.h"
+#include "show/inkfile.h"
 #include "show/showlist.h"
 #include "state/filesystemfunctions.h"
 #include "state/sharedstate.h"
@@ -87,6 +88,7 @@ private slots:
     void onlyTheWindowItselfEnlarges();
     void commaCoversTheScreenAndFullStopUncovers();
     void closedByTheWindowManagerLeavesAsExitDoes();
+    void keptDrawingShowsOnTheThumbnailAndThePreview();
 
 private:
     void openShow(const QStringList &names);
@@ -969,6 +971,30 @@ void TestMoose::closedByTheWindowManagerLeavesAsExitDoes()
     QCOMPARE(ReadShowList(m_state.ShowFile), TestFiles::slideNames(2) << "pick.png");
     QCOMPARE(mainWindow.count(), 1);
     QVERIFY(!m_editor->isVisible());
+}
+
+// A broad black band across the middle of the first slide, kept beside it.
+void TestMoose::keptDrawingShowsOnTheThumbnailAndThePreview()
+{
+    QVERIFY(InkFile::write(m_show->filePath("s1.png.ink"),
+                           {InkStroke{Qt::black, 0.2, 1000, QPolygonF{{0.0, 0.5}, {1.0, 0.5}}}}));
+    openShow(TestFiles::slideNames(2));
+    const auto blackAtCentre = [](ImageView *view) {
+        return view->grab().toImage().pixelColor(view->rect().center()) == QColor(Qt::black);
+    };
+    ImageView *drawn = control<ImageView>(MooseNames::StripViews[0]);
+    ImageView *plain = control<ImageView>(MooseNames::StripViews[1]);
+    QTRY_VERIFY(drawn->isVisible() && plain->isVisible());
+    QTRY_VERIFY(blackAtCentre(drawn));
+    QVERIFY(!blackAtCentre(plain));
+
+    QTest::mouseClick(drawn, Qt::LeftButton);
+    ImageView *preview = control<ImageView>(MooseNames::Preview);
+    QCOMPARE(preview->fileName(), m_state.ShowDir + "s1.png");
+    QTRY_VERIFY(blackAtCentre(preview));
+    QTest::mouseClick(plain, Qt::LeftButton);
+    QCOMPARE(preview->fileName(), m_state.ShowDir + "s2.png");
+    QTRY_VERIFY(!blackAtCentre(preview));
 }
 
 QTEST_MAIN(TestMoose)

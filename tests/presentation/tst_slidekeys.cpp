@@ -45,6 +45,8 @@ private slots:
     void coverTurnsBlackOrWhiteAndBackWhileTimingRuns();
     void overviewChoosesJumpsAndReturns();
     void overviewAsksOnlyForTheThumbnailsInSight();
+    void jumpBackRetracesTheJumps_data();
+    void jumpBackRetracesTheJumps();
 };
 
 void TestSlideKeys::keyMap_data()
@@ -82,6 +84,12 @@ void TestSlideKeys::keyMap_data()
         {"L", Qt::Key_L, "L", SlideCommand::Pointer},
         {"d", Qt::Key_D, "d", SlideCommand::Pen},
         {"E", Qt::Key_E, "E", SlideCommand::ClearPen},
+        {"c", Qt::Key_C, "c", SlideCommand::PenColour},
+        {"t", Qt::Key_T, "t", SlideCommand::PenWidth},
+        {"Ctrl+Z", Qt::Key_Z, "\x1a", SlideCommand::UndoPen},
+        {"z alone takes nothing back", Qt::Key_Z, "z", SlideCommand::None},
+        {"j", Qt::Key_J, "j", SlideCommand::JumpBack},
+        {"n", Qt::Key_N, "n", SlideCommand::BlankPage},
         {"lower-case p prints", Qt::Key_P, "p", SlideCommand::Print},
         {"upper-case P does nothing", Qt::Key_P, "P", SlideCommand::None},
         {"other letters do nothing", Qt::Key_A, "a", SlideCommand::None},
@@ -421,6 +429,64 @@ void TestSlideKeys::overviewAsksOnlyForTheThumbnailsInSight()
     QCOMPARE(overview->selected(), 999);
     QVERIFY(overview->rect().contains(overview->cellRect(999)));
     QVERIFY(decoder.state({show.state.ShowDir + names.last(), bounds}) != DecodeService::State::Absent);
+}
+
+namespace {
+
+// Steps of a lecture that are not keys: the slide selector's jump to slide 6
+// taken by the next Space, and the overview's jump to slide 3.
+constexpr int SelectorTo6 = -1;
+constexpr int OverviewTo3 = -2;
+
+} // namespace
+
+void TestSlideKeys::jumpBackRetracesTheJumps_data()
+{
+    QTest::addColumn<QList<int>>("steps");
+    QTest::addColumn<QList<int>>("slidesAfterEachJ");
+    using K = QList<int>;
+    QTest::newRow("typed number") << K{Qt::Key_5, Qt::Key_Return, Qt::Key_J} << K{1};
+    QTest::newRow("two jumps, back twice, then nothing left")
+        << K{Qt::Key_5, Qt::Key_Return, Qt::Key_3, Qt::Key_Return, Qt::Key_J, Qt::Key_J, Qt::Key_J} << K{4, 1, 1};
+    QTest::newRow("stepping on after the jump") << K{Qt::Key_5, Qt::Key_Return, Qt::Key_Space, Qt::Key_J} << K{1};
+    QTest::newRow("Home and End") << K{Qt::Key_End, Qt::Key_Home, Qt::Key_J, Qt::Key_J} << K{5, 1};
+    QTest::newRow("slide selector") << K{SelectorTo6, Qt::Key_J} << K{1};
+    QTest::newRow("overview") << K{OverviewTo3, Qt::Key_J} << K{1};
+    QTest::newRow("next and back are no jumps") << K{Qt::Key_Space, Qt::Key_Backspace, Qt::Key_J} << K{1};
+    QTest::newRow("back to where the jump began is passed over")
+        << K{Qt::Key_5, Qt::Key_Return, Qt::Key_2, Qt::Key_Return, Qt::Key_J} << K{4};
+}
+
+// Six slides, the second on screen. Going back is not itself a jump to go
+// back from: J again goes further back, not to and fro.
+void TestSlideKeys::jumpBackRetracesTheJumps()
+{
+    QFETCH(QList<int>, steps);
+    QFETCH(QList<int>, slidesAfterEachJ);
+    PresentationFixture show;
+    QStringList slides;
+    for (const QColor colour : {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta})
+        slides << show.addPicture(colour.name().mid(1) + ".png", colour);
+    show.start(slides);
+    show.presentation->next();
+    PictureWindow &window = show.presentation->pictureWindow();
+    QList<int> seen;
+    for (int step : std::as_const(steps)) {
+        if (step == SelectorTo6) {
+            show.presentation->jump(6);
+            QTest::keyClick(&window, Qt::Key_Space);
+        } else if (step == OverviewTo3) {
+            show.presentation->toggleOverview();
+            QVERIFY(show.presentation->overview());
+            emit show.presentation->overview()->jumpRequested(3);
+        } else {
+            QTest::keyClick(&window, Qt::Key(step));
+        }
+        if (step == Qt::Key_J)
+            seen << show.state.CurrentSlide;
+    }
+    QCOMPARE(seen, slidesAfterEachJ);
+    QVERIFY(show.dialogs.shown.isEmpty());
 }
 
 QTEST_MAIN(TestSlideKeys)

@@ -1,4 +1,5 @@
 #include "shell/mainwindow.h"
+#include "show/inkfile.h"
 #include "shell/mainwindownames.h"
 #include "state/sharedstate.h"
 #include "support/fixedtimeofday.h"
@@ -53,6 +54,9 @@ private slots:
     void f5StartsTheSlideShowOfTheOpenShow();
     void endsTheProgram_data();
     void endsTheProgram();
+    void startingCleanHoldsForOneLecture();
+    void clearingTheDrawingsAsksFirst_data();
+    void clearingTheDrawingsAsksFirst();
 
 private:
     bool shows(const char *name) const { return !m_window->findChild<QWidget *>(name)->isHidden(); }
@@ -321,6 +325,51 @@ void TestMainWindow::endsTheProgram()
     QCOMPARE(quit.count(), 1);
     QCOMPARE(hideCompanion.count(), fromButton ? 1 : 0);
     QCOMPARE(unloadCompanion.count(), fromButton ? 0 : 1);
+}
+
+void TestMainWindow::startingCleanHoldsForOneLecture()
+{
+    m_window->openShowFile(makeShow("lung", "heart.jpg\r\n"));
+    QSignalSpy chosen(m_window.get(), &MainWindow::lectureInkChosen);
+    QSignalSpy presentation(m_window.get(), &MainWindow::presentationRequested);
+    trigger(Names::StartClean);
+    trigger(Names::SlideShow);
+    QVERIFY(m_window->findChild<QAction *>(Names::KeepDrawings)->isChecked());
+    trigger(Names::Preview);
+
+    QCOMPARE(presentation.count(), 2);
+    QCOMPARE(chosen.count(), 2);
+    QCOMPARE(chosen.at(0).first().value<InkKeeper::Start>(), InkKeeper::Start::Clean);
+    QCOMPARE(chosen.at(1).first().value<InkKeeper::Start>(), InkKeeper::Start::Keep);
+}
+
+void TestMainWindow::clearingTheDrawingsAsksFirst_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+}
+
+// The drawings of the listed slides go, found case-blind; a drawing of a
+// file the list does not name is not the show's to clear.
+void TestMainWindow::clearingTheDrawingsAsksFirst()
+{
+    QFETCH(bool, yes);
+    const QString list = makeShow("lung", "heart.jpg\r\nlung.jpg\r\n");
+    const QString folder = QFileInfo(list).path() + "/";
+    for (const char *name : {"heart.jpg.ink", "LUNG.JPG.ink", "old.jpg.ink"})
+        QVERIFY(TestFiles::write(folder + name, "voskhorn-ink 1\nend 0\n"));
+    m_window->openShowFile(list);
+    m_dialogs.questionAnswers.enqueue(yes);
+
+    trigger(Names::ClearDrawings);
+
+    QCOMPARE(m_dialogs.shown.size(), 1);
+    QCOMPARE(m_dialogs.shown.first().kind, ScriptedDialogService::Shown::Kind::Question);
+    QVERIFY(!m_dialogs.shown.first().yesIsDefault);
+    QCOMPARE(QFile::exists(folder + "heart.jpg.ink"), !yes);
+    QCOMPARE(QFile::exists(folder + "LUNG.JPG.ink"), !yes);
+    QVERIFY(QFile::exists(folder + "old.jpg.ink"));
 }
 
 QTEST_MAIN(TestMainWindow)

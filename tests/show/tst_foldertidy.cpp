@@ -67,6 +67,9 @@ void TestFolderTidy::keepRule_data()
     QTest::newRow("notes of listed slide other case") << "Heart.JPG.Notes" << true;
     QTest::newRow("notes of unlisted slide") << "old.jpg.notes" << false;
     QTest::newRow("notes of nothing") << ".notes" << false;
+    QTest::newRow("drawing of listed slide") << "Heart.JPG.ink" << true;
+    QTest::newRow("drawing of unlisted slide") << "old.jpg.ink" << false;
+    QTest::newRow("drawing of nothing") << ".ink" << false;
 }
 
 void TestFolderTidy::keepRule()
