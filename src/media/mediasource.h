@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct AVCodecContext;
 struct AVFormatContext;
@@ -66,8 +67,9 @@ public:
     void setBehind(bool behind);
     // Decoding lags so far behind that skipping those is not enough: the
     // pictures the decoder holds are dropped and none is decoded until the
-    // next key frame, which any picture after it can be made from again (to
-    // the end of the file if none comes).
+    // next key frame, which any picture after it can be made from again.
+    // Only where the file's index knows of a key frame after the last picture
+    // read: without one the skip would run to the end of the file.
     void skipToKeyFrame();
     // Where the last picture left undecoded that way ends, in microseconds
     // from the start of the file; 0 while none was.
@@ -84,6 +86,9 @@ private:
         qint64 shift = 0;
         qint64 nextRead = 0;
         bool readAny = false;
+        // In the stream's time base as the file has it, as its index is: where
+        // the last packet read from it is.
+        std::optional<qint64> readAt;
     };
 
     enum class Decoding { Software, Hardware };
@@ -96,6 +101,7 @@ private:
     void readPacket();
     void send(Stream &stream);
     bool skipsPacket(const Stream &stream);
+    bool knowsKeyFrameAhead() const;
     void keepForSoftware();
     void fallBackToSoftware();
     void resend();

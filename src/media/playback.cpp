@@ -159,7 +159,8 @@ void Playback::take(MediaSource::Kind kind)
 // Decoding that falls behind the clock drops pictures rather than slow the
 // clip down: a picture over before it was decoded is not scaled, and the
 // source skips what it can until decoding has caught up, a second behind
-// everything up to the next key frame. The sound flows on meanwhile.
+// everything up to the next key frame the file's index knows of. The sound
+// flows on meanwhile.
 bool Playback::keepsUp(qint64 pictureEnd)
 {
     const qint64 now = clockTime();

@@ -29,8 +29,8 @@ struct AVFrame;
 // output stops playing what it took, the clip goes on silent. Sound is looked
 // for only a few dozen pictures ahead, so a clip never decodes further
 // ahead than that. A picture whose successor is already due is dropped;
-// decoding that lags far behind skips to the next key frame, and the clip
-// still lasts its length.
+// decoding that lags far behind skips to the next key frame the file's index
+// knows of, and the clip still lasts its length.
 // The loop looks at the stop flag between frames and wakes from every wait
 // when it is raised.
 class Playback

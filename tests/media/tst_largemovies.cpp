@@ -147,7 +147,7 @@ private slots:
     void sourceSkipsUnreferencedPicturesOnlyWhileBehind();
     void clipBehindItsClockCatchesUpAndShowsEveryPictureAgain();
     void sourceFarBehindSkipsToTheNextKeyFrame();
-    void clipFarBehindWithNoKeyFrameAheadStillLastsItsLength();
+    void clipFarBehindWithOneKeyFrameGoesOnShowingNewPictures();
 
 private:
     std::vector<MediaClip::Shown> m_software;
@@ -248,8 +248,9 @@ void TestLargeMovies::clipBehindItsClockCatchesUpAndShowsEveryPictureAgain()
 
 // Far behind after the third picture: the pictures the decoder holds are
 // dropped and nothing is decoded up to the next key frame, from which every
-// picture is again; without a key frame ahead the rest of the file is passed
-// over, and the source tells where what it passed over ends.
+// picture is again, and the source tells where what it passed over ends. In
+// the movie whose one key frame is its first nothing is skipped: passing over
+// the rest of the file would leave its picture standing still.
 void TestLargeMovies::sourceFarBehindSkipsToTheNextKeyFrame()
 {
     const auto skipAfterThird = [](MediaSource &source, qint64 start) {
@@ -272,21 +273,32 @@ void TestLargeMovies::sourceFarBehindSkipsToTheNextKeyFrame()
     QVERIFY2(keyed.skippedUntil <= key * frameTime, qPrintable(QString::number(keyed.skippedUntil)));
 
     const Decoded single = decode(movie, skipAfterThird);
-    QCOMPARE(single.starts, (QList<qint64>{0, 1, 2}));
-    QCOMPARE(single.skippedUntil, pictureCount * frameTime);
+    QCOMPARE(int(single.starts.size()), pictureCount);
+    QCOMPARE(single.skippedUntil, 0);
 }
 
 // The machine stalls for a second and a half at the third picture of the
-// movie whose one key frame is its first: what is left is passed over, the
-// third picture stays, and the clip ends at its end, not before.
-void TestLargeMovies::clipFarBehindWithNoKeyFrameAheadStillLastsItsLength()
+// movie whose one key frame is its first: the pictures over by then are
+// dropped (one decoded before the stall may still show late), and once
+// decoding has caught up new pictures show at their time again up to the
+// last; the clip ends at its end.
+void TestLargeMovies::clipFarBehindWithOneKeyFrameGoesOnShowingNewPictures()
 {
+    constexpr qint64 stall = 1500000;
     const Played played = play({}, [](SimulatedClock &clock, qint64 start) {
         if (start == 2 * frameTime)
-            clock.advance(1500000);
+            clock.advance(stall);
     });
     QVERIFY(played.finished);
-    QVERIFY2(played.pictures.size() <= 4, qPrintable(QString::number(played.pictures.size())));
+    const QList<qint64> starts = startsOf(played.pictures);
+    QString listed;
+    for (qint64 start : starts)
+        listed += QString::number(start) + QLatin1Char(' ');
+    QVERIFY2(endsWith(starts, {18, 19}), qPrintable(listed));
+    for (const MediaClip::Shown &picture : played.pictures)
+        if (picture.start >= 2 * frameTime + stall)
+            QVERIFY2(picture.clock >= picture.start && picture.clock < picture.start + frameTime,
+                     qPrintable(QString("%1 at %2").arg(picture.start).arg(picture.clock)));
     QVERIFY2(played.playedFor >= 2000000 && played.playedFor <= 2020000, qPrintable(QString::number(played.playedFor)));
 }
 
