@@ -27,6 +27,12 @@ seed homefile no-end 'C:\\SHOWS\\'
 seed listqueue pictures 'a.jpg\r\nb.png\r\nsub/c.gif\r\n'
 seed listqueue songs 'song1.wav\r\n\r\nsong2.mp3'
 
+seed httprequest page 'GET / HTTP/1.1\r\nHost: 192.168.1.20:40123\r\nCookie: session=00112233445566778899aabbccddeeff\r\n\r\n'
+seed httprequest pairing 'GET /pair?code=00112233445566778899aabbccddeeff HTTP/1.1\r\nHost: 10.0.0.2:4000\r\n\r\n'
+seed httprequest socket 'GET /socket HTTP/1.1\r\nHost: 127.0.0.1:5000\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n'
+seed httprequest body 'GET /state HTTP/1.1\r\nHost: a\r\nContent-Length: 4\r\n\r\nabcd'
+seed httprequest half 'GET /picture/3 HTTP/1.1\r\nHost: a'
+
 mkdir -p "$here/picture/corpus"
 for kind in bmp png jpg gif tif pcx tga; do
     convert -size 3x2 gradient:red-blue -strip "$here/picture/corpus/tiny.$kind"

@@ -16,6 +16,8 @@ packages=(
     libglib2.0-dev
     # playing sound and movies: FFmpeg's libraries decode (and deinterlace), Qt's audio sink plays
     libavformat-dev libavcodec-dev libavfilter-dev libavutil-dev libswscale-dev libswresample-dev pulseaudio
+    # the phone remote: its server (loaded when turned on) and the pairing QR code
+    qt6-websockets-dev libqrencode-dev
     # fonts the windows draw with
     fonts-dejavu-core fonts-dejavu-extra
     # a face with the widths of Arial, which the breath sounds board is laid out for
@@ -28,6 +30,8 @@ packages=(
     qt6-base-private-dev
     # tests: a private session bus for the screen saver's interface
     dbus-daemon
+    # tests: the phone remote's page in a real browser, driven over its DevTools protocol
+    chromium
     # tests: a password-protected PDF
     qpdf
     # the desktop files: icons rendered from SVG, validators, the type database

@@ -9,7 +9,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 build="$top/build-fuzz"
-harnesses=(showlist textslidefile homefile listqueue picture)
+harnesses=(showlist textslidefile homefile listqueue picture httprequest)
 
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DVOSKHORN_FUZZ=ON \

@@ -13,6 +13,7 @@
 #include "shell/shellcontroller.h"
 #include "state/filesystemfunctions.h"
 #include "state/sharedstate.h"
+#include "widgets/deferrediconstyle.h"
 
 #include <QApplication>
 
@@ -49,6 +50,7 @@ int runTheProgram(int argc, char *argv[])
 
     MemoryPolicy::shareWorkerHeaps();
     QApplication app(argc, argv);
+    QApplication::setStyle(new DeferredIconStyle);
     nameTheApplication();
     const CommandLine commandLine(QApplication::arguments());
 

@@ -2,6 +2,7 @@
 
 #include "aids/breathsounds.h"
 #include "clock/clockwindow.h"
+#include "media/mediaengine.h"
 #include "platform/configfolder.h"
 #include "platform/desktopscreensaver.h"
 #include "platform/giodefaulthandler.h"
@@ -47,6 +48,7 @@ ProgramWindows::ProgramWindows(SharedState &state, DialogService &dialogs, Proce
     connect(mainWindow, &MainWindow::backdropRequested, this, &ProgramWindows::showBackdropBehind);
     connect(mainWindow, &MainWindow::lectureInkChosen, m_presentation.get(), &PresentationStarter::setInkStart);
     connect(mainWindow, &MainWindow::presentationRequested, this, &ProgramWindows::startPresentation);
+    connect(mainWindow, &MainWindow::phoneRemoteRequested, m_presentation.get(), &PresentationStarter::toggleRemote);
     connect(mainWindow, &MainWindow::fillScreenChosen, this, [this](bool fill) {
         m_preferences.setFillScreen(fill);
         applyDisplay();
@@ -56,6 +58,20 @@ ProgramWindows::ProgramWindows(SharedState &state, DialogService &dialogs, Proce
         m_preferences.setPresenterView(shown);
         applyDisplay();
     });
+    connect(mainWindow, &MainWindow::recordVoiceChosen, this, [this](bool record) {
+        m_preferences.setRecordVoice(record);
+        applyVoiceRecording();
+    });
+    connect(mainWindow, &MainWindow::voiceInputChosen, this, [this](const QByteArray &id) {
+        m_preferences.setVoiceInput(id);
+        applyVoiceRecording();
+    });
+    // The inputs are asked of the media engine, which is loaded then, not
+    // at the program's start.
+    connect(mainWindow, &MainWindow::voiceInputsWanted, this, [this, mainWindow] {
+        mainWindow->offerVoiceInputs(MediaEngine::instance().voiceInputs(), m_preferences.voiceInput());
+    });
+    applyVoiceRecording();
     connect(qApp, &QGuiApplication::screenAdded, this, &ProgramWindows::applyDisplay);
     connect(qApp, &QGuiApplication::screenRemoved, this, &ProgramWindows::applyDisplay);
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, &ProgramWindows::applyDisplay);
@@ -121,6 +137,12 @@ void ProgramWindows::applyDisplay()
     mainWindow->setFillScreen(m_preferences.fillScreen());
     mainWindow->setPresenterView(m_preferences.presenterView());
     mainWindow->offerSlideScreens(choice.hasPresenter() ? choice.labels() : QStringList(), choice.slides());
+}
+
+void ProgramWindows::applyVoiceRecording()
+{
+    m_presentation->setVoiceRecording(m_preferences.recordVoice(), m_preferences.voiceInput());
+    m_shell->mainWindow()->setRecordVoice(m_preferences.recordVoice());
 }
 
 void ProgramWindows::chooseSlideScreen(int screen)

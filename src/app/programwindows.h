@@ -49,6 +49,9 @@ private:
     // Puts the chosen screens and the fill preference in force for the
     // next presentation and offers the screens connected now.
     void applyDisplay();
+    // The lecturer's choice to record the voice, and from which input,
+    // into the presentations to come and the main window's check mark.
+    void applyVoiceRecording();
     void chooseSlideScreen(int screen);
     void startPresentation(bool focusToolbar);
     // Opens the chart of the open show's lectures, the newest chosen.

@@ -4,7 +4,10 @@
 #include "media/playback.h"
 #include "media/playbackrun.h"
 #include "media/qtaudiooutput.h"
+#include "media/threadedvoicerecording.h"
 #include "media/vaapidecoding.h"
+
+#include <QMediaDevices>
 
 namespace {
 
@@ -44,6 +47,26 @@ std::unique_ptr<AudioOutput> FfmpegEngine::systemOutput()
 std::unique_ptr<HardwareDecoding> FfmpegEngine::systemHardwareDecoding()
 {
     return std::make_unique<VaapiDecoding>();
+}
+
+QList<VoiceInput> FfmpegEngine::voiceInputs()
+{
+    const QAudioDevice standard = QMediaDevices::defaultAudioInput();
+    QList<VoiceInput> inputs;
+    for (const QAudioDevice &device : QMediaDevices::audioInputs()) {
+        const VoiceInput input{device.id(), device.description()};
+        if (device.id() == standard.id())
+            inputs.prepend(input);
+        else
+            inputs.append(input);
+    }
+    return inputs;
+}
+
+std::unique_ptr<VoiceRecording> FfmpegEngine::recordVoice(const QString &path, const QByteArray &inputId,
+                                                          VoiceRecordingListener &listener)
+{
+    return std::make_unique<ThreadedVoiceRecording>(path, inputId, listener);
 }
 
 // What the programs look up when they load the engine library.

@@ -14,4 +14,7 @@ public:
     void watchSystemOutput() override;
     std::unique_ptr<AudioOutput> systemOutput() override;
     std::unique_ptr<HardwareDecoding> systemHardwareDecoding() override;
+    QList<VoiceInput> voiceInputs() override;
+    std::unique_ptr<VoiceRecording> recordVoice(const QString &path, const QByteArray &inputId,
+                                                VoiceRecordingListener &listener) override;
 };

@@ -1,11 +1,7 @@
 #include "media/mediaengine.h"
 
 #include "media/missingmediaengine.h"
-
-#include <QCoreApplication>
-#include <QLibrary>
-
-#include <cstdio>
+#include "platform/modulelibrary.h"
 
 namespace {
 
@@ -13,24 +9,14 @@ namespace {
 using EngineEntry = MediaEngine *(*)();
 constexpr char EntryName[] = "voskhornMediaEngine";
 
-// Beside the programs as they are installed, and at the same place relative
-// to them in the build tree.
-QString libraryPath()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/" VOSKHORN_MEDIA_ENGINE_FROM_EXECUTABLE);
-}
-
 MediaEngine &load()
 {
-    QLibrary library(libraryPath());
-    if (library.load()) {
-        if (const auto entry = reinterpret_cast<EngineEntry>(library.resolve(EntryName)))
-            return *entry();
-    }
-    const QString problem =
-        QStringLiteral("the media engine could not be loaded (%1)").arg(library.errorString());
-    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(problem));
-    static MissingMediaEngine missing(problem);
+    QString problem;
+    if (const auto entry = reinterpret_cast<EngineEntry>(
+            ModuleLibrary::entry(QStringLiteral(VOSKHORN_MEDIA_ENGINE_FROM_EXECUTABLE), EntryName, problem)))
+        return *entry();
+    ModuleLibrary::reportMissing(QStringLiteral("the media engine"), problem);
+    static MissingMediaEngine missing(QStringLiteral("the media engine could not be loaded (%1)").arg(problem));
     return missing;
 }
 

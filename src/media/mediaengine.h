@@ -1,7 +1,10 @@
 #pragma once
 
 #include "media/mediasource.h"
+#include "media/voiceinput.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -11,6 +14,8 @@ class HardwareDecoding;
 class PlaybackListener;
 class PlaybackRun;
 class StopFlag;
+class VoiceRecording;
+class VoiceRecordingListener;
 struct MediaOutputs;
 
 // What reads, decodes and sounds the clips: FFmpeg's libraries and Qt's
@@ -34,6 +39,15 @@ public:
     virtual std::unique_ptr<AudioOutput> systemOutput() = 0;
     // On a decode thread: decoding on the machine's graphics device, or none.
     virtual std::unique_ptr<HardwareDecoding> systemHardwareDecoding() = 0;
+
+    // The sound inputs connected now, the system's default first.
+    virtual QList<VoiceInput> voiceInputs() = 0;
+    // On the user-interface thread: records the voice from the input (an
+    // empty id: the system's default) into an Opus file at path, on a
+    // thread of its own, until the recording is deleted. Whatever goes
+    // wrong reaches the listener.
+    virtual std::unique_ptr<VoiceRecording> recordVoice(const QString &path, const QByteArray &inputId,
+                                                        VoiceRecordingListener &listener) = 0;
 
     // The engine, loaded at the first call. Where its library cannot be
     // loaded, an engine whose every play fails with the reason.

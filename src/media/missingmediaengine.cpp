@@ -4,6 +4,8 @@
 #include "media/hardwaredecoding.h"
 #include "media/playbacklistener.h"
 #include "media/playbackrun.h"
+#include "media/voicerecording.h"
+#include "media/voicerecordinglistener.h"
 
 namespace {
 
@@ -43,5 +45,12 @@ std::unique_ptr<AudioOutput> MissingMediaEngine::systemOutput()
 
 std::unique_ptr<HardwareDecoding> MissingMediaEngine::systemHardwareDecoding()
 {
+    return nullptr;
+}
+
+std::unique_ptr<VoiceRecording> MissingMediaEngine::recordVoice(const QString &, const QByteArray &,
+                                                                VoiceRecordingListener &listener)
+{
+    listener.voiceFailed(m_problem);
     return nullptr;
 }

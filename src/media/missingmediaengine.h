@@ -17,6 +17,10 @@ public:
     // None: no play ever gets as far as its sound.
     std::unique_ptr<AudioOutput> systemOutput() override;
     std::unique_ptr<HardwareDecoding> systemHardwareDecoding() override;
+    QList<VoiceInput> voiceInputs() override { return {}; }
+    // None: the listener hears the reason at once.
+    std::unique_ptr<VoiceRecording> recordVoice(const QString &path, const QByteArray &inputId,
+                                                VoiceRecordingListener &listener) override;
 
 private:
     QString m_problem;

@@ -2,23 +2,23 @@
 
 #include "pdfimport/pdfimport.h"
 #include "pdfimport/pdfimportdialogs.h"
+#include "pdfimport/pdfpages.h"
 #include "platform/dialogservice.h"
 
 #include <QFileInfo>
-#include <QPdfDocument>
 
 namespace {
 
 const QString Title = QStringLiteral("Import PDF");
 
-QString whyUnreadable(QPdfDocument::Error error, const QString &name)
+QString whyUnreadable(PdfPages::Error error, const QString &name)
 {
     switch (error) {
-    case QPdfDocument::Error::FileNotFound:
+    case PdfPages::Error::FileNotFound:
         return QStringLiteral("The file %1 cannot be opened.").arg(name);
-    case QPdfDocument::Error::IncorrectPassword:
+    case PdfPages::Error::IncorrectPassword:
         return QStringLiteral("The password for %1 is not right.").arg(name);
-    case QPdfDocument::Error::UnsupportedSecurityScheme:
+    case PdfPages::Error::UnsupportedSecurityScheme:
         return QStringLiteral("%1 is locked in a way this program cannot open.").arg(name);
     default:
         return QStringLiteral("%1 is damaged or is not a PDF.").arg(name);
@@ -72,19 +72,22 @@ PdfImportCommand::Opened PdfImportCommand::open(const QString &pdfPath)
 {
     const QString name = PdfImport::nameInMessages(pdfPath);
     Opened opened;
-    auto document = std::make_unique<QPdfDocument>();
-    QPdfDocument::Error error = document->load(pdfPath);
-    if (error == QPdfDocument::Error::IncorrectPassword) {
+    std::unique_ptr<PdfPages> document = PdfPages::create();
+    if (!document) {
+        opened.problem = QStringLiteral("This program cannot read PDF files: its PDF reader is missing. "
+                                        "No show was made.");
+        return opened;
+    }
+    PdfPages::Error error = document->load(pdfPath, QString());
+    if (error == PdfPages::Error::IncorrectPassword) {
         const std::optional<QString> password = m_importDialogs.password(
             QStringLiteral("%1 is protected by a password. Password:").arg(name), Title);
         if (!password)
             return opened;
         opened.password = *password;
-        document = std::make_unique<QPdfDocument>();
-        document->setPassword(opened.password);
-        error = document->load(pdfPath);
+        error = document->load(pdfPath, opened.password);
     }
-    if (error != QPdfDocument::Error::None)
+    if (error != PdfPages::Error::None)
         opened.problem = whyUnreadable(error, name) + QStringLiteral(" No show was made.");
     else if (document->pageCount() <= 0)
         opened.problem = QStringLiteral("%1 has no pages. No show was made.").arg(name);

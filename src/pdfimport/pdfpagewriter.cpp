@@ -1,6 +1,7 @@
 #include "pdfimport/pdfpagewriter.h"
 
 #include "pdfimport/pagefilename.h"
+#include "pdfimport/pdfpages.h"
 #include "pdfimport/slidepagesize.h"
 #include "pdfimport/wholefilewriter.h"
 
@@ -9,19 +10,17 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
-#include <QPdfDocument>
 
 void PdfPageWriter::writePages(QPromise<Outcome> &promise, const Job &job)
 {
-    QPdfDocument document;
-    document.setPassword(job.password);
-    const bool loaded = document.load(job.pdfPath) == QPdfDocument::Error::None;
+    const std::unique_ptr<PdfPages> document = PdfPages::create();
+    const bool loaded = document && document->load(job.pdfPath, job.password) == PdfPages::Error::None;
     const QDir folder(job.folder);
     for (int page : job.pages) {
         if (promise.isCanceled())
             return;
         const Problem problem = loaded
-                                    ? writePage(document, page, folder.filePath(PageFileName::of(page, job.pageCount)))
+                                    ? writePage(*document, page, folder.filePath(PageFileName::of(page, job.pageCount)))
                                     : Problem::Unreadable;
         promise.addResult(Outcome{page, problem});
         if (problem != Problem::None)
@@ -29,7 +28,7 @@ void PdfPageWriter::writePages(QPromise<Outcome> &promise, const Job &job)
     }
 }
 
-QImage PdfPageWriter::renderPage(QPdfDocument &document, int page)
+QImage PdfPageWriter::renderPage(PdfPages &document, int page)
 {
     const QSize size = SlidePageSize::forPage(document.pagePointSize(page));
     if (size.isEmpty())
@@ -45,7 +44,7 @@ QImage PdfPageWriter::renderPage(QPdfDocument &document, int page)
     return onWhite;
 }
 
-PdfPageWriter::Problem PdfPageWriter::writePage(QPdfDocument &document, int page, const QString &path)
+PdfPageWriter::Problem PdfPageWriter::writePage(PdfPages &document, int page, const QString &path)
 {
     const QImage picture = renderPage(document, page);
     if (picture.isNull())

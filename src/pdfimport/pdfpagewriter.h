@@ -5,7 +5,7 @@
 #include <QString>
 
 class QImage;
-class QPdfDocument;
+class PdfPages;
 
 // Renders pages of a PDF to picture files, on a worker thread. Each run
 // loads a document of its own: a document is never shared between threads.
@@ -39,6 +39,6 @@ public:
 private:
     // The page on a white background at the size it fills the slide with; a
     // null image when the page cannot be rendered.
-    static QImage renderPage(QPdfDocument &document, int page);
-    static Problem writePage(QPdfDocument &document, int page, const QString &path);
+    static QImage renderPage(PdfPages &document, int page);
+    static Problem writePage(PdfPages &document, int page, const QString &path);
 };

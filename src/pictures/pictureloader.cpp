@@ -1,13 +1,12 @@
 #include "pictures/pictureloader.h"
 
+#include "pictures/fittedsize.h"
+#include "pictures/picturecodecs.h"
 #include "pictures/targadecoder.h"
-#include "pictures/tiffdecoder.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-
-#include <Magick++.h>
 
 #include <mutex>
 
@@ -32,24 +31,6 @@ QByteArray fileBytes(const QString &path, qint64 maximum = -1)
     return maximum < 0 ? file.readAll() : file.read(maximum);
 }
 
-QSize fittedSize(const QSize &natural, const QSize &bounds)
-{
-    if (!bounds.isValid() || natural.isEmpty())
-        return natural;
-    if (natural.width() <= bounds.width() && natural.height() <= bounds.height())
-        return natural;
-    return natural.scaled(bounds, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-}
-
-// The most bytes a reader may take for one picture: the largest picture at
-// eight bytes a pixel, as Qt keeps 16-bit channels and GraphicsMagick keeps
-// every channel in 16 bits.
-constexpr qint64 kMostBytesPerPixel = 8;
-constexpr qint64 kMostMegabytes = PictureLoader::kMostPixels * kMostBytesPerPixel / (1024 * 1024);
-// The longest side: a panorama of the largest size, a hundred thousand
-// pixels long and a thousand high.
-constexpr qint64 kLongestSide = 100'000;
-
 bool isWithinLimit(const QSize &size)
 {
     return qint64(size.width()) * size.height() <= PictureLoader::kMostPixels;
@@ -60,23 +41,7 @@ bool isWithinLimit(const QSize &size)
 void limitQtReaders()
 {
     static std::once_flag once;
-    std::call_once(once, [] { QImageReader::setAllocationLimit(int(kMostMegabytes)); });
-}
-
-// GraphicsMagick refuses a picture over the limits as it reads the header,
-// and never moves a large picture's pixels to a cache on disk instead.
-void initialiseGraphicsMagick()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        Magick::InitializeMagick(nullptr);
-        using namespace MagickLib;
-        SetMagickResourceLimit(PixelsResource, PictureLoader::kMostPixels);
-        SetMagickResourceLimit(WidthResource, kLongestSide);
-        SetMagickResourceLimit(HeightResource, kLongestSide);
-        SetMagickResourceLimit(MemoryResource, kMostMegabytes * 1024 * 1024);
-        SetMagickResourceLimit(DiskResource, 0);
-    });
+    std::call_once(once, [] { QImageReader::setAllocationLimit(int(PictureLoader::kMostMegabytes)); });
 }
 
 // The reader sizes pictures as stored; a photo turned upright by its
@@ -102,14 +67,6 @@ QSize sizeFromQt(const QString &path)
     if (!size.isValid() || !reader.canRead())
         return {};
     return turnsUpright(reader) ? size.transposed() : size;
-}
-
-// The name GraphicsMagick reads; Targa has no signature to be recognised
-// by, so the kind is named in front when the file is to be read as one.
-std::string magickName(const QString &path, bool asTarga)
-{
-    const std::string file = QFile::encodeName(path).toStdString();
-    return readsAsTarga(path, asTarga) ? "TGA:" + file : file;
 }
 
 // Whether the file starts as a TIFF file does (classic or big, either byte
@@ -149,17 +106,6 @@ QImage inDisplayFormat(const QImage &image)
     return image.format() == format ? image : image.convertToFormat(format);
 }
 
-// Row by row, as Qt pads its scan lines and GraphicsMagick does not.
-QImage transferPixels(Magick::Image &picture)
-{
-    const int width = int(picture.columns());
-    const int height = int(picture.rows());
-    QImage image(width, height, QImage::Format_RGB888);
-    for (int y = 0; y < height; ++y)
-        picture.write(0, y, unsigned(width), 1, "RGB", Magick::CharPixel, image.scanLine(y));
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
 } // namespace
 
 QImage PictureLoader::load(const QString &path)
@@ -193,20 +139,20 @@ QSize PictureLoader::naturalSize(const QString &path, bool asTarga)
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return {};
     QSize size = readsAsTarga(path, asTarga) ? TargaDecoder::size(fileBytes(path, TargaDecoder::kHeaderSize))
-                 : isTiffContent(path)          ? TiffDecoder::size(path)
+                 : isTiffContent(path)          ? sizeFromOwnTiffReader(path)
                                                 : QSize();
     if (size.isEmpty() && !readsAsTarga(path, asTarga))
         size = sizeFromQt(path);
     if (!size.isEmpty() || !suitsGraphicsMagick(path, asTarga))
         return size;
-    initialiseGraphicsMagick();
-    try {
-        Magick::Image picture;
-        picture.ping(magickName(path, asTarga));
-        return QSize(int(picture.columns()), int(picture.rows()));
-    } catch (const Magick::Exception &) {
-        return {};
-    }
+    PictureCodecs *codecs = PictureCodecs::instance();
+    return codecs ? codecs->sizeFromGraphicsMagick(path, readsAsTarga(path, asTarga)) : QSize();
+}
+
+QSize PictureLoader::sizeFromOwnTiffReader(const QString &path)
+{
+    PictureCodecs *codecs = PictureCodecs::instance();
+    return codecs ? codecs->tiffSize(path) : QSize();
 }
 
 QImage PictureLoader::loadTarga(const QString &path)
@@ -217,7 +163,10 @@ QImage PictureLoader::loadTarga(const QString &path)
 
 QImage PictureLoader::loadWithOwnTiffReader(const QString &path)
 {
-    return isTiffContent(path) ? TiffDecoder::decode(path, kMostPixels) : QImage();
+    if (!isTiffContent(path))
+        return {};
+    PictureCodecs *codecs = PictureCodecs::instance();
+    return codecs ? codecs->decodeTiff(path, kMostPixels) : QImage();
 }
 
 QImage PictureLoader::loadWithQt(const QString &path, const QSize &bounds)
@@ -240,22 +189,6 @@ QImage PictureLoader::loadWithQt(const QString &path, const QSize &bounds)
 
 QImage PictureLoader::loadWithGraphicsMagick(const QString &path, const QSize &bounds, bool asTarga)
 {
-    initialiseGraphicsMagick();
-    try {
-        Magick::Image picture;
-        picture.read(magickName(path, asTarga));
-        if (picture.columns() == 0 || picture.rows() == 0)
-            return {};
-        // Shrink before handing the pixels over, so a large picture crosses
-        // into Qt at the size it is shown.
-        const QSize natural(int(picture.columns()), int(picture.rows()));
-        const QSize wanted = fittedSize(natural, bounds);
-        if (wanted != natural) {
-            picture.filterType(Magick::LanczosFilter);
-            picture.resize(Magick::Geometry(unsigned(wanted.width()), unsigned(wanted.height())));
-        }
-        return transferPixels(picture);
-    } catch (const Magick::Exception &) {
-        return {};
-    }
+    PictureCodecs *codecs = PictureCodecs::instance();
+    return codecs ? codecs->readWithGraphicsMagick(path, bounds, readsAsTarga(path, asTarga)) : QImage();
 }

@@ -8,8 +8,10 @@
 // jpg, jif, gif, tif), GraphicsMagick for the rest (pcx, wmf, wpg). Targa
 // pictures have a reader of their own, with GraphicsMagick behind it for
 // any kind that one refuses, and so have the TIFF layouts Qt's reader shows
-// wrong. Pictures come out in full colour, opaque or with premultiplied
-// alpha, whatever their kind stores, so every view scales them alike.
+// wrong; those two are loaded at the first picture that needs them (see
+// PictureCodecs). Pictures come out in full colour, opaque or with
+// premultiplied alpha, whatever their kind stores, so every view scales
+// them alike.
 // Safe to call from worker threads.
 class PictureLoader
 {
@@ -19,6 +21,10 @@ public:
     // file claiming more is taken for a bomb (a small file whose header
     // claims a huge picture) and refused before its pixels are allocated.
     static constexpr qint64 kMostPixels = 100'000'000;
+    // The most memory a reader may take for one picture: the largest
+    // picture at eight bytes a pixel, as Qt keeps 16-bit channels and
+    // GraphicsMagick keeps every channel in 16 bits.
+    static constexpr qint64 kMostMegabytes = kMostPixels * 8 / (1024 * 1024);
 
     // The picture at its natural size; a null image when no loader reads it
     // or it has more than kMostPixels.
@@ -38,6 +44,7 @@ public:
 private:
     static QImage loadTarga(const QString &path);
     static QImage loadWithOwnTiffReader(const QString &path);
+    static QSize sizeFromOwnTiffReader(const QString &path);
     static QImage loadWithQt(const QString &path, const QSize &bounds);
     static QImage loadWithGraphicsMagick(const QString &path, const QSize &bounds, bool asTarga);
 };

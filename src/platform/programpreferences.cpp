@@ -7,6 +7,8 @@ namespace {
 const QString FillScreenKey = QStringLiteral("display/fillScreen");
 const QString SlideScreenKey = QStringLiteral("display/slideScreen");
 const QString PresenterViewKey = QStringLiteral("display/presenterView");
+const QString RecordVoiceKey = QStringLiteral("voice/record");
+const QString VoiceInputKey = QStringLiteral("voice/input");
 
 } // namespace
 
@@ -50,5 +52,27 @@ bool ProgramPreferences::presenterView() const
 void ProgramPreferences::setPresenterView(bool shown)
 {
     m_settings.setValue(PresenterViewKey, shown);
+    m_settings.sync();
+}
+
+bool ProgramPreferences::recordVoice() const
+{
+    return m_settings.value(RecordVoiceKey, false).toBool();
+}
+
+void ProgramPreferences::setRecordVoice(bool record)
+{
+    m_settings.setValue(RecordVoiceKey, record);
+    m_settings.sync();
+}
+
+QByteArray ProgramPreferences::voiceInput() const
+{
+    return m_settings.value(VoiceInputKey).toByteArray();
+}
+
+void ProgramPreferences::setVoiceInput(const QByteArray &id)
+{
+    m_settings.setValue(VoiceInputKey, id);
     m_settings.sync();
 }

@@ -29,6 +29,14 @@ public:
     bool presenterView() const;
     void setPresenterView(bool shown);
 
+    // Whether slide shows record the lecturer's voice; off until chosen.
+    bool recordVoice() const;
+    void setRecordVoice(bool record);
+    // The id of the sound input the voice is recorded from; empty (the
+    // system's default) until one is chosen.
+    QByteArray voiceInput() const;
+    void setVoiceInput(const QByteArray &id);
+
 private:
     QSettings m_settings;
 };

@@ -68,6 +68,7 @@ void LectureRecorder::begin()
     m_beganTime = QDateTime(QDate::currentDate(), QTime(0, 0).addMSecs(qint64(std::lround(m_beganAt * 1000.0))));
     if (!m_folder.isEmpty())
         check(m_writer.begin(m_folder, m_state.ShowDir, m_beganTime));
+    emit begun();
 }
 
 void LectureRecorder::leaveSlide(RecordedSlide::Left how, float now)
@@ -91,6 +92,7 @@ void LectureRecorder::end()
         leaveSlide(RecordedSlide::Left::Leave, now);
     if (!m_folder.isEmpty())
         check(m_writer.end(timeAt(now), TimeOfDay::secondsUntil(now, m_beganAt)));
+    emit ended();
 }
 
 // The lecture goes on without its record; the lecturer hears of it once,

@@ -35,6 +35,12 @@ public:
     // The record's file, "" while none is written.
     QString recordPath() const;
 
+signals:
+    // The lecture began, with its record's file when one is written.
+    void begun();
+    // The lecture ended: it was left, or the presentation went.
+    void ended();
+
 private:
     void slideShown(Presentation::SlideMove move);
     void begin();

@@ -348,6 +348,7 @@ void Presentation::toggleCover(const QColor &colour)
         m_cover->uncover();
     else
         m_cover->cover(colour, m_options.slideScreen);
+    emit coverChanged();
 }
 
 std::optional<QColor> Presentation::coverColour() const

@@ -125,9 +125,13 @@ public:
     void requestToolbarToggle() { emit toolbarToggleRequested(); }
     void requestToolbarHideAndNext() { emit toolbarHideAndNextRequested(); }
     void requestClock() { emit clockRequested(); }
+    // Q, or the presenter view's button: the phone remote is turned on, its
+    // code shown or put away.
+    void requestRemote() { emit remoteRequested(); }
     void requestBreathSounds() { emit breathSoundsRequested(); }
     // Escape: the toolbar asks whether to leave, as its leave button does.
     void requestLeave() { emit leaveRequested(); }
+    void requestVoicePause() { emit voicePauseRequested(); }
 
     // Covers the slides' screen with the colour, or uncovers it when it is
     // that colour already. Everything goes on beneath.
@@ -178,10 +182,15 @@ signals:
     // The presentation was left; the credits follow.
     void left();
     void clockRequested();
+    void remoteRequested();
+    // The slides' screen was covered or uncovered.
+    void coverChanged();
     void breathSoundsRequested();
     // The picture window was closed from the window system, or Escape was
     // pressed: the toolbar leaves as its own leave button does.
     void leaveRequested();
+    // The key that pauses or resumes the recording of the lecturer's voice.
+    void voicePauseRequested();
     // The slides moved to another screen; the windows the audience sees
     // beside them follow.
     void slideScreenChanged();

@@ -73,6 +73,10 @@ void SlideKeys::run(SlideCommand command, const QString &typed)
         return presentation.goBack();
     case SlideCommand::BlankPage:
         return presentation.addBlankPage();
+    case SlideCommand::VoicePause:
+        return presentation.requestVoicePause();
+    case SlideCommand::Remote:
+        return presentation.requestRemote();
     case SlideCommand::None:
     case SlideCommand::Digit:
         return;

@@ -3,8 +3,10 @@
 #include "platform/screenplacement.h"
 #include "platform/twips.h"
 #include "presentation/lecturerecorder.h"
+#include "presentation/lecturevoice.h"
 #include "presentation/presentation.h"
 #include "presenterview/presenter.h"
+#include "remote/remotecontroller.h"
 #include "slidewindows/backdrop.h"
 #include "slidewindows/creditswindow.h"
 #include "state/sharedstate.h"
@@ -51,11 +53,20 @@ void PresentationStarter::setDisplay(bool fillScreen, QScreen *slides, QScreen *
         ScreenPlacement::centreOn(*m_credits, slides);
 }
 
+void PresentationStarter::setVoiceRecording(bool record, const QByteArray &inputId, MediaEngine *engine)
+{
+    m_recordVoice = record;
+    m_voiceInput = inputId;
+    m_voiceEngine = engine;
+}
+
 void PresentationStarter::start(bool focusToolbar)
 {
     // A presentation still running is being replaced.
+    m_remote.reset();
     m_presenter.reset();
     m_toolbar.reset();
+    m_voice.reset();
     m_recorder.reset();
     m_presentation.reset();
     m_presentation = std::make_unique<Presentation>(m_state, m_dialogs, m_backdrop.get(), m_options);
@@ -63,6 +74,11 @@ void PresentationStarter::start(bool focusToolbar)
     // Previews keep no record; their pace is kept all the same.
     m_recorder = std::make_unique<LectureRecorder>(*m_presentation, m_state, m_dialogs,
                                                    m_state.PreviewMode == 1 ? QString() : m_recordsFolder);
+    // The voice is recorded only when the lecturer chose so, and only
+    // beside a record.
+    if (m_recordVoice && m_state.PreviewMode != 1 && !m_recordsFolder.isEmpty())
+        m_voice = std::make_unique<LectureVoice>(*m_presentation, *m_recorder, m_dialogs, m_voiceInput,
+                                                 m_voiceEngine);
     m_presentation->setSorterAvailable(m_sorterAvailable);
     m_toolbar = std::make_unique<PresentationToolbar>(*m_presentation, m_state, m_dialogs, m_launcher);
     connectPresentation();
@@ -86,6 +102,19 @@ void PresentationStarter::connectPresentation()
     connect(presentation, &Presentation::clockRequested, this, &PresentationStarter::clockRequested);
     connect(presentation, &Presentation::breathSoundsRequested, this, &PresentationStarter::breathSoundsRequested);
     connect(presentation, &Presentation::sorterRequested, this, &PresentationStarter::sorterRequested);
+    connect(presentation, &Presentation::remoteRequested, this, &PresentationStarter::toggleRemote);
+}
+
+void PresentationStarter::toggleRemote()
+{
+    if (!m_presentation)
+        return;
+    if (!m_remote) {
+        m_remote = std::make_unique<RemoteController>(*m_presentation, m_state, m_dialogs);
+        m_remote->setRecorder(m_recorder.get());
+    }
+    m_remote->setPairingScreen(m_presenter ? m_options.presenterScreen.data() : m_options.slideScreen.data());
+    m_remote->toggle();
 }
 
 void PresentationStarter::placePresenterView()
@@ -97,8 +126,16 @@ void PresentationStarter::placePresenterView()
         if (!m_presenter) {
             m_presenter = std::make_unique<Presenter>(*m_presentation, m_state);
             m_presenter->showPaceOf(m_recorder.get());
+            if (m_voice)
+                m_presenter->showVoiceOf(m_voice->recorder());
         }
         m_presenter->showOn(screen);
+    }
+    // The mark of the voice being recorded goes with the slides when no
+    // presenter view shows it.
+    if (m_voice) {
+        QScreen *slides = m_options.slideScreen ? m_options.slideScreen.data() : QGuiApplication::primaryScreen();
+        m_voice->showMarkOn(screen ? nullptr : slides);
     }
     // The toolbar goes where the lecturer looks: beside the presenter view,
     // else with the slides.
@@ -125,8 +162,10 @@ void PresentationStarter::retire()
 {
     // The presentation stops from inside one of its own signals, so it is
     // deleted once control is back in the event loop.
+    m_retired.push_back(std::move(m_remote));
     m_retired.push_back(std::move(m_presenter));
     m_retired.push_back(std::move(m_toolbar));
+    m_retired.push_back(std::move(m_voice));
     m_retired.push_back(std::move(m_recorder));
     m_retired.push_back(std::move(m_presentation));
     QMetaObject::invokeMethod(this, [this] { m_retired.clear(); }, Qt::QueuedConnection);

@@ -12,11 +12,14 @@ class Backdrop;
 class CreditsWindow;
 class DialogService;
 class LectureRecorder;
+class LectureVoice;
+class MediaEngine;
 class Presentation;
 class PresentationToolbar;
 class Presenter;
 class ProcessLauncher;
 class QScreen;
+class RemoteController;
 class ScreenSaver;
 class SharedState;
 
@@ -39,6 +42,10 @@ public:
     // Where slide shows (not previews) started from now on keep their
     // lecture records; none is kept until it is set.
     void setRecordsFolder(const QString &folder) { m_recordsFolder = folder; }
+    // Whether slide shows started from now on record the lecturer's voice
+    // beside their records, from the input (an empty id: the system's
+    // default), through the engine (none: the program's own).
+    void setVoiceRecording(bool record, const QByteArray &inputId, MediaEngine *engine = nullptr);
 
     // How the presentations are shown: filling the screen or not, the
     // screen of the slides and that of the presenter view (none: the
@@ -63,7 +70,15 @@ public:
     Presenter *presenter() const { return m_presenter.get(); }
     // The running presentation's slide by slide account and pace.
     LectureRecorder *recorder() const { return m_recorder.get(); }
+    // The recording of the lecturer's voice, while a slide show records it.
+    LectureVoice *voice() const { return m_voice.get(); }
     CreditsWindow *credits() const;
+    // The phone remote of the running presentation: on with its code shown,
+    // its code put away, or its code shown again. Nothing without a
+    // presentation.
+    void toggleRemote();
+    // The running presentation's phone remote, once the lecturer asked for it.
+    RemoteController *remote() const { return m_remote.get(); }
     // Shows the credits window, as leaving a presentation does; when the
     // credits are over, mainWindowRequested.
     void showCredits();
@@ -90,12 +105,19 @@ private:
     PresentationOptions m_options;
     bool m_sorterAvailable = false;
     QString m_recordsFolder;
+    bool m_recordVoice = false;
+    QByteArray m_voiceInput;
+    MediaEngine *m_voiceEngine = nullptr;
     std::unique_ptr<Backdrop> m_backdrop;
     std::unique_ptr<Presentation> m_presentation;
     // Goes before the presentation it follows.
     std::unique_ptr<LectureRecorder> m_recorder;
+    // Goes before the lecture it records.
+    std::unique_ptr<LectureVoice> m_voice;
     std::unique_ptr<PresentationToolbar> m_toolbar;
     std::unique_ptr<Presenter> m_presenter;
+    // Made when first asked for; goes with the presentation it drives.
+    std::unique_ptr<RemoteController> m_remote;
     // A stopped presentation and its toolbar, kept until the signal that
     // stopped it has returned.
     std::vector<std::unique_ptr<QObject>> m_retired;

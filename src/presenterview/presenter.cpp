@@ -1,5 +1,6 @@
 #include "presenterview/presenter.h"
 
+#include "media/voicerecorder.h"
 #include "pictures/decodeservice.h"
 #include "pictures/imageview.h"
 #include "pictures/pictureloader.h"
@@ -21,6 +22,7 @@
 #include "state/sharedstate.h"
 #include "widgets/effectlabel.h"
 #include "widgets/mousebuttonnumber.h"
+#include "widgets/voicemark.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -126,10 +128,13 @@ void Presenter::buildParts()
     m_timeOfDay = addLabel(PresenterNames::TimeOfDay, 20);
     m_pace = addLabel(PresenterNames::Pace, 20);
     m_pace->hide();
+    m_voiceMark = new VoiceMark(this);
+    m_voiceMark->hide();
 
     auto *figures = new QVBoxLayout;
     for (QLabel *figure : {m_slideNumber, m_secondsLeft, m_allotment, m_pace, m_timeOfDay})
         figures->addWidget(figure);
+    figures->addWidget(m_voiceMark, 0, Qt::AlignLeft);
     auto *sounds = new QHBoxLayout;
     const char *colours[] = {"white", "blue", "red", "yellow"};
     for (int i = 0; i < 4; ++i) {
@@ -146,6 +151,13 @@ void Presenter::buildParts()
         m_attachments[std::size_t(i)] = button;
     }
     figures->addLayout(sounds);
+    // The phone remote's code shows here, over the lecturer's screen.
+    auto *remote = new QPushButton(QStringLiteral("Phone Remote"), this);
+    remote->setObjectName(PresenterNames::PhoneRemote);
+    remote->setFocusPolicy(Qt::NoFocus);
+    remote->setMinimumHeight(48);
+    connect(remote, &QPushButton::clicked, &m_presentation, &Presentation::requestRemote);
+    figures->addWidget(remote);
     figures->addStretch();
 
     grid->addWidget(m_current.label, 0, 0, 3, 1);
@@ -250,6 +262,18 @@ void Presenter::showPaceOf(LectureRecorder *recorder)
     m_recorder = recorder;
     m_pace->setVisible(recorder);
     refreshTiming();
+}
+
+void Presenter::showVoiceOf(VoiceRecorder &recorder)
+{
+    m_voiceMark->setPaused(recorder.isPaused());
+    m_voiceMark->setVisible(recorder.isRecording());
+    connect(&recorder, &VoiceRecorder::levelChanged, m_voiceMark, [this](float level, double seconds) {
+        m_voiceMark->setLevel(level, seconds);
+        m_voiceMark->show();
+    });
+    connect(&recorder, &VoiceRecorder::pausedChanged, m_voiceMark, &VoiceMark::setPaused);
+    connect(&recorder, &VoiceRecorder::stopped, m_voiceMark, &QWidget::hide);
 }
 
 void Presenter::refreshSlides()

@@ -19,6 +19,8 @@ class QPushButton;
 class QScrollArea;
 class QScreen;
 class SharedState;
+class VoiceMark;
+class VoiceRecorder;
 
 // The presenter view on the lecturer's own screen, "Presenter": the slide
 // on screen and the one to come as pictures, the speaker notes of the one
@@ -40,6 +42,9 @@ public:
     // Shows the lecture's pace as the recorder keeps it: the seconds saved
     // (green) or overspent (red) against the allotments so far.
     void showPaceOf(LectureRecorder *recorder);
+    // Shows the mark of the lecturer's voice being recorded, with its input
+    // level, while the recorder records.
+    void showVoiceOf(VoiceRecorder &recorder);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -86,6 +91,7 @@ private:
     QLabel *m_allotment = nullptr;
     QLabel *m_timeOfDay = nullptr;
     QLabel *m_pace = nullptr;
+    VoiceMark *m_voiceMark = nullptr;
     QPointer<LectureRecorder> m_recorder;
     std::array<QPushButton *, 4> m_attachments{};
     QPushButton *m_thickPen = nullptr;

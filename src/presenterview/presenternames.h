@@ -13,6 +13,7 @@ inline constexpr char SecondsLeft[] = "secondsLeft";
 inline constexpr char Allotment[] = "allotment";
 inline constexpr char TimeOfDay[] = "timeOfDay";
 inline constexpr char Pace[] = "pace";
+inline constexpr char PhoneRemote[] = "phoneRemote";
 // Sound attachments 1 to 4: "audio1" to "audio4".
 inline constexpr char AudioButtonPrefix[] = "audio";
 // The board: the pens "pen1" (red) to "pen5" (the highlighter), the width,

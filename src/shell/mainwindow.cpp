@@ -112,6 +112,11 @@ void MainWindow::buildMenus()
             &QAction::triggered, this, [this] { startPreview(Origin::Menu); });
     connect(addItem(m_showMenu, Names::ShowSlideSort, QStringLiteral("&Slide Sort")),
             &QAction::triggered, this, [this] { editShow(Origin::Menu); });
+    connect(addItem(m_showMenu, Names::PhoneRemote, QStringLiteral("Phone Remote…")), &QAction::triggered, this,
+            [this] {
+                startSlideShow(Origin::Menu);
+                emit phoneRemoteRequested();
+            });
     connect(addItem(m_showMenu, Names::LectureRecord, QStringLiteral("Lecture Record…")),
             &QAction::triggered, this, &MainWindow::lectureRecordRequested);
     buildDrawingsMenu();
@@ -130,6 +135,11 @@ void MainWindow::buildMenus()
     m_presenterView->setCheckable(true);
     m_presenterView->setVisible(false);
     connect(m_presenterView, &QAction::triggered, this, &MainWindow::presenterViewChosen);
+    m_recordVoice = addItem(m_showMenu, Names::RecordVoice, QStringLiteral("Record My Voice"));
+    m_recordVoice->setCheckable(true);
+    connect(m_recordVoice, &QAction::triggered, this, &MainWindow::recordVoiceChosen);
+    m_voiceInputs = addMenu(m_showMenu, Names::VoiceInputMenu, QStringLiteral("Voice Input"));
+    connect(m_voiceInputs, &QMenu::aboutToShow, this, &MainWindow::voiceInputsWanted);
 
     QAction *help = bar->addAction(QStringLiteral("&Help"));
     help->setObjectName(Names::Help);
@@ -184,6 +194,27 @@ void MainWindow::setFillScreen(bool fill)
 void MainWindow::setPresenterView(bool shown)
 {
     m_presenterView->setChecked(shown);
+}
+
+void MainWindow::setRecordVoice(bool record)
+{
+    m_recordVoice->setChecked(record);
+}
+
+void MainWindow::offerVoiceInputs(const QList<VoiceInput> &inputs, const QByteArray &chosen)
+{
+    m_voiceInputs->clear();
+    auto *choices = new QActionGroup(m_voiceInputs);
+    const auto offer = [this, choices, &chosen](const QString &text, const QByteArray &id) {
+        QAction *input = m_voiceInputs->addAction(text);
+        input->setCheckable(true);
+        input->setChecked(id == chosen);
+        choices->addAction(input);
+        connect(input, &QAction::triggered, this, [this, id] { emit voiceInputChosen(id); });
+    };
+    offer(QStringLiteral("The System's Default"), QByteArray());
+    for (const VoiceInput &input : inputs)
+        offer(input.description, input.id);
 }
 
 void MainWindow::offerSlideScreens(const QStringList &screens, int chosen)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "media/voiceinput.h"
 #include "presentation/inkkeeper.h"
 
+#include <QList>
 #include <QMainWindow>
 
 class DialogService;
@@ -46,6 +48,12 @@ public:
     // The screens the slides may go to, by name and size, the one they go
     // to checked; fewer than two offer no choice, nor the presenter view.
     void offerSlideScreens(const QStringList &screens, int chosen);
+    // The check mark of "Record My Voice".
+    void setRecordVoice(bool record);
+    // The sound inputs to record the voice from, after the system's
+    // default; the one whose id is chosen checked (an empty id: the
+    // default).
+    void offerVoiceInputs(const QList<VoiceInput> &inputs, const QByteArray &chosen);
 
 signals:
     void companionShowRequested();
@@ -67,6 +75,15 @@ signals:
     void slideScreenChosen(int screen);
     // With two screens or more: the presenter view on the other, or not.
     void presenterViewChosen(bool shown);
+    // Slide shows record the lecturer's voice from now on, or not.
+    void recordVoiceChosen(bool record);
+    // The "Voice Input" menu opens: offerVoiceInputs is wanted.
+    void voiceInputsWanted();
+    // The input to record the voice from; empty: the system's default.
+    void voiceInputChosen(const QByteArray &id);
+    // Show -> "Phone Remote…": the slide show just started turns its phone
+    // remote on.
+    void phoneRemoteRequested();
     // Show -> "Lecture Record…": the chart of the open show's lectures.
     void lectureRecordRequested();
     // Just before presentationRequested: what the lecture does with the
@@ -110,6 +127,8 @@ private:
     QMenu *m_slidesOn = nullptr;
     QAction *m_presenterView = nullptr;
     QAction *m_keepDrawings = nullptr;
+    QAction *m_recordVoice = nullptr;
+    QMenu *m_voiceInputs = nullptr;
     QList<QWidget *> m_newShowControls;
     QLineEdit *m_newFolderName = nullptr;
     FolderList *m_folderList = nullptr;

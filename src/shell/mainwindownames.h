@@ -60,9 +60,13 @@ inline constexpr char DrawingsMenu[] = "mnuDrawings";
 inline constexpr char KeepDrawings[] = "mnuKeepInk";
 inline constexpr char StartClean[] = "mnuCleanInk";
 inline constexpr char ClearDrawings[] = "mnuClearInk";
+// Starts the slide show with the phone remote on and its code shown.
+inline constexpr char PhoneRemote[] = "mnuPhoneRemote";
 // Offered only while two or more screens are connected.
 inline constexpr char SlidesOnMenu[] = "mnuSlidesOn";
 inline constexpr char PresenterView[] = "mnuPresenterView";
+inline constexpr char RecordVoice[] = "mnuRecordVoice";
+inline constexpr char VoiceInputMenu[] = "mnuVoiceInput";
 
 inline constexpr char Help[] = "mnuHelp";
 

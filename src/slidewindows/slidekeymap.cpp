@@ -52,6 +52,10 @@ SlideCommand SlideKeyMap::command(int key, const QString &text)
     case Qt::Key_Z:
         // Ctrl+Z types the control character SUB.
         return text == QChar(0x1a) ? SlideCommand::UndoPen : SlideCommand::None;
+    case Qt::Key_M:
+        return SlideCommand::VoicePause;
+    case Qt::Key_Q:
+        return SlideCommand::Remote;
     case Qt::Key_P:
         return text == QLatin1String("p") ? SlideCommand::Print : SlideCommand::None;
     default:

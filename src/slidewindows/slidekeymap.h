@@ -35,6 +35,10 @@ enum class SlideCommand {
     JumpBack,
     // A blank page after the slide on screen.
     BlankPage,
+    // Pauses the recording of the lecturer's voice, or resumes it.
+    VoicePause,
+    // The phone remote: on, its code shown or put away.
+    Remote,
 };
 
 class SlideKeyMap

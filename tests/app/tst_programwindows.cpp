@@ -10,6 +10,7 @@
 #include "slidewindows/picturewindow.h"
 #include "presentation/presentation.h"
 #include "presentationstart/presentationstarter.h"
+#include "remote/remotecontroller.h"
 #include "presenterview/presenter.h"
 #include "toolbar/presentationtoolbar.h"
 #include "toolbar/toolbarnames.h"
@@ -91,6 +92,7 @@ private slots:
     void cleanup();
     // First: once loaded, the media engine stays for the rest of the run.
     void mediaEngineLoadsWithTheFirstPresentationNotAtStart();
+    void phoneRemoteStartsTheShowWithItsLibrariesLoadedThen();
     void slideShowButtonStartsThePresentation();
     void toolbarOpensTheClockAndTheBreathSoundsBoard();
     void secondBoardPressBringsTheOpenBoardForward();
@@ -98,9 +100,12 @@ private slots:
     void editShowAndTheSelectorsQuestionMarkOpenTheEditor();
     void fillTheScreenIsRememberedAcrossARestart();
     void oneScreenOffersNoScreenChoiceNorPresenterView();
+    void recordMyVoiceIsOffUntilChosenAndRemembered();
     void automaticShowGoesToAProjectorConnectedWhileItPlays();
 
 private:
+    // The program on the settings file, with the show open.
+    void startProgram();
     void openShowAndStart();
 
     std::unique_ptr<QTemporaryDir> m_show;
@@ -129,6 +134,11 @@ void TestProgramWindows::init()
     list.close();
     m_state = SharedState();
     m_settings = std::make_unique<QTemporaryDir>();
+    startProgram();
+}
+
+void TestProgramWindows::startProgram()
+{
     m_preferences = std::make_unique<ProgramPreferences>(m_settings->filePath("Voskhorn.conf"));
     m_windows = std::make_unique<ProgramWindows>(m_state, m_dialogs, m_launcher, m_browsers, *m_preferences);
     m_windows->start();
@@ -162,6 +172,20 @@ void TestProgramWindows::mediaEngineLoadsWithTheFirstPresentationNotAtStart()
     openShowAndStart();
     QVERIFY(m_windows->presentation().toolbar());
     QVERIFY(libraryLoaded("libavcodec.so"));
+}
+
+// The remote's server, WebSockets and QR codes load when the lecturer turns
+// it on, never with the program.
+void TestProgramWindows::phoneRemoteStartsTheShowWithItsLibrariesLoadedThen()
+{
+    QVERIFY(!libraryLoaded("libqrencode.so"));
+    QVERIFY(!libraryLoaded("libQt6WebSockets.so"));
+    m_windows->shell().mainWindow()->findChild<QAction *>(MainWindowNames::PhoneRemote)->trigger();
+    QVERIFY(m_windows->presentation().toolbar());
+    QVERIFY(m_windows->presentation().remote() && m_windows->presentation().remote()->isOn());
+    QVERIFY(visibleTopLevel(QStringLiteral("PhoneRemote")));
+    QVERIFY(libraryLoaded("libqrencode.so"));
+    QVERIFY(libraryLoaded("libQt6WebSockets.so"));
 }
 
 void TestProgramWindows::slideShowButtonStartsThePresentation()
@@ -263,10 +287,7 @@ void TestProgramWindows::fillTheScreenIsRememberedAcrossARestart()
 
     // A new run with the same settings file.
     m_windows.reset();
-    m_preferences = std::make_unique<ProgramPreferences>(m_settings->filePath("Voskhorn.conf"));
-    m_windows = std::make_unique<ProgramWindows>(m_state, m_dialogs, m_launcher, m_browsers, *m_preferences);
-    m_windows->start();
-    m_windows->openShowFile(m_show->filePath("show.shw"));
+    startProgram();
     fill = m_windows->shell().mainWindow()->findChild<QAction *>(MainWindowNames::FillScreen);
     QVERIFY(fill->isChecked());
     openShowAndStart();
@@ -276,6 +297,27 @@ void TestProgramWindows::fillTheScreenIsRememberedAcrossARestart()
     m_windows->presentation().presentation()->leave();
     fill->trigger();
     QVERIFY(!ProgramPreferences(m_settings->filePath("Voskhorn.conf")).fillScreen());
+}
+
+void TestProgramWindows::recordMyVoiceIsOffUntilChosenAndRemembered()
+{
+    auto *record = m_windows->shell().mainWindow()->findChild<QAction *>(MainWindowNames::RecordVoice);
+    QVERIFY(record);
+    QVERIFY(!record->isChecked());
+    openShowAndStart();
+    QVERIFY(!m_windows->presentation().voice());
+    m_windows->presentation().presentation()->leave();
+    record->trigger();
+    QVERIFY(ProgramPreferences(m_settings->filePath("Voskhorn.conf")).recordVoice());
+
+    // A new run with the same settings file records the slide show's voice.
+    m_windows.reset();
+    startProgram();
+    record = m_windows->shell().mainWindow()->findChild<QAction *>(MainWindowNames::RecordVoice);
+    QVERIFY(record->isChecked());
+    openShowAndStart();
+    QVERIFY(m_windows->presentation().voice());
+    m_windows->presentation().presentation()->leave();
 }
 
 void TestProgramWindows::oneScreenOffersNoScreenChoiceNorPresenterView()

@@ -25,7 +25,7 @@ void TestFuzzReplay::keptInputsReadWithoutBreakingAPromise_data()
     QTest::addColumn<QString>("input");
     const QList<std::pair<QString, FuzzEntry>> harnesses{
         {"showlist", FuzzShowList}, {"textslidefile", FuzzTextSlideFile}, {"homefile", FuzzHomeFile},
-        {"listqueue", FuzzListQueue}, {"picture", FuzzPicture},
+        {"listqueue", FuzzListQueue}, {"picture", FuzzPicture}, {"httprequest", FuzzHttpRequest},
     };
     for (const auto &[harness, entry] : harnesses) {
         int seeds = 0;

@@ -7,6 +7,7 @@
 #include "shell/mainwindownames.h"
 #include "shell/shellcontroller.h"
 #include "state/sharedstate.h"
+#include "support/loadedlibraries.h"
 #include "support/recordingprocesslauncher.h"
 #include "support/scripteddialogservice.h"
 #include "support/testfiles.h"
@@ -112,6 +113,7 @@ class TestPdfImport : public QObject
 private slots:
     void init();
 
+    void loadsThePdfLibraryAtTheFirstImport();
     void pagesFillTheSlideArea_data();
     void pagesFillTheSlideArea();
     void pageNamesSortInPageOrder_data();
@@ -161,6 +163,16 @@ QStringList TestPdfImport::entries(const QString &folder) const
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                   QDir::Name);
+}
+
+// Qt's PDF library brings ten libraries along: a program that imports
+// nothing never loads it.
+void TestPdfImport::loadsThePdfLibraryAtTheFirstImport()
+{
+    QVERIFY(!LoadedLibraries::contain("libQt6Pdf"));
+    import(pdfPath("lecture.pdf"));
+    QCOMPARE(m_imported.size(), 1);
+    QVERIFY(LoadedLibraries::contain("libQt6Pdf"));
 }
 
 void TestPdfImport::pagesFillTheSlideArea_data()

@@ -1,4 +1,5 @@
 #include "pictures/pictureloader.h"
+#include "support/loadedlibraries.h"
 #include "support/targawriter.h"
 #include "support/testfiles.h"
 
@@ -162,6 +163,7 @@ class TestPictureLoader : public QObject
     Q_OBJECT
 
 private slots:
+    void loadsGraphicsMagickAtTheFirstPictureThatNeedsIt();
     void showsEveryKindInItsColours_data();
     void showsEveryKindInItsColours();
     void readsEveryKind_data();
@@ -180,6 +182,19 @@ private slots:
     void loadsLargePhotographs_data();
     void loadsLargePhotographs();
 };
+
+// GraphicsMagick brings two dozen libraries along: the kinds Qt and the
+// loader's own readers read never load it. First of the suite, before any
+// other test has read a kind that needs it.
+void TestPictureLoader::loadsGraphicsMagickAtTheFirstPictureThatNeedsIt()
+{
+    for (const char *name : {"plain.png", "photo.jpg", "plain.bmp", "plain.gif", "footer.tga"}) {
+        QVERIFY2(!PictureLoader::load(fixture(QLatin1String(name))).isNull(), name);
+        QVERIFY2(!LoadedLibraries::contain("libGraphicsMagick"), name);
+    }
+    QVERIFY(!PictureLoader::load(fixture(QStringLiteral("plain.pcx"))).isNull());
+    QVERIFY(LoadedLibraries::contain("libGraphicsMagick"));
+}
 
 void TestPictureLoader::showsEveryKindInItsColours_data()
 {

@@ -90,6 +90,7 @@ void TestSlideKeys::keyMap_data()
         {"z alone takes nothing back", Qt::Key_Z, "z", SlideCommand::None},
         {"j", Qt::Key_J, "j", SlideCommand::JumpBack},
         {"n", Qt::Key_N, "n", SlideCommand::BlankPage},
+        {"q", Qt::Key_Q, "q", SlideCommand::Remote},
         {"lower-case p prints", Qt::Key_P, "p", SlideCommand::Print},
         {"upper-case P does nothing", Qt::Key_P, "P", SlideCommand::None},
         {"other letters do nothing", Qt::Key_A, "a", SlideCommand::None},
