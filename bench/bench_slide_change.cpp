@@ -27,6 +27,8 @@
 #include "show/showlist.h"
 
 #include "benchphone.h"
+#include "benchpictures.h"
+#include "fullhdscreen.h"
 #include "quietservices.h"
 #include "remote/remotecontroller.h"
 
@@ -48,24 +50,10 @@ constexpr int DistinctPictures = 12;
 constexpr int ShowLength = 1001;
 constexpr int ColdSamples = 40;
 
-// Photographs stand in as busy gradients with shapes, so the encoder cannot
-// squeeze them into nothing.
 void makePictures(const QString &folder)
 {
-    for (int index = 0; index < DistinctPictures; ++index) {
-        QImage picture(4000, 3000, QImage::Format_RGB32);
-        QPainter painter(&picture);
-        QLinearGradient gradient(0, 0, 4000, 3000);
-        gradient.setColorAt(0, QColor::fromHsv(index * 30, 200, 220));
-        gradient.setColorAt(1, QColor::fromHsv((index * 30 + 120) % 360, 160, 90));
-        painter.fillRect(picture.rect(), gradient);
-        for (int shape = 0; shape < 400; ++shape) {
-            painter.setBrush(QColor::fromHsv((shape * 37 + index * 11) % 360, 180, 200, 160));
-            painter.drawEllipse(QPoint((shape * 997) % 4000, (shape * 613) % 3000), 40 + shape % 120, 30 + shape % 90);
-        }
-        painter.end();
-        picture.save(QDir(folder).filePath(QStringLiteral("photo%1.jpg").arg(index)), "JPG", 90);
-    }
+    for (int index = 0; index < DistinctPictures; ++index)
+        BenchPictures::photograph(index).save(QDir(folder).filePath(QStringLiteral("photo%1.jpg").arg(index)), "JPG", 90);
 }
 
 double median(QList<double> samples)
@@ -213,20 +201,6 @@ Measured measure(const QString &folder, bool fillScreen, bool recordVoice)
     return measured;
 }
 
-// One screen of 1920 x 1080 for the offscreen platform, unless the caller
-// chose a platform.
-void useFullHdScreen(const QTemporaryDir &folder)
-{
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return;
-    const QString config = folder.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(R"({"screens": [{"name": "fullhd", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -234,7 +208,7 @@ int main(int argc, char **argv)
     // The allocator set up as the program sets it up.
     MemoryPolicy::shareWorkerHeaps();
     QTemporaryDir folder;
-    useFullHdScreen(folder);
+    FullHdScreen::use(folder);
     QApplication application(argc, argv);
     const bool recordVoice = argc > 1 && qstrcmp(argv[1], "voice") == 0;
     withPhone = argc > 1 && QByteArrayView(argv[1]) == "phone";

@@ -52,3 +52,18 @@ QImage BenchPictures::newPicture(const QSize &size)
     }
     return image;
 }
+
+QImage BenchPictures::photograph(int index)
+{
+    QImage picture(4000, 3000, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient gradient(0, 0, 4000, 3000);
+    gradient.setColorAt(0, QColor::fromHsv(index * 30, 200, 220));
+    gradient.setColorAt(1, QColor::fromHsv((index * 30 + 120) % 360, 160, 90));
+    painter.fillRect(picture.rect(), gradient);
+    for (int shape = 0; shape < 400; ++shape) {
+        painter.setBrush(QColor::fromHsv((shape * 37 + index * 11) % 360, 180, 200, 160));
+        painter.drawEllipse(QPoint((shape * 997) % 4000, (shape * 613) % 3000), 40 + shape % 120, 30 + shape % 90);
+    }
+    return picture;
+}

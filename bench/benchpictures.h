@@ -10,4 +10,7 @@ class BenchPictures
 public:
     static QImage oldPicture(const QSize &size);
     static QImage newPicture(const QSize &size);
+    // A 12-megapixel stand-in for a photograph, a busy gradient with shapes
+    // that no encoder squeezes into nothing; each index gives another.
+    static QImage photograph(int index);
 };

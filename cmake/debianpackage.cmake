@@ -23,6 +23,6 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 libgraphicsmagick++-q16-12, libqt6pdf6, \
 qt6-qpa-plugins, qt6-image-formats-plugins, libqt6charts6, libqt6svg6, \
 libqt6network6, libqt6websockets6, libqrencode4, fonts-dejavu-core, fonts-liberation2")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, shared-mime-info, desktop-file-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, shared-mime-info, desktop-file-utils, qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -24,6 +24,8 @@ packages=(
     fonts-liberation2
     # making the program's own media at build time
     sox espeak-ng ffmpeg imagemagick
+    # Wayland desktops: Qt's Wayland platform; tests: a weston compositor of their own
+    qt6-wayland weston
     # tests: a real X server, clipboard and window tools, PDF pages
     xvfb xauth x11-utils xclip xdotool poppler-utils matchbox-window-manager
     # tests: screens connected and disconnected on the offscreen platform (Qt's platform interface)

@@ -2,22 +2,30 @@
 
 #include "aids/breathsounds.h"
 #include "clock/clockwindow.h"
+#include "handouts/handoutcontents.h"
+#include "handouts/handoutdialog.h"
 #include "media/mediaengine.h"
 #include "platform/configfolder.h"
+#include "platform/dialogservice.h"
 #include "platform/desktopscreensaver.h"
 #include "platform/giodefaulthandler.h"
 #include "platform/programpreferences.h"
 #include "presentation/slidescreenchoice.h"
 #include "presentationstart/presentationstarter.h"
+#include "records/lecturerecord.h"
 #include "records/recordchartwindow.h"
+#include "records/recordfiles.h"
 #include "shell/mainwindow.h"
 #include "shell/shellcontroller.h"
+#include "show/showlist.h"
 #include "slidewindows/backdrop.h"
 #include "state/sharedstate.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
+#include <QStandardPaths>
 
 namespace {
 
@@ -72,7 +80,16 @@ ProgramWindows::ProgramWindows(SharedState &state, DialogService &dialogs, Proce
         mainWindow->offerVoiceInputs(MediaEngine::instance().voiceInputs(), m_preferences.voiceInput());
     });
     applyVoiceRecording();
-    connect(qApp, &QGuiApplication::screenAdded, this, &ProgramWindows::applyDisplay);
+    for (QScreen *screen : QGuiApplication::screens())
+        followSizeOf(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen *screen) {
+        followSizeOf(screen);
+        applyDisplay();
+    });
+    connect(mainWindow, &MainWindow::presentInWindowChosen, this, [this](bool inWindow) {
+        m_preferences.setPresentInWindow(inWindow);
+        applyDisplay();
+    });
     connect(qApp, &QGuiApplication::screenRemoved, this, &ProgramWindows::applyDisplay);
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, &ProgramWindows::applyDisplay);
     connect(m_presentation.get(), &PresentationStarter::mainWindowRequested, m_shell.get(),
@@ -80,6 +97,7 @@ ProgramWindows::ProgramWindows(SharedState &state, DialogService &dialogs, Proce
     m_presentation->setSorterAvailable(true);
     m_presentation->setRecordsFolder(recordsFolder());
     connect(mainWindow, &MainWindow::lectureRecordRequested, this, &ProgramWindows::showLectureRecord);
+    connect(mainWindow, &MainWindow::handoutsRequested, this, &ProgramWindows::exportShowHandouts);
     connect(m_presentation.get(), &PresentationStarter::lectureRecordRequested, this,
             &ProgramWindows::showLectureRecord);
     connect(m_presentation.get(), &PresentationStarter::sorterRequested, m_shell.get(),
@@ -127,8 +145,17 @@ void ProgramWindows::applyDisplay()
 {
     const QList<QScreen *> screens = QGuiApplication::screens();
     const SlideScreenChoice choice = choiceAmong(screens, m_preferences.slideScreen());
+    QScreen *slideScreen = screens.value(choice.slides());
     QScreen *presenter = m_preferences.presenterView() ? screens.value(choice.presenter()) : nullptr;
-    m_presentation->setDisplay(m_preferences.fillScreen(), screens.value(choice.slides()), presenter);
+    const bool inWindow = m_preferences.presentInWindow();
+    if (inWindow) {
+        // Both windows go on the lecturer's screen, to be shared from there.
+        QScreen *lecturer = screens.value(choice.presenter(), slideScreen);
+        slideScreen = lecturer;
+        presenter = m_preferences.presenterView() ? lecturer : nullptr;
+    }
+    m_presentation->setPresentInWindow(inWindow);
+    m_presentation->setDisplay(m_preferences.fillScreen(), slideScreen, presenter);
     // The automatic show plays on the slides' screen, which with one screen
     // is that one.
     QScreen *slides = screens.value(choice.slides(), QGuiApplication::primaryScreen());
@@ -136,6 +163,7 @@ void ProgramWindows::applyDisplay()
     MainWindow *mainWindow = m_shell->mainWindow();
     mainWindow->setFillScreen(m_preferences.fillScreen());
     mainWindow->setPresenterView(m_preferences.presenterView());
+    mainWindow->setPresentInWindow(inWindow);
     mainWindow->offerSlideScreens(choice.hasPresenter() ? choice.labels() : QStringList(), choice.slides());
 }
 
@@ -143,6 +171,13 @@ void ProgramWindows::applyVoiceRecording()
 {
     m_presentation->setVoiceRecording(m_preferences.recordVoice(), m_preferences.voiceInput());
     m_shell->mainWindow()->setRecordVoice(m_preferences.recordVoice());
+}
+
+// A screen that changes its size or place (another resolution, the screens
+// arranged anew) takes the windows on it along, as a screen plugged in does.
+void ProgramWindows::followSizeOf(QScreen *screen)
+{
+    connect(screen, &QScreen::geometryChanged, this, &ProgramWindows::applyDisplay);
 }
 
 void ProgramWindows::chooseSlideScreen(int screen)
@@ -184,7 +219,40 @@ void ProgramWindows::showLectureRecord()
     if (m_lectureRecord)
         m_lectureRecord->close();
     m_lectureRecord = new RecordChartWindow(recordsFolder(), m_state.ShowDir, m_dialogs, *m_spreadsheet);
+    connect(m_lectureRecord, &RecordChartWindow::handoutsRequested, this, &ProgramWindows::exportLectureHandouts);
     m_lectureRecord->show();
     m_lectureRecord->raise();
     m_lectureRecord->activateWindow();
+}
+
+void ProgramWindows::exportShowHandouts()
+{
+    const QStringList names = ReadShowList(m_state.ShowFile);
+    showHandoutDialog(HandoutContents::ofShow(m_state.ShowDir, names), RecordFiles::showNameOf(m_state.ShowDir));
+}
+
+void ProgramWindows::exportLectureHandouts(const QString &recordPath)
+{
+    const std::optional<LectureRecord> record = LectureRecord::read(recordPath);
+    if (!record) {
+        m_dialogs.message(m_lectureRecord, QStringLiteral("This record cannot be read."),
+                          QStringLiteral("Export Handouts"), DialogService::Icon::Warning);
+        return;
+    }
+    const QString title = QStringLiteral("%1, %2").arg(record->showName, QLocale().toString(record->began, QLocale::ShortFormat));
+    showHandoutDialog(HandoutContents::ofLecture(*record, m_state.ShowDir), title);
+}
+
+void ProgramWindows::showHandoutDialog(const QList<HandoutSlide> &slides, const QString &title)
+{
+    if (m_handouts)
+        m_handouts->close();
+    // Never offered in the show folder, whose tidy would move it away.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString suggested = QDir(documents).filePath(QStringLiteral("%1 handouts.pdf").arg(title).replace(QLatin1Char('/'), QLatin1Char('-')));
+    m_handouts = new HandoutDialog(slides, title, suggested, m_dialogs);
+    m_handouts->setAttribute(Qt::WA_DeleteOnClose);
+    m_handouts->show();
+    m_handouts->raise();
+    m_handouts->activateWindow();
 }

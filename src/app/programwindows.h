@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QObject>
+#include "handouts/handoutslide.h"
+
+#include <QList>
 #include <QPointer>
 
 #include <memory>
 
 class BreathSounds;
+class HandoutDialog;
 class RecordChartWindow;
 class ClockWindow;
 class DesktopScreenSaver;
@@ -14,6 +18,7 @@ class DefaultHandler;
 class PresentationStarter;
 class ProcessLauncher;
 class ProgramPreferences;
+class QScreen;
 class SharedState;
 class ShellController;
 
@@ -52,10 +57,16 @@ private:
     // The lecturer's choice to record the voice, and from which input,
     // into the presentations to come and the main window's check mark.
     void applyVoiceRecording();
+    void followSizeOf(QScreen *screen);
     void chooseSlideScreen(int screen);
     void startPresentation(bool focusToolbar);
     // Opens the chart of the open show's lectures, the newest chosen.
     void showLectureRecord();
+    // The handouts of the open show as its list has them.
+    void exportShowHandouts();
+    // The handouts of the lecture the record holds.
+    void exportLectureHandouts(const QString &recordPath);
+    void showHandoutDialog(const QList<HandoutSlide> &slides, const QString &title);
 
     SharedState &m_state;
     DialogService &m_dialogs;
@@ -70,4 +81,5 @@ private:
     std::unique_ptr<ClockWindow> m_clock;
     QPointer<BreathSounds> m_breathSounds;
     QPointer<RecordChartWindow> m_lectureRecord;
+    QPointer<HandoutDialog> m_handouts;
 };

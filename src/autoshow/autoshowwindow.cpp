@@ -8,6 +8,7 @@
 #include "platform/screenawake.h"
 #include "platform/screenplacement.h"
 #include "platform/twips.h"
+#include "platform/windowsystem.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -186,12 +187,40 @@ void AutoShowWindow::placeOnScreen()
     // The whole screen goes black; the layout lies in its middle.
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!WindowSystem::placesWindows()) {
+        // Full screen on the screen's output, at the size the compositor
+        // gives; the stage follows in resizeEvent.
+        if (isVisible())
+            WindowSystem::cover(*this, m_screen, WindowSystem::Showing::Plain);
+        else
+            setScreen(m_screen);
+        placeStage(size());
+        return;
+    }
     ScreenPlacement::putOn(*this, m_screen);
-    const QRect screen = m_screen->geometry();
-    setGeometry(screen);
-    const QRect stage = stageOn(QRect(QPoint(), screen.size()), m_fillScreen);
+    setGeometry(m_screen->geometry());
+    placeStage(m_screen->geometry().size());
+}
+
+void AutoShowWindow::placeStage(const QSize &window)
+{
+    const QRect stage = stageOn(QRect(QPoint(), window), m_fillScreen);
     m_stage->setGeometry(stage);
     layOut(stage.size());
+}
+
+void AutoShowWindow::setVisible(bool visible)
+{
+    if (visible && m_screen)
+        WindowSystem::fullScreenWhenShown(*this, m_screen);
+    QWidget::setVisible(visible);
+}
+
+void AutoShowWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_screen && !WindowSystem::placesWindows())
+        placeStage(size());
 }
 
 void AutoShowWindow::load()

@@ -91,6 +91,9 @@ public:
     // The decoder every picture view of the window reads through.
     DecodeService &decoder() { return *m_decoder; }
 
+    // On Wayland a window on a screen is shown full screen there.
+    void setVisible(bool visible) override;
+
 signals:
     // The views of a place of the cycle are on screen (0 the full picture,
     // 1 to 4 the pairs).
@@ -99,6 +102,7 @@ signals:
     void left();
 
 protected:
+    void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -112,6 +116,9 @@ private:
 
     void buildViews();
     void placeOnScreen();
+    // The layout in the middle of a window of that size, at its designed
+    // size or filling it.
+    void placeStage(const QSize &window);
     void screenDisconnected(QScreen *screen);
     void layOut(const QSize &stage);
     // A hidden view of the window at its place in twips.

@@ -19,6 +19,7 @@
 #include "platform/programfolder.h"
 #include "platform/screenplacement.h"
 #include "platform/twips.h"
+#include "platform/windowsystem.h"
 #include "show/slidekind.h"
 #include "slidewindows/backdrop.h"
 #include "state/sharedstate.h"
@@ -190,6 +191,7 @@ void Moose::load()
     if (m_backdrop) {
         m_backdrop->maximise();
         m_backdrop->lower();
+        WindowSystem::keepAbove(*this, *m_backdrop);
     }
     setPaintShown(false);
     m_ui.preview->setEnabled(false);

@@ -9,6 +9,7 @@ const QString SlideScreenKey = QStringLiteral("display/slideScreen");
 const QString PresenterViewKey = QStringLiteral("display/presenterView");
 const QString RecordVoiceKey = QStringLiteral("voice/record");
 const QString VoiceInputKey = QStringLiteral("voice/input");
+const QString PresentInWindowKey = QStringLiteral("display/presentInWindow");
 
 } // namespace
 
@@ -74,5 +75,16 @@ QByteArray ProgramPreferences::voiceInput() const
 void ProgramPreferences::setVoiceInput(const QByteArray &id)
 {
     m_settings.setValue(VoiceInputKey, id);
+    m_settings.sync();
+}
+
+bool ProgramPreferences::presentInWindow() const
+{
+    return m_settings.value(PresentInWindowKey, false).toBool();
+}
+
+void ProgramPreferences::setPresentInWindow(bool inWindow)
+{
+    m_settings.setValue(PresentInWindowKey, inWindow);
     m_settings.sync();
 }

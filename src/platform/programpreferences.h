@@ -36,6 +36,10 @@ public:
     // system's default) until one is chosen.
     QByteArray voiceInput() const;
     void setVoiceInput(const QByteArray &id);
+    // Whether a lecture runs in ordinary windows (the slides in one, the
+    // presenter view in another) rather than full screen; off until chosen.
+    bool presentInWindow() const;
+    void setPresentInWindow(bool inWindow);
 
 private:
     QSettings m_settings;

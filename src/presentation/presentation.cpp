@@ -3,6 +3,7 @@
 #include "pictures/imageview.h"
 #include "platform/dialogservice.h"
 #include "platform/memorypolicy.h"
+#include "platform/windowsystem.h"
 #include "presentation/lecturetiming.h"
 #include "presentation/slidekeys.h"
 #include "presentation/slidesequence.h"
@@ -45,6 +46,14 @@ Presentation::Presentation(SharedState &state, DialogService &dialogs, QWidget *
     , m_cover(std::make_unique<ScreenCover>())
     , m_awake(m_options.screenSaver, QStringLiteral("A presentation is on screen"))
 {
+    if (m_options.inWindow) {
+        // One window to share: the movie and the screen covers play inside it.
+        m_pictureWindow->presentInWindow();
+        m_pictureWindow->holdOverlay(*m_movieWindow);
+        m_pictureWindow->holdOverlay(*m_cover);
+        m_movieWindow->hide();
+        m_cover->hide();
+    }
     placeSlideWindows();
     m_pictureWindow->view().setDecodeService(m_decoder);
     m_sequence->setDialogParent(m_pictureWindow.get());
@@ -205,6 +214,9 @@ void Presentation::afterSlideCommand(std::optional<SlideMove> shown)
 {
     if (m_state.SlideCount > 0)
         m_inkKeeper.slideShown(m_state.CurrentSlide);
+    // A detail of one slide means nothing on the next.
+    if (shown)
+        m_pictureWindow->leaveZoom();
     m_pictureWindow->refreshInk();
     prefetchNeighbours();
     if (shown)
@@ -323,7 +335,7 @@ void Presentation::minimise()
 void Presentation::restore()
 {
     if (m_backdrop)
-        m_backdrop->showMaximized();
+        WindowSystem::showFilling(*m_backdrop);
     m_pictureWindow->showNormal();
 }
 

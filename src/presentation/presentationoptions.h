@@ -32,6 +32,9 @@ struct PresentationOptions
     // presenter view (none: no presenter view).
     QPointer<QScreen> slideScreen;
     QPointer<QScreen> presenterScreen;
+    // The slides in an ordinary window that scales them as filling the
+    // screen does, and the presenter view in another, on the slides' screen.
+    bool inWindow = false;
     // Held off while the presentation runs; none: left alone.
     ScreenSaver *screenSaver = nullptr;
     // Whether the lecture shows the drawings kept from the last one.

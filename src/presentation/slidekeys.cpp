@@ -2,8 +2,16 @@
 
 #include "presentation/presentation.h"
 #include "presentation/slideselectoranswer.h"
+#include "slidewindows/picturewindow.h"
 
 #include <QColor>
+
+namespace {
+
+// Each + or - enlarges or shrinks the zoom by half.
+constexpr qreal ZoomStep = 1.5;
+
+} // namespace
 
 SlideKeys::SlideKeys(Presentation &presentation)
     : m_presentation(presentation)
@@ -45,8 +53,8 @@ void SlideKeys::run(SlideCommand command, const QString &typed)
     case SlideCommand::Enter:
         return typed.isEmpty() ? presentation.next() : jumpToTyped(typed);
     case SlideCommand::Escape:
-        // Escape first takes back a number being typed.
-        if (typed.isEmpty())
+        // Escape first takes back a number being typed, then a zoom.
+        if (typed.isEmpty() && !presentation.pictureWindow().leaveZoom())
             presentation.requestLeave();
         return;
     case SlideCommand::Black:
@@ -63,6 +71,12 @@ void SlideKeys::run(SlideCommand command, const QString &typed)
         return presentation.ink().toggle(SlideInk::Tool::Pen);
     case SlideCommand::ClearPen:
         return presentation.clearInk();
+    case SlideCommand::Zoom:
+        return presentation.pictureWindow().toggleZoom();
+    case SlideCommand::ZoomIn:
+        return presentation.pictureWindow().zoomStep(ZoomStep);
+    case SlideCommand::ZoomOut:
+        return presentation.pictureWindow().zoomStep(1.0 / ZoomStep);
     case SlideCommand::PenColour:
         return presentation.ink().nextColour();
     case SlideCommand::PenWidth:

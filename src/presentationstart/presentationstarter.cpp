@@ -2,6 +2,7 @@
 
 #include "platform/screenplacement.h"
 #include "platform/twips.h"
+#include "platform/windowsystem.h"
 #include "presentation/lecturerecorder.h"
 #include "presentation/lecturevoice.h"
 #include "presentation/presentation.h"
@@ -9,6 +10,7 @@
 #include "remote/remotecontroller.h"
 #include "slidewindows/backdrop.h"
 #include "slidewindows/creditswindow.h"
+#include "slidewindows/picturewindow.h"
 #include "state/sharedstate.h"
 #include "toolbar/presentationtoolbar.h"
 
@@ -69,7 +71,12 @@ void PresentationStarter::start(bool focusToolbar)
     m_voice.reset();
     m_recorder.reset();
     m_presentation.reset();
-    m_presentation = std::make_unique<Presentation>(m_state, m_dialogs, m_backdrop.get(), m_options);
+    // In a window the screen around the slides stays the lecturer's: the
+    // backdrop behind the main window goes.
+    if (m_options.inWindow)
+        m_backdrop->hide();
+    QWidget *backdrop = m_options.inWindow ? nullptr : m_backdrop.get();
+    m_presentation = std::make_unique<Presentation>(m_state, m_dialogs, backdrop, m_options);
     m_options.inkStart = InkKeeper::Start::Keep;
     // Previews keep no record; their pace is kept all the same.
     m_recorder = std::make_unique<LectureRecorder>(*m_presentation, m_state, m_dialogs,
@@ -88,6 +95,7 @@ void PresentationStarter::start(bool focusToolbar)
     m_presentation->start(m_state.PreviewMode == 1, startAt);
     // The first slide change hid the toolbar; the presentation begins with
     // it on screen all the same.
+    keepToolbarAbove();
     m_toolbar->show();
     m_toolbar->raise();
     if (focusToolbar)
@@ -129,7 +137,7 @@ void PresentationStarter::placePresenterView()
             if (m_voice)
                 m_presenter->showVoiceOf(m_voice->recorder());
         }
-        m_presenter->showOn(screen);
+        m_presentation->options().inWindow ? m_presenter->showInWindowOn(screen) : m_presenter->showOn(screen);
     }
     // The mark of the voice being recorded goes with the slides when no
     // presenter view shows it.
@@ -156,10 +164,24 @@ void PresentationStarter::placeToolbarOn(QScreen *screen)
                                        Twips::toPixels(PresentationToolbar::CornerTwips));
     m_toolbar->setScreen(screen);
     m_toolbar->move(screen->geometry().topLeft() + place);
+    keepToolbarAbove();
+}
+
+// Where the compositor places the windows, it keeps the toolbar above the
+// full-screen window it belongs to.
+void PresentationStarter::keepToolbarAbove()
+{
+    QWidget &host = m_presenter ? static_cast<QWidget &>(*m_presenter) : m_presentation->pictureWindow();
+    WindowSystem::keepAbove(*m_toolbar, host);
 }
 
 void PresentationStarter::retire()
 {
+    // A full-screen window left behind on Wayland would come over the
+    // program's other windows at a click: the backdrop goes with the
+    // lecture there. On X it stays below them all as it always has.
+    if (!WindowSystem::placesWindows())
+        m_backdrop->hide();
     // The presentation stops from inside one of its own signals, so it is
     // deleted once control is back in the event loop.
     m_retired.push_back(std::move(m_remote));

@@ -55,6 +55,9 @@ public:
     // What the next lecture started does with the drawings kept from the
     // last one; the lectures after it keep them again.
     void setInkStart(InkKeeper::Start start) { m_options.inkStart = start; }
+    // The next presentation runs in ordinary windows without the backdrop,
+    // or full screen.
+    void setPresentInWindow(bool inWindow) { m_options.inWindow = inWindow; }
     // The screen saver held off while a presentation runs; none: left alone.
     void setScreenSaver(ScreenSaver *screenSaver) { m_options.screenSaver = screenSaver; }
 
@@ -96,6 +99,7 @@ signals:
 private:
     void connectPresentation();
     void placePresenterView();
+    void keepToolbarAbove();
     void placeToolbarOn(QScreen *screen);
     void retire();
 

@@ -6,8 +6,10 @@
 #include "pictures/pictureloader.h"
 #include "platform/caseblindlookup.h"
 #include "platform/programfolder.h"
+#include "platform/screenplacement.h"
 #include "platform/timeofday.h"
 #include "platform/twips.h"
+#include "platform/windowsystem.h"
 #include "presentation/lecturerecorder.h"
 #include "presentation/presentation.h"
 #include "presenterview/presenternames.h"
@@ -250,9 +252,17 @@ QRectF Presenter::currentPictureArea() const
 
 void Presenter::showOn(QScreen *screen)
 {
-    if (screen) {
-        setScreen(screen);
-        setGeometry(screen->geometry());
+    WindowSystem::cover(*this, screen, WindowSystem::Showing::Plain);
+}
+
+void Presenter::showInWindowOn(QScreen *screen)
+{
+    if (windowFlags() & Qt::FramelessWindowHint) {
+        setWindowFlags(Qt::Window);
+        setWindowTitle(QStringLiteral("Presenter View"));
+        if (screen)
+            resize(screen->availableSize() * 2 / 3);
+        ScreenPlacement::centreOn(*this, screen);
     }
     show();
 }

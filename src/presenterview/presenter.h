@@ -39,6 +39,9 @@ public:
 
     // Fills the screen.
     void showOn(QScreen *screen);
+    // Shows it as an ordinary window with its frame, the first time at two
+    // thirds of the screen in its middle; the lecturer moves and sizes it.
+    void showInWindowOn(QScreen *screen);
     // Shows the lecture's pace as the recorder keeps it: the seconds saved
     // (green) or overspent (red) against the allotments so far.
     void showPaceOf(LectureRecorder *recorder);

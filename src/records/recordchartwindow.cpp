@@ -76,6 +76,12 @@ void RecordChartWindow::buildParts()
             [this] { askAndExport(QStringLiteral("SVG drawing (*.svg)|*.svg|"), QStringLiteral(".svg")); });
     connect(addButton(side, "openSpreadsheet", QStringLiteral("Open in Spreadsheet")), &QPushButton::clicked,
             this, &RecordChartWindow::openInSpreadsheet);
+    QPushButton *handouts = addButton(side, "exportHandouts", QStringLiteral("Export Handouts..."));
+    handouts->setEnabled(!m_paths.isEmpty());
+    connect(handouts, &QPushButton::clicked, this, [this] {
+        if (!chosenPath().isEmpty())
+            emit handoutsRequested(chosenPath());
+    });
     layout->addLayout(side);
     m_view = new QChartView;
     m_view->setObjectName(QStringLiteral("chart"));

@@ -39,6 +39,10 @@ public:
     bool exportPng(const QString &path) const;
     bool exportSvg(const QString &path) const;
 
+signals:
+    // "Export Handouts...": the handouts of the lecture chosen, by its record.
+    void handoutsRequested(const QString &recordPath);
+
 private:
     void buildParts();
     void fillLists();

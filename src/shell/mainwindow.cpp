@@ -120,6 +120,8 @@ void MainWindow::buildMenus()
     connect(addItem(m_showMenu, Names::LectureRecord, QStringLiteral("Lecture Record…")),
             &QAction::triggered, this, &MainWindow::lectureRecordRequested);
     buildDrawingsMenu();
+    connect(addItem(m_showMenu, Names::ExportHandouts, QStringLiteral("Export Handouts…")),
+            &QAction::triggered, this, &MainWindow::handoutsRequested);
     m_fillScreen = addItem(m_showMenu, Names::FillScreen, QStringLiteral("Fill the Screen"));
     m_fillScreen->setCheckable(true);
     connect(m_fillScreen, &QAction::triggered, this, &MainWindow::fillScreenChosen);
@@ -140,6 +142,9 @@ void MainWindow::buildMenus()
     connect(m_recordVoice, &QAction::triggered, this, &MainWindow::recordVoiceChosen);
     m_voiceInputs = addMenu(m_showMenu, Names::VoiceInputMenu, QStringLiteral("Voice Input"));
     connect(m_voiceInputs, &QMenu::aboutToShow, this, &MainWindow::voiceInputsWanted);
+    m_presentInWindow = addItem(m_showMenu, Names::PresentInWindow, QStringLiteral("Present in a Window"));
+    m_presentInWindow->setCheckable(true);
+    connect(m_presentInWindow, &QAction::triggered, this, &MainWindow::presentInWindowChosen);
 
     QAction *help = bar->addAction(QStringLiteral("&Help"));
     help->setObjectName(Names::Help);
@@ -215,6 +220,11 @@ void MainWindow::offerVoiceInputs(const QList<VoiceInput> &inputs, const QByteAr
     offer(QStringLiteral("The System's Default"), QByteArray());
     for (const VoiceInput &input : inputs)
         offer(input.description, input.id);
+}
+
+void MainWindow::setPresentInWindow(bool inWindow)
+{
+    m_presentInWindow->setChecked(inWindow);
 }
 
 void MainWindow::offerSlideScreens(const QStringList &screens, int chosen)

@@ -42,9 +42,11 @@ public:
     // Asks for a PDF to make a show of.
     void importPdf();
 
-    // The check marks of "Fill the Screen" and "Presenter View".
+    // The check marks of "Fill the Screen", "Presenter View" and "Present in
+    // a Window".
     void setFillScreen(bool fill);
     void setPresenterView(bool shown);
+    void setPresentInWindow(bool inWindow);
     // The screens the slides may go to, by name and size, the one they go
     // to checked; fewer than two offer no choice, nor the presenter view.
     void offerSlideScreens(const QStringList &screens, int chosen);
@@ -84,8 +86,13 @@ signals:
     // Show -> "Phone Remote…": the slide show just started turns its phone
     // remote on.
     void phoneRemoteRequested();
+    // The next lectures run in ordinary windows, to be shared in a video
+    // call, or full screen.
+    void presentInWindowChosen(bool inWindow);
     // Show -> "Lecture Record…": the chart of the open show's lectures.
     void lectureRecordRequested();
+    // Show > Export Handouts: the open show's slides as a PDF.
+    void handoutsRequested();
     // Just before presentationRequested: what the lecture does with the
     // drawings kept from the last one.
     void lectureInkChosen(InkKeeper::Start start);
@@ -129,6 +136,7 @@ private:
     QAction *m_keepDrawings = nullptr;
     QAction *m_recordVoice = nullptr;
     QMenu *m_voiceInputs = nullptr;
+    QAction *m_presentInWindow = nullptr;
     QList<QWidget *> m_newShowControls;
     QLineEdit *m_newFolderName = nullptr;
     FolderList *m_folderList = nullptr;

@@ -54,6 +54,7 @@ inline constexpr char Preview[] = "mnuPreview";
 inline constexpr char ShowSlideSort[] = "mnuSlSort";
 inline constexpr char FillScreen[] = "mnuFill";
 inline constexpr char LectureRecord[] = "mnuRecord";
+inline constexpr char ExportHandouts[] = "mnuHandouts";
 // The drawings kept beside the slides: the next lecture keeps them or starts
 // clean; or they are cleared for good.
 inline constexpr char DrawingsMenu[] = "mnuDrawings";
@@ -67,6 +68,7 @@ inline constexpr char SlidesOnMenu[] = "mnuSlidesOn";
 inline constexpr char PresenterView[] = "mnuPresenterView";
 inline constexpr char RecordVoice[] = "mnuRecordVoice";
 inline constexpr char VoiceInputMenu[] = "mnuVoiceInput";
+inline constexpr char PresentInWindow[] = "mnuPresentInWindow";
 
 inline constexpr char Help[] = "mnuHelp";
 

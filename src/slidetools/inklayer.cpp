@@ -1,5 +1,7 @@
 #include "slidetools/inklayer.h"
 
+#include "slidetools/inkpainter.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,7 +16,7 @@ InkLayer::InkLayer(SlideInk &ink, std::function<int()> slide, std::function<QRec
     setAttribute(Qt::WA_NoSystemBackground);
     connect(&m_ink, &SlideInk::changed, this, [this] {
         showTool();
-        refresh();
+        followInk();
     });
     connect(&m_ink, &QObject::destroyed, this, &InkLayer::stopWatching);
     hide();
@@ -45,6 +47,73 @@ void InkLayer::refresh()
         raise();
         update();
     }
+    m_shown = shownNow();
+}
+
+void InkLayer::followInk()
+{
+    const bool wasShowing = isVisible();
+    const Shown before = m_shown;
+    const Shown now = shownNow();
+    const QRegion grown = grownOnly(before, now);
+    if (!wasShowing || grown.isEmpty() || !m_ink.hasAnythingOn(now.slide)) {
+        refresh();
+        return;
+    }
+    update(grown);
+    m_shown = now;
+}
+
+InkLayer::Shown InkLayer::shownNow() const
+{
+    Shown shown;
+    shown.slide = m_slide();
+    shown.area = m_pictureArea();
+    const QList<InkStroke> strokes = m_ink.strokes(shown.slide);
+    shown.strokes = strokes.size();
+    shown.lastStrokePoints = strokes.isEmpty() ? 0 : strokes.last().points.size();
+    shown.pointer = m_ink.pointer();
+    return shown;
+}
+
+// The part of the layer to paint again when, since before, the stroke being
+// drawn only grew or the pointer only moved; empty for any other change.
+QRegion InkLayer::grownOnly(const Shown &before, const Shown &now) const
+{
+    if (before.slide != now.slide || before.area != now.area || before.strokes != now.strokes)
+        return {};
+    QRegion grown;
+    if (now.lastStrokePoints != before.lastStrokePoints) {
+        if (now.slide != m_ink.drawingSlide() || now.lastStrokePoints < before.lastStrokePoints)
+            return {};
+        const InkStroke stroke = m_ink.strokes(now.slide).last();
+        QRectF segment;
+        for (qsizetype point = std::max<qsizetype>(0, before.lastStrokePoints - 1); point < now.lastStrokePoints;
+             ++point) {
+            const QPointF fraction = stroke.points.at(point);
+            const QPointF at(now.area.left() + fraction.x() * now.area.width(),
+                             now.area.top() + fraction.y() * now.area.height());
+            segment = segment.united(QRectF(at, QSizeF(0, 0)));
+        }
+        const qreal reach = InkPainter::penWidthOn(now.area, stroke) / 2 + 2;
+        grown += segment.adjusted(-reach, -reach, reach, reach).toAlignedRect();
+    }
+    if (now.pointer != before.pointer) {
+        grown += pointerRect(now.area, before.pointer).toAlignedRect();
+        grown += pointerRect(now.area, now.pointer).toAlignedRect();
+        if (grown.isEmpty())
+            return {};
+    }
+    return grown;
+}
+
+QRectF InkLayer::pointerRect(const QRectF &area, const std::optional<QPointF> &at) const
+{
+    if (!at)
+        return {};
+    const qreal reach = SlideInk::pointerRadiusOn(area) + 2;
+    const QPointF centre(area.left() + at->x() * area.width(), area.top() + at->y() * area.height());
+    return QRectF(centre, QSizeF(0, 0)).adjusted(-reach, -reach, reach, reach);
 }
 
 void InkLayer::showTool()

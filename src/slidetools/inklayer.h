@@ -4,9 +4,11 @@
 
 #include <QList>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 // The lecturer's drawing and red pointer over a picture of the slide on
 // screen: it paints them and, through the widgets it watches, lets the
@@ -32,6 +34,24 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // What the layer showed when it was last brought up to date: enough to
+    // tell a stroke that only grew, or a pointer that only moved, from any
+    // other change.
+    struct Shown {
+        int slide = -1;
+        QRectF area;
+        qsizetype strokes = 0;
+        qsizetype lastStrokePoints = 0;
+        std::optional<QPointF> pointer;
+    };
+
+    // Follows a change of the ink. A pen or pointer moving over a slide that
+    // fills the screen repaints only around the new segment or the dot, not
+    // the whole slide beneath: the line keeps up with the hand.
+    void followInk();
+    Shown shownNow() const;
+    QRegion grownOnly(const Shown &before, const Shown &now) const;
+    QRectF pointerRect(const QRectF &area, const std::optional<QPointF> &at) const;
     // The presentation's ink goes before its windows do: their last events
     // must no longer reach a layer whose ink is gone.
     void stopWatching();
@@ -45,4 +65,5 @@ private:
     std::function<int()> m_slide;
     std::function<QRectF()> m_pictureArea;
     QList<QPointer<QWidget>> m_targets;
+    Shown m_shown;
 };

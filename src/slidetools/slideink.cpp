@@ -148,13 +148,18 @@ bool SlideInk::hasAnythingOn(int slide) const
     return m_pointer.has_value() || !m_strokes.value(slide).isEmpty();
 }
 
+qreal SlideInk::pointerRadiusOn(const QRectF &area)
+{
+    return std::max<qreal>(5.0, area.height() * 0.02);
+}
+
 void SlideInk::paint(QPainter &painter, const QRectF &area, int slide) const
 {
     if (area.isEmpty())
         return;
     InkPainter::paint(painter, area, m_strokes.value(slide));
     if (m_pointer) {
-        const qreal radius = std::max<qreal>(5.0, area.height() * 0.02);
+        const qreal radius = pointerRadiusOn(area);
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);

@@ -56,6 +56,8 @@ public:
     void extendStroke(const QPointF &at);
     // The pen is lifted; strokeFinished tells the slide.
     void endStroke();
+    // The slide the pen is down on; -1 while it is lifted.
+    int drawingSlide() const { return m_drawing; }
     // Takes back the slide's last stroke; false when it has none.
     bool undo(int slide);
     void clear(int slide);
@@ -73,6 +75,8 @@ public:
     // Draws the slide's strokes, and the pointer when it is on, over the
     // picture at area.
     void paint(QPainter &painter, const QRectF &area, int slide) const;
+    // The pointer dot's radius over the picture at area.
+    static qreal pointerRadiusOn(const QRectF &area);
     bool hasAnythingOn(int slide) const;
 
 signals:

@@ -4,6 +4,7 @@
 #include "slidewindows/windowlook.h"
 
 #include "platform/twips.h"
+#include "platform/windowsystem.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -59,7 +60,5 @@ void Backdrop::fillOn(QScreen *screen)
 
 void Backdrop::maximise()
 {
-    if (QScreen *screen = m_screen ? m_screen.data() : this->screen())
-        setGeometry(screen->geometry());
-    showMaximized();
+    WindowSystem::cover(*this, m_screen, WindowSystem::Showing::Maximised);
 }

@@ -15,8 +15,9 @@ class Backdrop : public QWidget
 public:
     explicit Backdrop(QWidget *parent = nullptr);
 
-    // Fills the screen. Without a window manager a maximise request leaves
-    // the window at its old size, so the geometry is set first.
+    // Fills the screen: maximised on X (without a window manager a maximise
+    // request leaves the window at its old size, so the geometry is set
+    // first), full screen on Wayland.
     void maximise();
 
     // The picture "Picture1" the backdrop keeps hidden until asked to cover

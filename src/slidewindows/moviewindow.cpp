@@ -2,6 +2,7 @@
 
 #include "mediaviews/videoview.h"
 #include "platform/screenplacement.h"
+#include "platform/windowsystem.h"
 #include "slidewindows/moviewindownames.h"
 #include "slidewindows/slidearea.h"
 #include "slidewindows/slidekeymap.h"
@@ -37,8 +38,14 @@ MovieWindow::~MovieWindow()
 
 void MovieWindow::placeOn(QScreen *screen, bool fillScreen)
 {
-    ScreenPlacement::putOn(*this, screen);
-    m_screen = ScreenPlacement::screenOf(*this);
+    // Inside the slides' own window it takes that window's size.
+    if (!isWindow())
+        return;
+    // A window on screen goes over by covering the other screen, which on
+    // Wayland means leaving full screen on the one it covers first.
+    if (!isVisible())
+        ScreenPlacement::putOn(*this, screen);
+    m_screen = screen ? screen : ScreenPlacement::screenOf(*this);
     m_view->resize(SlideArea::on(m_screen ? m_screen->geometry() : QRect(), fillScreen).movieView());
     // A movie playing while the screens change goes along at once.
     if (isVisible()) {
@@ -49,8 +56,21 @@ void MovieWindow::placeOn(QScreen *screen, bool fillScreen)
 
 void MovieWindow::fillScreen()
 {
-    if (QScreen *screen = m_screen ? m_screen.data() : this->screen())
-        setGeometry(screen->geometry());
+    if (!isWindow())
+        return show();
+    WindowSystem::cover(*this, m_screen, WindowSystem::Showing::Maximised);
+}
+
+// Where the window system decides the size, the movie stays in the middle
+// of whatever size the window is given; inside the slides' window it is as
+// large as fits, as when filling the screen.
+void MovieWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!isWindow())
+        m_view->resize(SlideArea::on(rect(), true).movieView());
+    if (!isWindow() || !WindowSystem::placesWindows())
+        centreView();
 }
 
 void MovieWindow::playMovie(const QString &path, int effect)
@@ -58,7 +78,6 @@ void MovieWindow::playMovie(const QString &path, int effect)
     m_view->setEffect(effect);
     m_view->setFileName(path);
     fillScreen();
-    showMaximized();
     raise();
     activateWindow();
     setFocus();

@@ -12,6 +12,7 @@ class SharedState;
 // (space, page down ...), a left click or the window system's close leave
 // the movie forward, those that go back (backspace, page up ...) or a
 // right click backward; the other keys of the presentation are passed on.
+// Given to the slides' own window as a part of it, it plays there instead.
 class MovieWindow : public QWidget
 {
     Q_OBJECT
@@ -42,8 +43,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool) override { return false; }
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Shows the window over its screen.
     void fillScreen();
     void centreView();
     void showView();

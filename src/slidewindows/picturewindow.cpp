@@ -4,9 +4,11 @@
 #include "platform/dialogservice.h"
 #include "platform/screenplacement.h"
 #include "platform/twips.h"
+#include "platform/windowsystem.h"
 #include "slidetools/inklayer.h"
 #include "slidetools/inkpainter.h"
 #include "slidewindows/picturewindownames.h"
+#include "slidewindows/picturezoom.h"
 #include "slidewindows/slidearea.h"
 #include "slidewindows/slidekeymap.h"
 #include "slidewindows/textslide.h"
@@ -19,12 +21,24 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace {
+
+// One notch of the wheel enlarges by a quarter.
+constexpr qreal WheelNotchFactor = 1.25;
+constexpr qreal WheelNotch = 120.0;
+
+} // namespace
 
 PictureWindow::PictureWindow(DialogService &dialogs, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
     , m_dialogs(dialogs)
     , m_view(new ImageView(this))
     , m_textSlideLabel(new EffectLabel(this))
+    , m_zoom(new PictureZoom(*m_view, this))
 {
     setObjectName(PictureWindowNames::Window);
     WindowLook::setBackground(*this, Qt::black);
@@ -33,21 +47,98 @@ PictureWindow::PictureWindow(DialogService &dialogs, QWidget *parent)
     m_textSlideLabel->setObjectName(PictureWindowNames::TextSlideLabel);
     m_textSlideLabel->hide();
     m_textSlideLabel->installEventFilter(this);
+    m_view->installEventFilter(this);
     connect(m_view, &ImageView::mouseButton, this, &PictureWindow::onMouseButton);
+    connect(m_zoom, &PictureZoom::zoomChanged, this, &PictureWindow::refreshInk);
     placeOn(nullptr, false);
 }
 
 void PictureWindow::placeOn(QScreen *screen, bool fillScreen)
 {
+    // A zoom is laid out for the view's old size.
+    m_zoom->leave();
+    m_screen = screen;
+    m_fillScreen = fillScreen;
+    if (m_inWindow) {
+        if (!isVisible() && screen)
+            ScreenPlacement::centreOn(*this, screen);
+        layOut();
+        return;
+    }
+    if (laysOutBySize()) {
+        if (isVisible())
+            WindowSystem::cover(*this, screen, WindowSystem::Showing::Plain);
+        else if (screen)
+            setScreen(screen);
+        layOut();
+        return;
+    }
     ScreenPlacement::putOn(*this, screen);
     const QScreen *on = ScreenPlacement::screenOf(*this);
     const SlideArea area = SlideArea::on(on ? on->geometry() : QRect(), fillScreen);
     setFixedSize(area.window().size());
-    m_view->setGeometry(area.view());
-    m_textSlideLabel->setGeometry(rect());
-    if (m_inkLayer)
-        m_inkLayer->setGeometry(area.view());
+    layOut(area, QPoint());
     move(area.window().topLeft());
+}
+
+bool PictureWindow::laysOutBySize() const
+{
+    return m_inWindow || !WindowSystem::placesWindows();
+}
+
+void PictureWindow::presentInWindow()
+{
+    if (m_inWindow)
+        return;
+    m_inWindow = true;
+    setWindowFlags(Qt::Window);
+    setWindowTitle(QStringLiteral("Slides"));
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(SlideArea::on(QRect(), false).window().size());
+    ScreenPlacement::centreOn(*this, m_screen);
+}
+
+void PictureWindow::holdOverlay(QWidget &overlay)
+{
+    overlay.setParent(this, Qt::Widget);
+    overlay.setGeometry(rect());
+    m_overlays.append(&overlay);
+}
+
+void PictureWindow::layOut(const SlideArea &area, const QPoint &slideCorner)
+{
+    const QRect view = area.view().translated(slideCorner);
+    m_view->setGeometry(view);
+    m_textSlideLabel->setGeometry(QRect(slideCorner, area.window().size()));
+    if (m_inkLayer)
+        m_inkLayer->setGeometry(view);
+}
+
+void PictureWindow::setVisible(bool visible)
+{
+    if (visible && !m_inWindow)
+        WindowSystem::fullScreenWhenShown(*this, m_screen);
+    QWidget::setVisible(visible);
+}
+
+void PictureWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    for (QWidget *overlay : std::as_const(m_overlays)) {
+        if (overlay)
+            overlay->setGeometry(rect());
+    }
+    if (laysOutBySize())
+        layOut();
+}
+
+// The slide in the middle of the window as it is now; in a window of its
+// own it is as large as fits.
+void PictureWindow::layOut()
+{
+    const SlideArea area = SlideArea::on(rect(), m_fillScreen || m_inWindow);
+    layOut(area, area.window().topLeft());
 }
 
 void PictureWindow::showTextSlide(const QString &slideName, const QString &showDir)
@@ -67,6 +158,8 @@ bool PictureWindow::eventFilter(QObject *watched, QEvent *event)
         onMouseButton(MouseButtonNumber::of(static_cast<QMouseEvent *>(event)->button()));
         return true;
     }
+    if (watched == m_view && event->type() == QEvent::Wheel)
+        return zoomWith(*static_cast<QWheelEvent *>(event));
     return QWidget::eventFilter(watched, event);
 }
 
@@ -97,10 +190,46 @@ void PictureWindow::refreshInk()
 
 QRectF PictureWindow::pictureArea() const
 {
+    if (m_zoom->isZoomed())
+        return m_zoom->pictureArea();
     const QRectF whole(QPointF(), m_view->size());
     if (m_textSlideLabel->isVisible())
         return whole;
     return InkPainter::pictureArea(whole, QSize(m_view->pictureWidth(), m_view->pictureHeight()));
+}
+
+bool PictureWindow::showsPicture() const
+{
+    return isVisible() && !m_textSlideLabel->isVisible() && !m_view->fileName().isEmpty();
+}
+
+void PictureWindow::toggleZoom()
+{
+    if (!leaveZoom() && showsPicture())
+        m_zoom->choose();
+}
+
+void PictureWindow::zoomStep(qreal factor)
+{
+    if (showsPicture())
+        m_zoom->zoomBy(factor, QRectF(m_view->rect()).center());
+}
+
+bool PictureWindow::leaveZoom()
+{
+    if (!m_zoom->isZoomed() && !m_zoom->isChoosing())
+        return false;
+    m_zoom->leave();
+    return true;
+}
+
+bool PictureWindow::zoomWith(const QWheelEvent &wheel)
+{
+    if (!wheel.modifiers().testFlag(Qt::ControlModifier) || !showsPicture())
+        return false;
+    const qreal notches = wheel.angleDelta().y() / WheelNotch;
+    m_zoom->zoomBy(std::pow(WheelNotchFactor, notches), wheel.position());
+    return true;
 }
 
 void PictureWindow::closeEvent(QCloseEvent *event)

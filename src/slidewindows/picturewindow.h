@@ -3,6 +3,7 @@
 #include "slidewindows/slideprinter.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -11,13 +12,17 @@ class DialogService;
 class EffectLabel;
 class ImageView;
 class InkLayer;
+class PictureZoom;
 class QScreen;
+class SlideArea;
 class SlideInk;
 
 // The picture window, "Form1": 9600 x 7350 twips of black in the middle of
 // the screen (or, filling the screen, the largest size of that proportion),
 // never maximised. Its view "FXImage1" shows picture slides;
 // the text slide label lies over it while a text slide is on screen.
+// Where the program cannot place its windows (Wayland) it is full screen on
+// its screen's output instead, black all over with the slide in its middle.
 class PictureWindow : public QWidget
 {
     Q_OBJECT
@@ -29,6 +34,15 @@ public:
     // at its designed size or filling the screen; its view and the text
     // slide label follow.
     void placeOn(QScreen *screen, bool fillScreen);
+    // From now on an ordinary window with its frame, which the lecturer
+    // moves and sizes, the slide as large as fits in it, as when filling
+    // the screen; the first time at the slide's designed size.
+    void presentInWindow();
+    // The widget lies over the whole window, whatever its size, from now on.
+    void holdOverlay(QWidget &overlay);
+    // Shown full screen where the window system places the windows, and
+    // laid out again at every size the window is given.
+    void setVisible(bool visible) override;
 
     ImageView &view() { return *m_view; }
     EffectLabel &textSlideLabel() { return *m_textSlideLabel; }
@@ -46,6 +60,16 @@ public:
     void showInk(SlideInk &ink, std::function<int()> slide);
     // After a slide change: the drawing of the slide now on screen.
     void refreshInk();
+
+    // Z: a rectangle dragged next over the picture is enlarged; while a
+    // zoom is on (or being chosen), back to the whole picture. Pictures
+    // zoom; a text slide does not.
+    void toggleZoom();
+    // Zooms in (factor above 1) or out about the middle of the picture.
+    void zoomStep(qreal factor);
+    // Back to the whole picture; false when no zoom was on to leave.
+    bool leaveZoom();
+    PictureZoom &zoom() { return *m_zoom; }
 
     // Prints the picture on screen with its drawing; without a printer the
     // lecturer is told and the presentation goes on.
@@ -67,13 +91,29 @@ protected:
     bool focusNextPrevChild(bool) override { return false; }
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Whether the window's own size decides where the slide lies, rather
+    // than the window being placed at the slide's size.
+    bool laysOutBySize() const;
+    // The view, the text slide label and the drawing for the slide's place
+    // in the window.
+    void layOut(const SlideArea &area, const QPoint &slideCorner);
+    void layOut();
     void onMouseButton(int button);
     // Where the picture lies in the view, in the view's coordinates.
     QRectF pictureArea() const;
+    bool showsPicture() const;
+    // Ctrl with the wheel over the picture zooms about the mouse; false for
+    // any other wheel.
+    bool zoomWith(const QWheelEvent &wheel);
 
     DialogService &m_dialogs;
+    QPointer<QScreen> m_screen;
+    bool m_fillScreen = false;
+    bool m_inWindow = false;
+    QList<QPointer<QWidget>> m_overlays;
     ImageView *m_view;
     EffectLabel *m_textSlideLabel;
     QImage m_textSlidePicture;
@@ -81,4 +121,5 @@ private:
     SlideInk *m_ink = nullptr;
     std::function<int()> m_inkSlide;
     InkLayer *m_inkLayer = nullptr;
+    PictureZoom *m_zoom;
 };

@@ -1,5 +1,6 @@
 #include "slidewindows/screencover.h"
 
+#include "platform/windowsystem.h"
 #include "slidewindows/windowlook.h"
 
 #include <QGuiApplication>
@@ -20,11 +21,10 @@ void ScreenCover::cover(const QColor &colour, QScreen *screen)
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     WindowLook::setBackground(*this, colour);
-    if (screen) {
-        setScreen(screen);
-        setGeometry(screen->geometry());
-    }
-    show();
+    if (isWindow())
+        WindowSystem::cover(*this, screen, WindowSystem::Showing::Plain);
+    else
+        show();
     raise();
 }
 

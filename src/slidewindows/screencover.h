@@ -11,7 +11,8 @@ class QScreen;
 // so the audience looks at the lecturer rather than at the slide; the
 // slides, the movie and the lecture timing go on beneath. It never takes
 // the keyboard from the slides; keys that reach it all the same are passed
-// on.
+// on. Given to the slides' own window as a part of it, it covers that
+// window instead.
 class ScreenCover : public QWidget
 {
     Q_OBJECT

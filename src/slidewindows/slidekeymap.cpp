@@ -50,8 +50,16 @@ SlideCommand SlideKeyMap::command(int key, const QString &text)
     case Qt::Key_N:
         return SlideCommand::BlankPage;
     case Qt::Key_Z:
-        // Ctrl+Z types the control character SUB.
-        return text == QChar(0x1a) ? SlideCommand::UndoPen : SlideCommand::None;
+        // Ctrl+Z types the control character SUB; Z alone zooms.
+        if (text == QChar(0x1a))
+            return SlideCommand::UndoPen;
+        return text.compare(QLatin1String("z"), Qt::CaseInsensitive) == 0 ? SlideCommand::Zoom : SlideCommand::None;
+    // + sits on = on many keyboards.
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return SlideCommand::ZoomIn;
+    case Qt::Key_Minus:
+        return SlideCommand::ZoomOut;
     case Qt::Key_M:
         return SlideCommand::VoicePause;
     case Qt::Key_Q:

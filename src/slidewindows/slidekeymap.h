@@ -26,6 +26,10 @@ enum class SlideCommand {
     Pointer,
     Pen,
     ClearPen,
+    // Chooses a detail to enlarge, or goes back to the whole picture.
+    Zoom,
+    ZoomIn,
+    ZoomOut,
     // Takes up the pen in its next colour, or at its other width.
     PenColour,
     PenWidth,

@@ -1,6 +1,7 @@
 #include "slidewindows/slideoverview.h"
 
 #include "pictures/decodeservice.h"
+#include "platform/windowsystem.h"
 #include "slidewindows/windowlook.h"
 
 #include <QGuiApplication>
@@ -48,12 +49,8 @@ void SlideOverview::showOn(QScreen *screen)
 {
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        setScreen(screen);
-        setGeometry(screen->geometry());
-    }
+    WindowSystem::cover(*this, screen, WindowSystem::Showing::Plain);
     select(m_selected);
-    show();
     raise();
     activateWindow();
     setFocus();

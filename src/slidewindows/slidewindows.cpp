@@ -2,6 +2,7 @@
 
 #include "pictures/imageview.h"
 #include "pictures/slidecache.h"
+#include "platform/windowsystem.h"
 #include "slidewindows/backdrop.h"
 #include "slidewindows/moviewindow.h"
 #include "slidewindows/picturewindow.h"
@@ -26,7 +27,7 @@ void SlideWindows::maximiseBackdrop()
     if (auto *backdrop = qobject_cast<Backdrop *>(m_backdrop))
         backdrop->maximise();
     else
-        m_backdrop->showMaximized();
+        WindowSystem::showFilling(*m_backdrop);
 }
 
 void SlideWindows::showBackdropBehind()
@@ -91,7 +92,9 @@ void SlideWindows::showMovie(const QString &path, int effect, int effectSpeed)
     m_pictureWindow.view().setChangeArmed(true);
     m_foldAndHideToolbar();
     m_pictureWindow.hideTextSlide();
-    m_pictureWindow.hide();
+    // A movie playing inside the picture window needs it on screen.
+    if (m_movieWindow.isWindow())
+        m_pictureWindow.hide();
     m_pictureWindow.view().forgetFrameOnScreen();
     m_movieWindow.playMovie(path, effect);
 }

@@ -14,16 +14,6 @@ namespace {
 // Magenta: red 255, green 0, blue 255, red in the low byte.
 constexpr int CaptionColour = 255 + (255 << 16);
 
-// The file a name of the show stands for, as it is spelled on disk.
-QString resolved(const QString &name, const QString &showDir)
-{
-    if (name.isEmpty())
-        return name;
-    // Show lists and text slides written elsewhere may carry backslashes.
-    const QString native = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return CaseBlindLookup::path(QDir::isAbsolutePath(native) ? QString() : showDir, native);
-}
-
 // A picture that cannot be loaded leaves the label's picture as it was.
 void assignPicture(EffectLabel &label, const QString &path)
 {
@@ -33,6 +23,15 @@ void assignPicture(EffectLabel &label, const QString &path)
 }
 
 } // namespace
+
+QString TextSlide::resolvedPath(const QString &name, const QString &showDir)
+{
+    if (name.isEmpty())
+        return name;
+    // Show lists and text slides written elsewhere may carry backslashes.
+    const QString native = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return CaseBlindLookup::path(QDir::isAbsolutePath(native) ? QString() : showDir, native);
+}
 
 QString TextSlide::texturePath()
 {
@@ -44,7 +43,7 @@ QImage TextSlide::show(EffectLabel &label, ImageView &view, const QString &slide
     label.show();
     label.raise();
     view.hide();
-    const TextSlideFile file = TextSlideFile::read(resolved(slideName, showDir));
+    const TextSlideFile file = TextSlideFile::read(resolvedPath(slideName, showDir));
 
     label.setFontName(QStringLiteral("Times New Roman"));
     label.setAlignment(6);
@@ -54,7 +53,7 @@ QImage TextSlide::show(EffectLabel &label, ImageView &view, const QString &slide
     // first text slide of a presentation would show its background.
     label.setPictureVisible(true);
     if (file.hasBackground())
-        assignPicture(label, resolved(file.background(), showDir));
+        assignPicture(label, resolvedPath(file.background(), showDir));
     // The background picture and the shading become the backdrop.
     label.setCapture(3);
     label.setBackFill(1);

@@ -15,6 +15,10 @@ class TextSlide
 public:
     // The texture the caption's letters are filled with.
     static QString texturePath();
+    // The file a name in a show list or a text slide stands for: a relative
+    // name is found case-blind in the show folder, backslashes taken as
+    // separators.
+    static QString resolvedPath(const QString &name, const QString &showDir);
 
     // Shows the slide named as listed (a relative name is taken from the
     // show folder) and returns the finished look, handed on to a second

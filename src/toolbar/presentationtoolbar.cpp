@@ -6,9 +6,11 @@
 #include "platform/programfolder.h"
 #include "platform/screenplacement.h"
 #include "platform/twips.h"
+#include "platform/windowsystem.h"
 #include "presentation/presentation.h"
 #include "presentation/slideselectoranswer.h"
 #include "show/showlist.h"
+#include "slidewindows/picturewindow.h"
 #include "slidewindows/staffphotoviewer.h"
 #include "slidewindows/windowlook.h"
 #include "state/sharedstate.h"
@@ -329,6 +331,7 @@ void PresentationToolbar::showStaffPhoto()
     // The audience sees it where it sees the slides, also when the toolbar
     // stands on the lecturer's screen beside the presenter view.
     ScreenPlacement::centreOn(*m_staffViewer, m_presentation.slideScreen());
+    WindowSystem::keepAbove(*m_staffViewer, m_presentation.pictureWindow());
     m_staffViewer->showPhoto(photo);
 }
 

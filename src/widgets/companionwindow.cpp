@@ -2,6 +2,7 @@
 #include "widgets/companionwindownames.h"
 
 #include "platform/twips.h"
+#include "platform/windowsystem.h"
 
 #include <QPushButton>
 
@@ -26,6 +27,8 @@ void CompanionWindow::setWindows(QWidget *window, QWidget *backdrop)
 {
     m_window = window;
     m_backdrop = backdrop;
+    if (window)
+        WindowSystem::keepAbove(*this, *window);
 }
 
 QPushButton *CompanionWindow::makeButton(const QString &name, const QString &caption, int leftTwips)
@@ -51,7 +54,7 @@ void CompanionWindow::minimiseWindows()
 void CompanionWindow::restoreWindows()
 {
     if (m_backdrop)
-        m_backdrop->showMaximized();
+        WindowSystem::showFilling(*m_backdrop);
     if (m_window) {
         m_window->showNormal();
         m_window->raise();

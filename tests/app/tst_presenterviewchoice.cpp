@@ -2,12 +2,15 @@
 #include "platform/defaulthandler.h"
 #include "platform/programpreferences.h"
 #include "presentation/presentation.h"
+#include "pictures/imageview.h"
 #include "presentationstart/presentationstarter.h"
 #include "presenterview/presenter.h"
+#include "slidewindows/backdrop.h"
 #include "shell/mainwindow.h"
 #include "shell/mainwindownames.h"
 #include "shell/shellcontroller.h"
 #include "show/showlist.h"
+#include "slidewindows/moviewindow.h"
 #include "slidewindows/picturewindow.h"
 #include "state/sharedstate.h"
 #include "support/offscreenscreens.h"
@@ -30,6 +33,9 @@ namespace {
 const char ScreensJson[] = R"({"screens": [
     {"name": "laptop", "x": 0, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96},
     {"name": "projector", "x": 1280, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96}]})";
+const char ProjectorAt720p[] = R"({"screens": [
+    {"name": "laptop", "x": 0, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96},
+    {"name": "projector", "x": 1280, "y": 0, "width": 1280, "height": 720, "logicalDpi": 96}]})";
 
 class NoBrowser : public DefaultHandler
 {
@@ -50,10 +56,15 @@ private slots:
     void init();
     void cleanup() { m_windows.reset(); }
     void presenterViewCanBeTurnedOffAndStaysOff();
+    void slidesFollowTheirScreensNewSize();
+    void presentInWindowScalesTheSlide_data();
+    void presentInWindowScalesTheSlide();
+    void presentInWindowRunsTheLectureThere();
 
 private:
     void startProgram();
     QAction *presenterViewItem() const;
+    QAction *presentInWindowItem() const;
     void startSlideShow();
 
     QTemporaryDir m_show;
@@ -68,13 +79,16 @@ private:
 
 void TestPresenterViewChoice::init()
 {
+    QVERIFY(OffscreenScreens::change(ScreensJson));
     QImage slide(320, 240, QImage::Format_RGB32);
     slide.fill(Qt::darkCyan);
     QVERIFY(slide.save(m_show.filePath("one.png")));
     QFile list(m_show.filePath("show.shw"));
     QVERIFY(list.open(QIODevice::WriteOnly));
-    list.write(EncodeShowList({"one.png"}));
+    list.write(EncodeShowList({"one.png", "clip.avi"}));
     list.close();
+    // Each test starts from the program's first run.
+    QFile::remove(m_settings.filePath("Voskhorn.conf"));
     startProgram();
 }
 
@@ -91,6 +105,11 @@ void TestPresenterViewChoice::startProgram()
 QAction *TestPresenterViewChoice::presenterViewItem() const
 {
     return m_windows->shell().mainWindow()->findChild<QAction *>(MainWindowNames::PresenterView);
+}
+
+QAction *TestPresenterViewChoice::presentInWindowItem() const
+{
+    return m_windows->shell().mainWindow()->findChild<QAction *>(MainWindowNames::PresentInWindow);
 }
 
 void TestPresenterViewChoice::startSlideShow()
@@ -133,6 +152,86 @@ void TestPresenterViewChoice::presenterViewCanBeTurnedOffAndStaysOff()
     presenterViewItem()->trigger();
     startSlideShow();
     QVERIFY(m_windows->presentation().presenter());
+}
+
+// The projector switched to another resolution in the middle of a
+// lecture: the backdrop and the slide take its new size and middle at once.
+void TestPresenterViewChoice::slidesFollowTheirScreensNewSize()
+{
+    startSlideShow();
+    PresentationStarter &presentation = m_windows->presentation();
+    QVERIFY(OffscreenScreens::change(ProjectorAt720p));
+    const QRect projector = OffscreenScreens::named("projector")->geometry();
+    QCOMPARE(projector, QRect(1280, 0, 1280, 720));
+    QCOMPARE(presentation.backdrop().geometry(), projector);
+    QCOMPARE(presentation.presentation()->pictureWindow().geometry().center(), projector.center());
+    QCOMPARE(presentation.presenter()->geometry(), QGuiApplication::screens().at(0)->geometry());
+}
+
+void TestPresenterViewChoice::presentInWindowScalesTheSlide_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QRect>("slide");
+    // 9600 x 7350 twips: 640 x 490 at its designed size.
+    QTest::newRow("wide") << QSize(1000, 490) << QRect(180, 0, 640, 490);
+    QTest::newRow("tall") << QSize(640, 900) << QRect(0, 205, 640, 490);
+    QTest::newRow("twice the designed size") << QSize(1280, 980) << QRect(0, 0, 1280, 980);
+}
+
+// However the lecturer sizes the window, the slide is as large as fits in
+// its middle, as when filling the screen.
+void TestPresenterViewChoice::presentInWindowScalesTheSlide()
+{
+    QFETCH(QSize, window);
+    QFETCH(QRect, slide);
+    presentInWindowItem()->trigger();
+    startSlideShow();
+    PictureWindow &slides = m_windows->presentation().presentation()->pictureWindow();
+    slides.resize(window);
+    QCOMPARE(slides.size(), window);
+    const QRect view = slides.view().geometry();
+    QCOMPARE(view.center(), slide.center());
+    QVERIFY(qAbs(view.height() - slide.height()) <= 2);
+}
+
+// Show -> Present in a Window: the slides in an ordinary window and the
+// presenter view in another on the lecturer's screen, no backdrop, the
+// keys, the movie and the black screen inside the slides' window; the
+// choice holds for the next run.
+void TestPresenterViewChoice::presentInWindowRunsTheLectureThere()
+{
+    QVERIFY(!presentInWindowItem()->isChecked());
+    presentInWindowItem()->trigger();
+    QVERIFY(ProgramPreferences(m_settings.filePath("Voskhorn.conf")).presentInWindow());
+    startSlideShow();
+    PresentationStarter &starter = m_windows->presentation();
+    Presentation *presentation = starter.presentation();
+    PictureWindow &slides = presentation->pictureWindow();
+    QVERIFY(slides.isVisible());
+    QCOMPARE(slides.windowFlags() & (Qt::WindowType_Mask | Qt::FramelessWindowHint), Qt::Window);
+    QCOMPARE(slides.screen(), QGuiApplication::screens().at(0));
+    QVERIFY(!starter.backdrop().isVisible());
+    QVERIFY(starter.presenter() && starter.presenter()->isVisible());
+    QCOMPARE(starter.presenter()->screen(), QGuiApplication::screens().at(0));
+    QVERIFY(!(starter.presenter()->windowFlags() & Qt::FramelessWindowHint));
+
+    presentation->toggleCover(Qt::black);
+    auto *cover = slides.findChild<QWidget *>("ScreenCover");
+    QVERIFY(cover && cover->isVisible());
+    QCOMPARE(cover->geometry(), slides.rect());
+    presentation->toggleCover(Qt::black);
+
+    QTest::keyClick(&slides, Qt::Key_Space);
+    QCOMPARE(m_state.CurrentSlide, 1);
+    MovieWindow &movie = presentation->movieWindow();
+    QVERIFY(movie.isVisible());
+    QCOMPARE(movie.parentWidget(), &slides);
+    QVERIFY(slides.isVisible());
+    QCOMPARE(movie.geometry(), slides.rect());
+    presentation->leave();
+
+    startProgram();
+    QVERIFY(presentInWindowItem()->isChecked());
 }
 
 int main(int argc, char *argv[])

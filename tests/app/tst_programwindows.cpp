@@ -32,6 +32,8 @@
 #include <QFile>
 #include <QImage>
 #include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,6 +104,7 @@ private slots:
     void oneScreenOffersNoScreenChoiceNorPresenterView();
     void recordMyVoiceIsOffUntilChosenAndRemembered();
     void automaticShowGoesToAProjectorConnectedWhileItPlays();
+    void showMenuExportsTheShowsHandouts();
 
 private:
     // The program on the settings file, with the show open.
@@ -356,4 +359,22 @@ void TestProgramWindows::automaticShowGoesToAProjectorConnectedWhileItPlays()
 }
 
 QTEST_MAIN(TestProgramWindows)
+void TestProgramWindows::showMenuExportsTheShowsHandouts()
+{
+    MainWindow *mainWindow = m_windows->shell().mainWindow();
+    mainWindow->findChild<QAction *>(MainWindowNames::ExportHandouts)->trigger();
+    QWidget *dialog = visibleTopLevel(QStringLiteral("Handouts"));
+    QVERIFY(dialog);
+    const QString pdf = m_show->filePath("handouts.pdf");
+    m_dialogs.saveFileAnswers.enqueue(pdf);
+    dialog->findChild<QPushButton *>(QStringLiteral("Export"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleTopLevel(QStringLiteral("Handouts")), 30000);
+    // Both slides of the show, on one page of four.
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY(info.waitForFinished(30000));
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(text));
+}
+
 #include "tst_programwindows.moc"

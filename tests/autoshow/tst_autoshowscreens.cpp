@@ -1,9 +1,6 @@
-#include "autoshow/autoshowwindow.h"
-#include "support/offscreenscreens.h"
-#include "support/recordingprocesslauncher.h"
+#include "support/playingautoshow.h"
 
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -55,12 +52,8 @@ void TestAutoShowScreens::followsItsScreenWhilePlaying()
     QFETCH(QString, moveTo);
     QFETCH(QByteArray, screens);
     QFETCH(QRect, screen);
-    QTemporaryDir folder;
-    RecordingProcessLauncher launcher;
-    AutoShowWindow window(folder.path() + '/', folder.path() + '/', launcher, QStringLiteral("/usr/bin/song-player"));
-    window.setDisplay(OffscreenScreens::named("projector"), fill);
-    window.load();
-    window.show();
+    PlayingAutoShow show(QStringLiteral("projector"), fill);
+    AutoShowWindow &window = show.window();
     QCOMPARE(window.geometry(), QRect(1280, 0, 1920, 1080));
 
     if (!moveTo.isEmpty())
@@ -70,16 +63,9 @@ void TestAutoShowScreens::followsItsScreenWhilePlaying()
     QCOMPARE(window.geometry(), screen);
     QVERIFY(window.screen());
     QCOMPARE(window.screen()->geometry(), screen);
-    // FXImage5 at 165, 45, 9315 x 6540 twips of the 9645 x 6660 layout,
-    // which lies in the middle of the screen, scaled with it.
+    // The layout lies in the middle of the screen.
     const QRect stage = AutoShowWindow::stageOn(QRect(QPoint(), screen.size()), fill);
-    const double scaleX = stage.width() / 643.0;
-    const double scaleY = stage.height() / 444.0;
-    auto *full = window.findChild<QWidget *>("FXImage5");
-    QVERIFY(full && full->isVisible());
-    QCOMPARE(QRect(full->mapTo(&window, QPoint()), full->size()),
-             QRect(stage.left() + qRound(11 * scaleX), stage.top() + qRound(3 * scaleY), qRound(621 * scaleX),
-                   qRound(436 * scaleY)));
+    QCOMPARE(show.fullPicturePlace(), PlayingAutoShow::fullPictureOn(stage));
 }
 
 int main(int argc, char *argv[])

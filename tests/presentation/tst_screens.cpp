@@ -1,6 +1,5 @@
 #include "presentationfixture.h"
 
-#include "autoshow/autoshowwindow.h"
 #include "slidewindows/slideoverview.h"
 #include "widgets/bevelbutton.h"
 #include "pictures/decodeservice.h"
@@ -16,6 +15,7 @@
 #include "toolbar/toolbarnames.h"
 #include "support/namedcontrol.h"
 #include "support/offscreenscreens.h"
+#include "support/playingautoshow.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -428,23 +428,12 @@ void TestScreens::automaticShowFillsTheSlideScreen()
 {
     QFETCH(bool, fill);
     QFETCH(QRect, stage);
-    QTemporaryDir folder;
-    RecordingProcessLauncher launcher;
-    AutoShowWindow window(folder.path() + '/', folder.path() + '/', launcher, QStringLiteral("/usr/bin/song-player"));
-    window.setDisplay(OffscreenScreens::named("projector"), fill);
-    window.load();
-    window.show();
+    PlayingAutoShow show(QStringLiteral("projector"), fill);
+    AutoShowWindow &window = show.window();
     QCOMPARE(window.geometry(), QRect(1280, 0, 1920, 1080));
     QCOMPARE(window.screen(), OffscreenScreens::named("projector"));
     QCOMPARE(window.cursor().shape(), Qt::BlankCursor);
-    auto *full = window.findChild<QWidget *>("FXImage5");
-    QVERIFY(full && full->isVisible());
-    // FXImage5 at 165, 45, 9315 x 6540 twips of the layout, scaled with it.
-    const double scaleX = stage.width() / 643.0;
-    const double scaleY = stage.height() / 444.0;
-    const QRect fullPlace(full->mapTo(&window, QPoint()), full->size());
-    QCOMPARE(fullPlace, QRect(stage.left() + qRound(11 * scaleX), stage.top() + qRound(3 * scaleY),
-                              qRound(621 * scaleX), qRound(436 * scaleY)));
+    QCOMPARE(show.fullPicturePlace(), PlayingAutoShow::fullPictureOn(stage));
     const QImage shot = window.grab().toImage();
     QCOMPARE(shot.pixelColor(5, 5), QColor(Qt::black));
     QCOMPARE(shot.pixelColor(shot.width() - 5, shot.height() - 5), QColor(Qt::black));

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <QValueAxis>
 
@@ -108,6 +109,7 @@ private slots:
     void windowDrawsTheNewestAndCompares();
     void comparesSlideBySlide();
     void axesCoverTheAllotmentsAndNameTheSlides();
+    void handoutsAskedForTheLectureChosen();
     void exportsPngAndSvg();
     void opensTheRecordInTheSpreadsheet();
     void showWithoutRecordsSaysSo();
@@ -260,6 +262,23 @@ void TestRecordChart::axesCoverTheAllotmentsAndNameTheSlides()
     QCOMPARE(RecordChartModel::minutesStep(63), 15.0);
     QCOMPARE(RecordChartModel::minutesStep(100), 30.0);
     QCOMPARE(RecordChartModel::minutesStep(300), 60.0);
+}
+
+void TestRecordChart::handoutsAskedForTheLectureChosen()
+{
+    QTemporaryDir folder;
+    ScriptedDialogService dialogs;
+    RecordingHandler spreadsheet;
+    {
+        RecordChartWindow none(folder.path(), ShowFolder, dialogs, spreadsheet);
+        QVERIFY(!none.findChild<QPushButton *>("exportHandouts")->isEnabled());
+    }
+    writeRecord(folder.path(), lecture({{2, 10}, {5, 10}}));
+    RecordChartWindow window(folder.path(), ShowFolder, dialogs, spreadsheet);
+    QSignalSpy asked(&window, &RecordChartWindow::handoutsRequested);
+    window.findChild<QPushButton *>("exportHandouts")->click();
+    QCOMPARE(asked.count(), 1);
+    QCOMPARE(asked.first().first().toString(), window.recordPaths().first());
 }
 
 void TestRecordChart::exportsPngAndSvg()
