@@ -79,17 +79,21 @@ QString phoneMovie()
 }
 
 // Counts paints of the view that put a frame on screen it had not shown yet,
-// and the longest stretch between two of them.
+// the longest stretch between two of them, and when the first came after the
+// start of `sincePlay`: how long a movie takes to start, apart from how long
+// it lags at its end.
 class ShownFrames : public QObject
 {
 public:
-    explicit ShownFrames(VideoView &view)
+    ShownFrames(VideoView &view, const QElapsedTimer &sincePlay)
         : m_view(view)
+        , m_sincePlay(sincePlay)
     {
         view.installEventFilter(this);
     }
     int count() const { return m_count; }
     qint64 longestGap() const { return m_longestGap; }
+    qint64 firstAfter() const { return m_firstAfter; }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
@@ -100,16 +104,20 @@ protected:
         if (m_view.currentFrame().isNull() || key == m_lastKey)
             return false;
         m_lastKey = key;
-        if (m_clock.isValid())
+        if (m_clock.isValid()) {
             m_longestGap = std::max(m_longestGap, m_clock.restart());
-        else
+        } else {
             m_clock.start();
+            m_firstAfter = m_sincePlay.elapsed();
+        }
         ++m_count;
         return false;
     }
 
 private:
     VideoView &m_view;
+    const QElapsedTimer &m_sincePlay;
+    qint64 m_firstAfter = -1;
     qint64 m_lastKey = 0;
     int m_count = 0;
     qint64 m_longestGap = 0;
@@ -135,7 +143,8 @@ int main(int argc, char *argv[])
     SharedState state;
     MovieWindow window(state);
     VideoView &view = *window.findChild<VideoView *>(MovieWindowNames::View);
-    ShownFrames shown(view);
+    QElapsedTimer clock;
+    ShownFrames shown(view, clock);
     bool ended = false;
     QObject::connect(&view, &VideoView::playingFinished, &application, [&] {
         ended = true;
@@ -145,7 +154,6 @@ int main(int argc, char *argv[])
     // Twice the movie's length, and then some, is a freeze.
     QTimer::singleShot(total * 80 + 5000, &application, &QApplication::quit);
 
-    QElapsedTimer clock;
     {
         BusyThreads load(busy);
         clock.start();
@@ -156,7 +164,7 @@ int main(int argc, char *argv[])
     window.stopMovie();
 
     std::printf("movie frames shown: %d of %d under load: %d busy\n", shown.count(), total, busy);
-    std::printf("  %s after %lld ms, longest gap between frames %lld ms\n",
-                ended ? "ended" : "did NOT end (freeze)", elapsed, shown.longestGap());
+    std::printf("  first frame after %lld ms, %s after %lld ms, longest gap between frames %lld ms\n",
+                shown.firstAfter(), ended ? "ended" : "did NOT end (freeze)", elapsed, shown.longestGap());
     return ended ? 0 : 1;
 }

@@ -69,6 +69,12 @@ bool isLarge(const AVStream *inFile)
     return qint64(inFile->codecpar->width) * inFile->codecpar->height >= LargePicture;
 }
 
+// Where a packet is in the order packets are read, in its stream's time base.
+int64_t readTime(const AVPacket *packet)
+{
+    return packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
+}
+
 void freePackets(std::deque<AVPacket *> &packets)
 {
     for (AVPacket *&packet : packets)
@@ -253,10 +259,32 @@ void MediaSource::readPacket()
     }
     for (Stream *stream : {&m_picture, &m_sound})
         if (stream->codec && m_packet->stream_index == stream->index) {
+            if (readTime(m_packet) != AV_NOPTS_VALUE)
+                stream->readAt = readTime(m_packet);
             keepContinuous(*stream);
-            send(*stream);
+            if (!skipsPacket(*stream))
+                send(*stream);
         }
     av_packet_unref(m_packet);
+}
+
+// While skipping to a key frame, a picture packet before it is passed over;
+// the time it would have shown to is kept, so the clip still lasts its length.
+bool MediaSource::skipsPacket(const Stream &stream)
+{
+    if (!m_skippingToKey || &stream != &m_picture)
+        return false;
+    if (m_packet->flags & AV_PKT_FLAG_KEY) {
+        m_skippingToKey = false;
+        return false;
+    }
+    const int64_t start = m_packet->pts != AV_NOPTS_VALUE ? m_packet->pts : m_packet->dts;
+    if (start != AV_NOPTS_VALUE) {
+        const int64_t end = start + std::max<int64_t>(m_packet->duration, 0);
+        m_skippedUntil = std::max(m_skippedUntil, av_rescale_q(end, m_format->streams[stream.index]->time_base,
+                                                               AV_TIME_BASE_Q) - m_fileStart);
+    }
+    return true;
 }
 
 void MediaSource::send(Stream &stream)
@@ -310,7 +338,7 @@ void MediaSource::keepContinuous(Stream &stream)
 {
     if (!(m_format->iformat->flags & AVFMT_TS_DISCONT))
         return;
-    const int64_t read = m_packet->dts != AV_NOPTS_VALUE ? m_packet->dts : m_packet->pts;
+    const int64_t read = readTime(m_packet);
     if (read == AV_NOPTS_VALUE)
         return;
     const AVRational base = m_format->streams[stream.index]->time_base;
@@ -353,6 +381,30 @@ qint64 MediaSource::durationOf(const AVFrame *frame, Kind kind) const
         return av_rescale_q(frame->pkt_duration, inFile->time_base, AV_TIME_BASE_Q);
     const AVRational rate = av_guess_frame_rate(m_format, const_cast<AVStream *>(inFile), nullptr);
     return rate.num > 0 ? av_rescale_q(1, av_inv_q(rate), AV_TIME_BASE_Q) : 40000;
+}
+
+// Only once pictures come from the decoder it keeps, fed from the file: the
+// hardware's first packets are still wanted for a fall-back to software, and
+// the software decodes all of those it was given.
+void MediaSource::skipToKeyFrame()
+{
+    if (m_skippingToKey || !m_picture.codec || m_readingEnded || (m_hardware && !m_hardwareDelivered)
+        || !m_toResend.empty() || !knowsKeyFrameAhead())
+        return;
+    m_skippingToKey = true;
+    avcodec_flush_buffers(m_picture.codec);
+}
+
+// The skip ends at the first key frame after the last picture read, wherever
+// the clock is: one before the clock still shortens the lag, and the next skip
+// goes on from there. Most movie files index every key frame up front; a
+// stream without an index knows only those read, and is not skipped. A clip
+// whose one key frame is its first (as phone clips put into another file
+// often are) would otherwise stand still to its end.
+bool MediaSource::knowsKeyFrameAhead() const
+{
+    return m_picture.readAt
+        && av_index_search_timestamp(m_format->streams[m_picture.index], *m_picture.readAt + 1, 0) >= 0;
 }
 
 void MediaSource::setBehind(bool behind)

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct AVCodecContext;
 struct AVFormatContext;
@@ -64,6 +65,15 @@ public:
     // While decoding lags behind the clip's clock, the pictures that no other
     // picture is made from are skipped, so the clip keeps its time.
     void setBehind(bool behind);
+    // Decoding lags so far behind that skipping those is not enough: the
+    // pictures the decoder holds are dropped and none is decoded until the
+    // next key frame, which any picture after it can be made from again.
+    // Only where the file's index knows of a key frame after the last picture
+    // read: without one the skip would run to the end of the file.
+    void skipToKeyFrame();
+    // Where the last picture left undecoded that way ends, in microseconds
+    // from the start of the file; 0 while none was.
+    qint64 skippedUntil() const { return m_skippedUntil; }
 
 private:
     struct Stream {
@@ -76,6 +86,9 @@ private:
         qint64 shift = 0;
         qint64 nextRead = 0;
         bool readAny = false;
+        // In the stream's time base as the file has it, as its index is: where
+        // the last packet read from it is.
+        std::optional<qint64> readAt;
     };
 
     enum class Decoding { Software, Hardware };
@@ -87,6 +100,8 @@ private:
     bool hardwareDelivered(AVFrame *frame);
     void readPacket();
     void send(Stream &stream);
+    bool skipsPacket(const Stream &stream);
+    bool knowsKeyFrameAhead() const;
     void keepForSoftware();
     void fallBackToSoftware();
     void resend();
@@ -102,6 +117,8 @@ private:
     bool m_readingEnded = false;
     int m_errorsInARow = 0;
     bool m_behind = false;
+    bool m_skippingToKey = false;
+    qint64 m_skippedUntil = 0;
     // Set while pictures decode on the hardware.
     std::unique_ptr<HardwareDecoding> m_hardware;
     bool m_hardwareDelivered = false;

@@ -1,8 +1,6 @@
 #include "media/playback.h"
 
-#include "media/audioresampler.h"
 #include "media/mediaclock.h"
-#include "media/nullaudiooutput.h"
 #include "media/playbacklistener.h"
 #include "media/stopflag.h"
 
@@ -13,8 +11,6 @@ extern "C" {
 }
 
 #include <algorithm>
-#include <atomic>
-#include <cstdio>
 
 namespace {
 // How far the loop decodes ahead of the clock.
@@ -26,33 +22,15 @@ constexpr qint64 SoundAhead = 300000;
 constexpr std::size_t MostPictures = 30;
 constexpr qint64 MostSound = 10000000;
 constexpr std::size_t MostEarlySound = 500;
-// Gaps between one piece of sound and the next that are played as silence:
-// from the smallest worth filling (below it, the rounding of timestamps) to
-// the longest held in memory as silence.
-constexpr qint64 LeastGap = 50000;
-constexpr qint64 MostSilence = 5000000;
-// Silence after the last sound, so that even a clip shorter than the output's
-// start-up buffer gets played out.
-constexpr qint64 PaddingMicroseconds = 300000;
 // The longest sleep while sound plays, and at all.
 constexpr qint64 SoundFeedInterval = 40000;
 constexpr qint64 LongestSleep = 40000;
 constexpr qint64 ShortestSleep = 1000;
-// How long a sound output may hold sound without playing any of it before
-// the clip goes on without it. Sound servers take up to a second to start
-// playing a new stream.
-constexpr qint64 StuckOutputLimit = 2000000;
 // However far behind decoding is, the picture on screen stands still no
 // longer than this: a late picture then shows all the same.
 constexpr qint64 LongestStill = 250000;
-
-// Once per run of the program, however many clips play silent.
-void reportSilence(const char *why)
-{
-    static std::atomic<bool> reported = false;
-    if (!reported.exchange(true))
-        std::fprintf(stderr, "%s: %s; sound plays silent.\n", qPrintable(QCoreApplication::applicationName()), why);
-}
+// Decoding that lags this far behind the clock skips to the next key frame.
+constexpr qint64 FarBehind = 1000000;
 } // namespace
 
 Playback::Playback(const QString &path, MediaSource::Streams streams, const MediaOutputs &outputs,
@@ -62,6 +40,7 @@ Playback::Playback(const QString &path, MediaSource::Streams streams, const Medi
     , m_outputs(outputs)
     , m_listener(listener)
     , m_stop(stop)
+    , m_feed(m_outputs)
 {
 }
 
@@ -110,16 +89,11 @@ void Playback::play()
 
 void Playback::release()
 {
-    for (TimedSound &sound : m_earlySound)
-        av_frame_free(&sound.frame);
-    m_earlySound.clear();
-    m_output.reset();
-    m_resampler.reset();
+    m_feed.close();
     m_source.reset();
     av_frame_free(&m_frame);
     av_frame_free(&m_woven);
     m_pictures.clear();
-    m_sound.clear();
 }
 
 // A movie's first picture goes out before the sound output opens, which may
@@ -128,7 +102,7 @@ void Playback::showFirstPicture()
 {
     if (!m_source->hasPictures())
         return;
-    while (!m_sourceEnded && m_pictures.empty() && m_earlySound.size() < MostEarlySound && !m_stop.isRaised())
+    while (!m_sourceEnded && m_pictures.empty() && m_feed.heldPieces() < MostEarlySound && !m_stop.isRaised())
         take(m_source->next(m_frame));
     presentDue(clockTime());
 }
@@ -142,27 +116,9 @@ void Playback::openSound()
     if (!m_source->hasSound())
         return;
     if (!m_soundStarted && m_shownAny)
-        m_soundStart = clockTime();
-    const AudioFormat wanted{m_source->soundRate(), m_source->soundChannels()};
-    m_output = m_outputs.makeAudioOutput();
-    std::optional<AudioFormat> format = m_output->open(wanted);
-    if (!format) {
-        reportSilence("no sound output found");
-        m_output = std::make_unique<NullAudioOutput>(*m_outputs.clock);
-        format = m_output->open(wanted);
-    }
-    m_format = *format;
-    m_resampler = std::make_unique<AudioResampler>(m_format);
-    m_paddingLeft = m_format.bytesPerSecond() * PaddingMicroseconds / 1000000 / 4 * 4;
+        m_feed.startAt(clockTime());
     m_pace = Pace::Sound;
-    m_playedMovedAt = m_outputs.clock->now();
-    for (TimedSound &sound : m_earlySound) {
-        queueSound(sound.frame, sound.start);
-        av_frame_free(&sound.frame);
-    }
-    m_earlySound.clear();
-    if (m_sourceEnded)
-        m_resampler->flush(m_sound);
+    m_feed.open({m_source->soundRate(), m_source->soundChannels()});
 }
 
 void Playback::fill()
@@ -173,7 +129,7 @@ void Playback::fill()
 
 bool Playback::wantsMore() const
 {
-    const qint64 soundAhead = m_format.microsecondsOf(m_sound.size());
+    const qint64 soundAhead = m_feed.queued();
     const bool wantPictures = m_source->hasPictures() && m_pictures.size() < PicturesAhead && soundAhead < MostSound;
     const bool wantSound = m_source->hasSound() && soundAhead < SoundAhead && m_pictures.size() < MostPictures;
     return wantPictures || wantSound;
@@ -192,8 +148,9 @@ void Playback::take(MediaSource::Kind kind)
         m_sourceEnded = true;
         m_deinterlacer.finish();
         takeWoven();
-        if (m_resampler)
-            m_resampler->flush(m_sound);
+        m_feed.finish();
+        if (m_shownAny)
+            m_end = std::max(m_end, m_source->skippedUntil());
         break;
     }
     av_frame_unref(m_frame);
@@ -201,8 +158,9 @@ void Playback::take(MediaSource::Kind kind)
 
 // Decoding that falls behind the clock drops pictures rather than slow the
 // clip down: a picture over before it was decoded is not scaled, and the
-// source skips what it can until decoding has caught up. The sound flows on
-// meanwhile.
+// source skips what it can until decoding has caught up, a second behind
+// everything up to the next key frame the file's index knows of. The sound
+// flows on meanwhile.
 bool Playback::keepsUp(qint64 pictureEnd)
 {
     const qint64 now = clockTime();
@@ -210,6 +168,8 @@ bool Playback::keepsUp(qint64 pictureEnd)
     m_source->setBehind(behind);
     if (!behind)
         return true;
+    if (now - pictureEnd >= FarBehind)
+        m_source->skipToKeyFrame();
     feedSound();
     m_lateWaiting = m_pictures.empty() && now - m_presentedAt >= LongestStill;
     return m_lateWaiting;
@@ -253,76 +213,31 @@ void Playback::takeSound()
 {
     const qint64 start = m_source->startOf(m_frame, MediaSource::Kind::Sound);
     if (!std::exchange(m_soundStarted, true) && !m_shownAny)
-        m_soundStart = std::max<qint64>(0, start);
-    if (m_resampler)
-        queueSound(m_frame, start);
-    else
-        m_earlySound.push_back({av_frame_clone(m_frame), start});
+        m_feed.startAt(std::max<qint64>(0, start));
+    queueSound(m_frame, start);
 }
 
-// Sound goes on where the sound before it ends; a gap before it is played
-// as silence, unless it is too long to hold (then the sound goes on at once).
 void Playback::queueSound(const AVFrame *frame, qint64 start)
 {
     resumeSound();
-    const qint64 gap = start - soundEnd();
-    if (gap > LeastGap && gap <= MostSilence) {
-        const qint64 frameBytes = 2 * qint64(m_format.channels);
-        m_sound.append(QByteArray(gap * m_format.bytesPerSecond() / 1000000 / frameBytes * frameBytes, '\0'));
-    }
-    m_resampler->convert(frame, m_sound);
+    m_feed.queue(frame, start);
 }
 
 // Sound that comes after the clip went on in steady time, its sound having
 // run dry, plays from the clock's time on and paces the clip again.
 void Playback::resumeSound()
 {
-    if (m_pace != Pace::Steady || !m_output || !m_sound.isEmpty() || soundPlayed() < soundWritten())
+    if (m_pace != Pace::Steady || !m_feed.isOpen() || !m_feed.hasRunDry())
         return;
-    m_soundStart = clockTime() - soundWritten();
+    m_feed.startAt(clockTime() - m_feed.written());
     m_pace = Pace::Sound;
-    m_playedMovedAt = m_outputs.clock->now();
-}
-
-qint64 Playback::soundEnd() const
-{
-    return m_soundStart + m_format.microsecondsOf(m_soundWrittenBytes + m_sound.size());
+    m_feed.restartWatch();
 }
 
 void Playback::feedSound()
 {
-    if (!m_output)
-        return;
-    const qint64 room = std::min<qint64>(m_output->bytesFree(), m_sound.size());
-    if (room > 0) {
-        const qint64 taken = m_output->write(m_sound.constData(), room);
-        m_sound.remove(0, taken);
-        m_soundWrittenBytes += taken;
-        if (taken > 0 && !std::exchange(m_heardAny, true) && !m_source->hasPictures())
-            m_listener.clipStarted();
-    }
-    if (m_sourceEnded && m_sound.isEmpty())
-        padSound();
-}
-
-void Playback::padSound()
-{
-    const qint64 frameBytes = 2 * qint64(m_format.channels);
-    const qint64 room = std::min(m_paddingLeft, m_output->bytesFree()) / frameBytes * frameBytes;
-    if (room <= 0)
-        return;
-    const QByteArray silence(room, '\0');
-    m_paddingLeft -= m_output->write(silence.constData(), room);
-}
-
-qint64 Playback::soundWritten() const
-{
-    return m_format.microsecondsOf(m_soundWrittenBytes);
-}
-
-qint64 Playback::soundPlayed()
-{
-    return m_output ? std::min(m_output->playedMicroseconds(), soundWritten()) : 0;
+    if (m_feed.write() && !std::exchange(m_heardAny, true) && !m_source->hasPictures())
+        m_listener.clipStarted();
 }
 
 // A clip whose sound ran dry while pictures wait (its sound ended, or the
@@ -330,34 +245,17 @@ qint64 Playback::soundPlayed()
 // left off, so its pictures never freeze.
 void Playback::followClock()
 {
-    if (m_pace != Pace::Sound || !m_sound.isEmpty() || soundPlayed() < soundWritten())
+    if (m_pace != Pace::Sound || !m_feed.hasRunDry())
         return;
     if (m_sourceEnded || m_pictures.size() >= PicturesAhead)
-        startSteadyAt(m_soundStart + soundWritten());
+        startSteadyAt(m_feed.start() + m_feed.written());
 }
 
-// An output that holds sound but plays none of it for long (a device gone
-// without the server noticing) would freeze the clip: the rest of it plays
-// silent, from where the sound had got to.
+// The output is watched while the clip's clock follows its sound.
 void Playback::watchSoundOutput()
 {
-    if (m_pace != Pace::Sound)
-        return;
-    const qint64 played = soundPlayed();
-    const qint64 now = m_outputs.clock->now();
-    if (played != m_lastPlayed || played >= soundWritten()) {
-        m_lastPlayed = played;
-        m_playedMovedAt = now;
-        return;
-    }
-    if (now - m_playedMovedAt < StuckOutputLimit)
-        return;
-    reportSilence("the sound output stopped playing");
-    m_soundStart += played;
-    m_soundWrittenBytes = 0;
-    m_lastPlayed = 0;
-    m_output = std::make_unique<NullAudioOutput>(*m_outputs.clock);
-    m_output->open(m_format);
+    if (m_pace == Pace::Sound)
+        m_feed.watchOutput();
 }
 
 void Playback::startSteadyAt(qint64 time)
@@ -369,7 +267,7 @@ void Playback::startSteadyAt(qint64 time)
 qint64 Playback::clockTime()
 {
     if (m_pace == Pace::Sound)
-        return m_soundStart + soundPlayed();
+        return m_feed.start() + m_feed.played();
     return m_outputs.clock->now() - m_steadyOrigin;
 }
 
@@ -406,9 +304,7 @@ void Playback::present(const TimedPicture &picture, qint64 now)
 
 bool Playback::hasEnded(qint64 now)
 {
-    if (!m_sourceEnded || !m_pictures.empty() || !m_sound.isEmpty())
-        return false;
-    if (m_output && soundPlayed() < soundWritten())
+    if (!m_sourceEnded || !m_pictures.empty() || !m_feed.hasRunDry())
         return false;
     return !m_shownAny || now >= m_end;
 }
@@ -422,10 +318,10 @@ qint64 Playback::sleepTime(qint64 now)
         wait = m_pictures.front().start - now;
     else if (m_shownAny && m_sourceEnded)
         wait = std::min(wait, m_end - now);
-    if (m_pace == Pace::Sound || (m_output && !m_sound.isEmpty()))
+    if (m_pace == Pace::Sound || m_feed.hasQueued())
         wait = std::min(wait, SoundFeedInterval);
-    const qint64 unplayed = soundWritten() - soundPlayed();
-    if (m_pace == Pace::Sound && m_sound.isEmpty() && unplayed > 0)
+    const qint64 unplayed = m_feed.written() - m_feed.played();
+    if (m_pace == Pace::Sound && !m_feed.hasQueued() && unplayed > 0)
         wait = std::min(wait, unplayed);
     return std::clamp(wait, ShortestSleep, LongestSleep);
 }

@@ -1,20 +1,17 @@
 #pragma once
 
-#include "media/audiooutput.h"
 #include "media/deinterlacer.h"
 #include "media/mediaoutputs.h"
 #include "media/mediasource.h"
+#include "media/soundfeed.h"
 #include "media/videoscaler.h"
 
-#include <QByteArray>
 #include <QImage>
 #include <QString>
 
 #include <deque>
 #include <memory>
-#include <vector>
 
-class AudioResampler;
 class PlaybackListener;
 class StopFlag;
 struct AVFrame;
@@ -22,16 +19,18 @@ struct AVFrame;
 // One play of one clip, run on the clip's decode thread from start to end.
 //
 // It decodes a little ahead (a few pictures, a fraction of a second of sound),
-// pushes sound into the output as it has room, and hands each picture over
-// when the clip's clock reaches it. The clock is the sound heard so far for a
-// clip with sound, steady time otherwise. Where the sound runs dry while
+// pushes sound into the output as it has room (see SoundFeed), and hands each
+// picture over when the clip's clock reaches it. The clock is the sound heard
+// so far for a clip with sound, steady time otherwise. Where the sound runs dry while
 // pictures wait (it ends before them, starts after them, or the file holds
 // none near by) the clock goes on in steady time from where the sound left
 // off, and sound that comes later plays from the clock's time on and paces
 // the clip again; gaps in the sound are played as silence. Where the sound
 // output stops playing what it took, the clip goes on silent. Sound is looked
 // for only a few dozen pictures ahead, so a clip never decodes further
-// ahead than that. A picture whose successor is already due is dropped.
+// ahead than that. A picture whose successor is already due is dropped;
+// decoding that lags far behind skips to the next key frame the file's index
+// knows of, and the clip still lasts its length.
 // The loop looks at the stop flag between frames and wakes from every wait
 // when it is raised.
 class Playback
@@ -52,10 +51,6 @@ private:
         qint64 end;
     };
     enum class Pace { Sound, Steady };
-    struct TimedSound {
-        AVFrame *frame;
-        qint64 start;
-    };
 
     void play();
     void showFirstPicture();
@@ -70,15 +65,11 @@ private:
     void takeSound();
     void queueSound(const AVFrame *frame, qint64 start);
     void resumeSound();
-    qint64 soundEnd() const;
     void feedSound();
-    void padSound();
     void followClock();
     void watchSoundOutput();
     void startSteadyAt(qint64 time);
     qint64 clockTime();
-    qint64 soundPlayed();
-    qint64 soundWritten() const;
     void presentDue(qint64 now);
     void present(const TimedPicture &picture, qint64 now);
     bool hasEnded(qint64 now);
@@ -96,17 +87,9 @@ private:
     AVFrame *m_woven = nullptr;
     Deinterlacer m_deinterlacer;
     VideoScaler m_scaler;
-    std::unique_ptr<AudioOutput> m_output;
-    std::unique_ptr<AudioResampler> m_resampler;
-    AudioFormat m_format;
+    SoundFeed m_feed;
 
     std::deque<TimedPicture> m_pictures;
-    // Sound decoded before the sound output was open.
-    std::vector<TimedSound> m_earlySound;
-    QByteArray m_sound;
-    qint64 m_soundWrittenBytes = 0;
-    qint64 m_paddingLeft = 0;
-    qint64 m_soundStart = 0;
     bool m_soundStarted = false;
     bool m_sourceEnded = false;
     Pace m_pace = Pace::Steady;
@@ -114,8 +97,6 @@ private:
     bool m_shownAny = false;
     bool m_heardAny = false;
     qint64 m_end = 0;
-    qint64 m_lastPlayed = 0;
-    qint64 m_playedMovedAt = 0;
     // The clock's time when the last picture was handed over, and whether a
     // picture already late waits to be.
     qint64 m_presentedAt = 0;

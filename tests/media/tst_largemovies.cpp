@@ -21,8 +21,10 @@ extern "C" {
 
 namespace {
 // 1280 x 720 HEVC, 20 pictures at 10 a second, with B-pictures that no other
-// picture is made from (9 of the 20).
+// picture is made from (9 of the 20); its one key frame is its first picture.
 const QString movie = QStringLiteral(MEDIA_CLIPS_DIR "/hevc-720p.mp4");
+// The same with a key frame every five pictures.
+const QString keyedMovie = QStringLiteral(MEDIA_CLIPS_DIR "/hevc-720p-keys.mp4");
 constexpr int pictureCount = 20;
 constexpr qint64 frameTime = 100000;
 constexpr int waitLimit = 60000;
@@ -98,26 +100,39 @@ QList<qint64> startsOf(const std::vector<MediaClip::Shown> &pictures)
     return starts;
 }
 
-// Pictures the source gives, by their start in frames, with the source
-// behind its clock while `behind` says so for the picture last given.
-QList<qint64> decodedStarts(const std::function<bool(qint64)> &behind)
+// Pictures the source gives, by their start in frames, with `onPicture`
+// acting on the source after each; and where the pictures it passed over end.
+struct Decoded {
+    QList<qint64> starts;
+    qint64 skippedUntil = -1;
+};
+using SourceAction = std::function<void(MediaSource &, qint64 start)>;
+
+Decoded decode(const QString &path, const SourceAction &onPicture)
 {
     StopFlag stop;
     QString problem;
-    const auto source = MediaSource::open(movie, MediaSource::Streams::PicturesAndSound, stop, &problem);
+    const auto source = MediaSource::open(path, MediaSource::Streams::PicturesAndSound, stop, &problem);
     if (!source)
         return {};
     AVFrame *frame = av_frame_alloc();
-    QList<qint64> starts;
+    Decoded decoded;
     for (MediaSource::Kind kind; (kind = source->next(frame)) != MediaSource::Kind::End;) {
         if (kind == MediaSource::Kind::Picture) {
-            starts.append(source->startOf(frame, kind) / frameTime);
-            source->setBehind(behind(starts.last()));
+            decoded.starts.append(source->startOf(frame, kind) / frameTime);
+            onPicture(*source, decoded.starts.last());
         }
         av_frame_unref(frame);
     }
     av_frame_free(&frame);
-    return starts;
+    decoded.skippedUntil = source->skippedUntil();
+    return decoded;
+}
+
+// The source behind its clock while `behind` says so for the picture last given.
+QList<qint64> decodedStarts(const std::function<bool(qint64)> &behind)
+{
+    return decode(movie, [&](MediaSource &source, qint64 start) { source.setBehind(behind(start)); }).starts;
 }
 } // namespace
 
@@ -131,6 +146,8 @@ private slots:
     void failingHardwareLeavesThePicturesToSoftware();
     void sourceSkipsUnreferencedPicturesOnlyWhileBehind();
     void clipBehindItsClockCatchesUpAndShowsEveryPictureAgain();
+    void sourceFarBehindSkipsToTheNextKeyFrame();
+    void clipFarBehindWithOneKeyFrameGoesOnShowingNewPictures();
 
 private:
     std::vector<MediaClip::Shown> m_software;
@@ -224,6 +241,62 @@ void TestLargeMovies::clipBehindItsClockCatchesUpAndShowsEveryPictureAgain()
     QVERIFY2(endsWith(starts, {15, 16, 17, 18, 19}), shown());
     for (const MediaClip::Shown &picture : played.pictures)
         if (picture.start >= 12 * frameTime)
+            QVERIFY2(picture.clock >= picture.start && picture.clock < picture.start + frameTime,
+                     qPrintable(QString("%1 at %2").arg(picture.start).arg(picture.clock)));
+    QVERIFY2(played.playedFor >= 2000000 && played.playedFor <= 2020000, qPrintable(QString::number(played.playedFor)));
+}
+
+// Far behind after the third picture: the pictures the decoder holds are
+// dropped and nothing is decoded up to the next key frame, from which every
+// picture is again, and the source tells where what it passed over ends. In
+// the movie whose one key frame is its first nothing is skipped: passing over
+// the rest of the file would leave its picture standing still.
+void TestLargeMovies::sourceFarBehindSkipsToTheNextKeyFrame()
+{
+    const auto skipAfterThird = [](MediaSource &source, qint64 start) {
+        if (start == 2)
+            source.skipToKeyFrame();
+    };
+    const Decoded keyed = decode(keyedMovie, skipAfterThird);
+    const QString listed = [&] {
+        QString text;
+        for (qint64 start : keyed.starts)
+            text += QString::number(start) + QLatin1Char(' ');
+        return text;
+    }();
+    QVERIFY2(keyed.starts.size() > 3 && keyed.starts.size() < pictureCount, qPrintable(listed));
+    QCOMPARE(keyed.starts.mid(0, 3), (QList<qint64>{0, 1, 2}));
+    const qint64 key = keyed.starts.at(3);
+    QVERIFY2(key % 5 == 0, qPrintable(listed));
+    QCOMPARE(int(keyed.starts.size()), 3 + pictureCount - int(key));
+    QVERIFY2(std::is_sorted(keyed.starts.cbegin(), keyed.starts.cend()), qPrintable(listed));
+    QVERIFY2(keyed.skippedUntil <= key * frameTime, qPrintable(QString::number(keyed.skippedUntil)));
+
+    const Decoded single = decode(movie, skipAfterThird);
+    QCOMPARE(int(single.starts.size()), pictureCount);
+    QCOMPARE(single.skippedUntil, 0);
+}
+
+// The machine stalls for a second and a half at the third picture of the
+// movie whose one key frame is its first: the pictures over by then are
+// dropped (one decoded before the stall may still show late), and once
+// decoding has caught up new pictures show at their time again up to the
+// last; the clip ends at its end.
+void TestLargeMovies::clipFarBehindWithOneKeyFrameGoesOnShowingNewPictures()
+{
+    constexpr qint64 stall = 1500000;
+    const Played played = play({}, [](SimulatedClock &clock, qint64 start) {
+        if (start == 2 * frameTime)
+            clock.advance(stall);
+    });
+    QVERIFY(played.finished);
+    const QList<qint64> starts = startsOf(played.pictures);
+    QString listed;
+    for (qint64 start : starts)
+        listed += QString::number(start) + QLatin1Char(' ');
+    QVERIFY2(endsWith(starts, {18, 19}), qPrintable(listed));
+    for (const MediaClip::Shown &picture : played.pictures)
+        if (picture.start >= 2 * frameTime + stall)
             QVERIFY2(picture.clock >= picture.start && picture.clock < picture.start + frameTime,
                      qPrintable(QString("%1 at %2").arg(picture.start).arg(picture.clock)));
     QVERIFY2(played.playedFor >= 2000000 && played.playedFor <= 2020000, qPrintable(QString::number(played.playedFor)));
