@@ -32,10 +32,17 @@ void WindowSystem::cover(QWidget &window, QScreen *screen, Showing showing)
 
 // The window's own window is given the screen too when it has been made
 // already: the widget keeps a screen it is given then only until it is
-// shown.
+// shown. Qt also takes a top-level window's screen from where its geometry
+// lies, when the window is made and each time it is moved or resized, and
+// the compositor never tells a window where it is: the window is put at the
+// screen's corner so that its geometry names the same screen (the
+// compositor itself ignores the place).
 void WindowSystem::giveScreen(QWidget &window, QScreen *screen)
 {
-    if (!screen || window.screen() == screen)
+    if (!screen)
+        return;
+    window.move(screen->geometry().topLeft());
+    if (window.screen() == screen)
         return;
     window.setScreen(screen);
     if (QWindow *handle = window.windowHandle())
