@@ -21,13 +21,14 @@
 #include "state/sharedstate.h"
 
 #include "benchphone.h"
+#include "benchpictures.h"
+#include "fullhdscreen.h"
 #include "quietservices.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -39,20 +40,8 @@ constexpr int DistinctPictures = 6;
 
 void makePictures(const QString &folder)
 {
-    for (int index = 0; index < DistinctPictures; ++index) {
-        QImage picture(4000, 3000, QImage::Format_RGB32);
-        QPainter painter(&picture);
-        QLinearGradient gradient(0, 0, 4000, 3000);
-        gradient.setColorAt(0, QColor::fromHsv(index * 50, 200, 220));
-        gradient.setColorAt(1, QColor::fromHsv((index * 50 + 120) % 360, 160, 90));
-        painter.fillRect(picture.rect(), gradient);
-        for (int shape = 0; shape < 600; ++shape) {
-            painter.setBrush(QColor::fromHsv((shape * 37 + index * 11) % 360, 180, 200, 160));
-            painter.drawEllipse(QPoint((shape * 997) % 4000, (shape * 613) % 3000), 20 + shape % 120, 15 + shape % 90);
-        }
-        painter.end();
-        picture.save(QDir(folder).filePath(QStringLiteral("photo%1.jpg").arg(index)), "JPG", 90);
-    }
+    for (int index = 0; index < DistinctPictures; ++index)
+        BenchPictures::photograph(index).save(QDir(folder).filePath(QStringLiteral("photo%1.jpg").arg(index)), "JPG", 90);
 }
 
 double percentile95(QList<double> samples)
@@ -61,25 +50,13 @@ double percentile95(QList<double> samples)
     return samples.isEmpty() ? 0.0 : samples.at(qMin(samples.size() - 1, qsizetype(samples.size() * 0.95)));
 }
 
-void useFullHdScreen(const QTemporaryDir &folder)
-{
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return;
-    const QString config = folder.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(R"({"screens": [{"name": "fullhd", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     MemoryPolicy::shareWorkerHeaps();
     QTemporaryDir folder;
-    useFullHdScreen(folder);
+    FullHdScreen::use(folder);
     QApplication application(argc, argv);
     const int slides = argc > 1 ? qMax(3, atoi(argv[1])) : 60;
     makePictures(folder.path());
