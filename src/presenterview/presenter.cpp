@@ -12,6 +12,7 @@
 #include "platform/windowsystem.h"
 #include "presentation/lecturerecorder.h"
 #include "presentation/presentation.h"
+#include "presenterview/boardbuttons.h"
 #include "presenterview/presenternames.h"
 #include "show/showlist.h"
 #include "show/slidekind.h"
@@ -74,7 +75,7 @@ Presenter::Presenter(Presentation &presentation, SharedState &state, QWidget *pa
         refreshSlides();
         refreshTiming();
         refreshAttachments();
-        refreshBoard();
+        m_board->refresh();
     });
     connect(&m_presentation, &Presentation::ticked, this, &Presenter::refreshTiming);
     connect(&m_presentation, &Presentation::stopped, this, &Presenter::hide);
@@ -167,7 +168,8 @@ void Presenter::buildParts()
     grid->addWidget(m_notesScroll, 1, 1);
     grid->addLayout(figures, 2, 1);
     // The board's buttons under the slide the lecturer draws on.
-    grid->addLayout(buildBoard(), 3, 0);
+    m_board = new BoardButtons(m_presentation, this);
+    grid->addWidget(m_board, 3, 0);
     grid->setRowStretch(0, 2);
     grid->setRowStretch(1, 1);
     grid->setColumnStretch(0, 3);
@@ -177,66 +179,6 @@ void Presenter::buildParts()
         m_presentation.ink(), [this] { return m_state.CurrentSlide; }, [this] { return currentPictureArea(); },
         m_current.label);
     m_ink->watch(m_current.label);
-}
-
-QPushButton *Presenter::addButton(const char *name, const QString &caption, const QString &toolTip)
-{
-    auto *button = new QPushButton(caption, this);
-    button->setObjectName(name);
-    button->setToolTip(toolTip);
-    // The keys stay with the slides.
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setMinimumHeight(40);
-    return button;
-}
-
-// The pens, their width, taking back a stroke, a blank page and the way
-// back after a jump, for a lecturer at the laptop rather than the keys.
-QLayout *Presenter::buildBoard()
-{
-    auto *board = new QHBoxLayout;
-    const struct
-    {
-        SlideInk::Colour colour;
-        const char *name;
-    } pens[] = {{SlideInk::Colour::Red, "Red pen"},
-                {SlideInk::Colour::Blue, "Blue pen"},
-                {SlideInk::Colour::Green, "Green pen"},
-                {SlideInk::Colour::Black, "Black pen"},
-                {SlideInk::Colour::Highlighter, "Yellow highlighter"}};
-    for (const auto &pen : pens) {
-        const QString name = PresenterNames::PenButtonPrefix + QString::number(int(pen.colour) + 1);
-        QPushButton *button = addButton(name.toLatin1().constData(), QString(), QString::fromLatin1(pen.name));
-        button->setMinimumWidth(40);
-        button->setStyleSheet(
-            QStringLiteral("QPushButton { background: %1; }").arg(SlideInk::colourOf(pen.colour).name(QColor::HexRgb)));
-        const SlideInk::Colour colour = pen.colour;
-        connect(button, &QPushButton::clicked, this, [this, colour] { m_presentation.ink().setColour(colour); });
-        board->addWidget(button);
-    }
-    m_thickPen = addButton(PresenterNames::ThickPen, QStringLiteral("Thick"), QStringLiteral("Thick or thin pen (T)"));
-    m_thickPen->setCheckable(true);
-    connect(m_thickPen, &QPushButton::clicked, this, [this] { m_presentation.ink().toggleWidth(); });
-    QPushButton *undo = addButton(PresenterNames::UndoStroke, QStringLiteral("Undo"),
-                                  QStringLiteral("Take back the last stroke (Ctrl+Z)"));
-    connect(undo, &QPushButton::clicked, this, [this] { m_presentation.undoInk(); });
-    QPushButton *page = addButton(PresenterNames::BlankPage, QStringLiteral("Blank page"),
-                                  QStringLiteral("A blank page after this slide (N)"));
-    connect(page, &QPushButton::clicked, this, [this] { m_presentation.addBlankPage(); });
-    m_jumpBack = addButton(PresenterNames::JumpBack, QStringLiteral("Back"),
-                           QStringLiteral("Back to where the last jump came from (J)"));
-    connect(m_jumpBack, &QPushButton::clicked, this, [this] { m_presentation.goBack(); });
-    for (QPushButton *button : {m_thickPen, undo, page, m_jumpBack})
-        board->addWidget(button);
-    connect(&m_presentation.ink(), &SlideInk::changed, this, &Presenter::refreshBoard);
-    refreshBoard();
-    return board;
-}
-
-void Presenter::refreshBoard()
-{
-    m_thickPen->setChecked(m_presentation.ink().thick());
-    m_jumpBack->setEnabled(!m_presentation.jumps().isEmpty());
 }
 
 QRectF Presenter::currentPictureArea() const

@@ -15,6 +15,7 @@ class InkLayer;
 class LectureRecorder;
 class Presentation;
 class QLabel;
+class BoardButtons;
 class QPushButton;
 class QScrollArea;
 class QScreen;
@@ -64,10 +65,7 @@ private:
     };
 
     QLabel *addLabel(const char *name, int pointSize);
-    QPushButton *addButton(const char *name, const QString &caption, const QString &toolTip);
     void buildParts();
-    QLayout *buildBoard();
-    void refreshBoard();
     void refreshSlides();
     void refreshNotes(int nextIndex);
     void refreshTiming();
@@ -97,8 +95,7 @@ private:
     VoiceMark *m_voiceMark = nullptr;
     QPointer<LectureRecorder> m_recorder;
     std::array<QPushButton *, 4> m_attachments{};
-    QPushButton *m_thickPen = nullptr;
-    QPushButton *m_jumpBack = nullptr;
+    BoardButtons *m_board = nullptr;
     // Text slides are rendered on a label of the slide's size that is never
     // shown.
     std::unique_ptr<QWidget> m_textSlideHost;
