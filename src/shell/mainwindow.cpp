@@ -11,6 +11,7 @@
 #include "platform/twips.h"
 #include "widgets/drivelist.h"
 #include "widgets/folderlist.h"
+#include "shell/drawingsmenu.h"
 #include "shell/menuitems.h"
 #include "shell/newshowcreator.h"
 #include "shell/shellart.h"
@@ -129,7 +130,7 @@ void MainWindow::buildMenus()
             });
     connect(addItem(m_showMenu, Names::LectureRecord, QStringLiteral("Lecture Record…")),
             &QAction::triggered, this, &MainWindow::lectureRecordRequested);
-    buildDrawingsMenu();
+    m_drawings = new DrawingsMenu(*m_showMenu, m_state, m_dialogs, *this);
     connect(addItem(m_showMenu, Names::ExportHandouts, QStringLiteral("Export Handouts…")),
             &QAction::triggered, this, &MainWindow::handoutsRequested);
     m_fillScreen = addItem(m_showMenu, Names::FillScreen, QStringLiteral("Fill the Screen"));
@@ -159,46 +160,6 @@ void MainWindow::buildMenus()
     QAction *help = bar->addAction(QStringLiteral("&Help"));
     help->setObjectName(Names::Help);
     connect(help, &QAction::triggered, this, &MainWindow::helpRequested);
-}
-
-// The choice holds for one lecture: the next keeps the drawings again
-// unless the lecturer chooses otherwise.
-void MainWindow::buildDrawingsMenu()
-{
-    QMenu *drawings = addMenu(m_showMenu, Names::DrawingsMenu, QStringLiteral("Drawings"));
-    auto *choices = new QActionGroup(drawings);
-    m_keepDrawings = addItem(drawings, Names::KeepDrawings, QStringLiteral("Keep Last Lecture's Drawings"));
-    QAction *clean = addItem(drawings, Names::StartClean, QStringLiteral("Start the Next Lecture Clean"));
-    for (QAction *choice : {m_keepDrawings, clean}) {
-        choice->setCheckable(true);
-        choices->addAction(choice);
-    }
-    m_keepDrawings->setChecked(true);
-    drawings->addSeparator();
-    connect(addItem(drawings, Names::ClearDrawings, QStringLiteral("Clear All Drawings…")), &QAction::triggered,
-            this, &MainWindow::clearDrawings);
-}
-
-void MainWindow::clearDrawings()
-{
-    bool readable = false;
-    const QStringList slides = ReadShowList(m_state.ShowFile, &readable);
-    if (!readable) {
-        m_dialogs.message(this, QStringLiteral("The show list \"%1\" could not be read, so no drawing was cleared.")
-                              .arg(m_state.ShowFile),
-                          QStringLiteral("Clear Drawings"), DialogService::Icon::Warning);
-        return;
-    }
-    if (!m_dialogs.question(this,
-                            QStringLiteral("Clear the drawings kept on every slide of this show for good? They "
-                                           "cannot be brought back."),
-                            QStringLiteral("Clear Drawings"), DialogService::Icon::Question, false))
-        return;
-    const QStringList failed = InkKeeper::clearKept(m_state.ShowDir, slides);
-    if (!failed.isEmpty())
-        m_dialogs.message(this, QStringLiteral("The drawings of these slides could not be cleared:\n%1")
-                              .arg(failed.join(QLatin1Char('\n'))),
-                          QStringLiteral("Clear Drawings"), DialogService::Icon::Warning);
 }
 
 void MainWindow::setFillScreen(bool fill)
@@ -491,8 +452,7 @@ void MainWindow::startPresentation(bool preview, bool focusToolbar)
     m_state.PreviewMode = preview ? 1 : 0;
     hide();
     m_state.LectureEnd = TimeOfDay::now() + LectureSeconds;
-    emit lectureInkChosen(m_keepDrawings->isChecked() ? InkKeeper::Start::Keep : InkKeeper::Start::Clean);
-    m_keepDrawings->setChecked(true);
+    emit lectureInkChosen(m_drawings->takeLectureStart());
     emit presentationRequested(focusToolbar);
 }
 

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 class DialogService;
+class DrawingsMenu;
 class DriveList;
 class FolderList;
 class QAction;
@@ -131,8 +132,6 @@ private:
     void endProgram(Origin origin);
     void createShow();
     void cancelNewShow();
-    void buildDrawingsMenu();
-    void clearDrawings();
 
     SharedState &m_state;
     DialogService &m_dialogs;
@@ -145,7 +144,7 @@ private:
     QAction *m_slideShowKey = nullptr;
     QMenu *m_slidesOn = nullptr;
     QAction *m_presenterView = nullptr;
-    QAction *m_keepDrawings = nullptr;
+    DrawingsMenu *m_drawings = nullptr;
     QAction *m_recordVoice = nullptr;
     QMenu *m_voiceInputs = nullptr;
     QAction *m_presentInWindow = nullptr;
