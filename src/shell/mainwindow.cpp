@@ -22,7 +22,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QActionGroup>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -179,18 +178,14 @@ void MainWindow::setRecordVoice(bool record)
 
 void MainWindow::offerVoiceInputs(const QList<VoiceInput> &inputs, const QByteArray &chosen)
 {
-    m_voiceInputs->clear();
-    auto *choices = new QActionGroup(m_voiceInputs);
-    const auto offer = [this, choices, &chosen](const QString &text, const QByteArray &id) {
-        QAction *input = m_voiceInputs->addAction(text);
-        input->setCheckable(true);
-        input->setChecked(id == chosen);
-        choices->addAction(input);
-        connect(input, &QAction::triggered, this, [this, id] { emit voiceInputChosen(id); });
-    };
-    offer(QStringLiteral("The System's Default"), QByteArray());
-    for (const VoiceInput &input : inputs)
-        offer(input.description, input.id);
+    QList<QByteArray> ids{QByteArray()};
+    QStringList texts{QStringLiteral("The System's Default")};
+    for (const VoiceInput &input : inputs) {
+        ids << input.id;
+        texts << input.description;
+    }
+    MenuItems::offerChoices(m_voiceInputs, texts, int(ids.indexOf(chosen)),
+                            [this, ids](int index) { emit voiceInputChosen(ids.at(index)); });
 }
 
 void MainWindow::setPresentInWindow(bool inWindow)
@@ -200,15 +195,7 @@ void MainWindow::setPresentInWindow(bool inWindow)
 
 void MainWindow::offerSlideScreens(const QStringList &screens, int chosen)
 {
-    m_slidesOn->clear();
-    auto *choices = new QActionGroup(m_slidesOn);
-    for (int i = 0; i < screens.size(); ++i) {
-        QAction *screen = m_slidesOn->addAction(screens.at(i));
-        screen->setCheckable(true);
-        screen->setChecked(i == chosen);
-        choices->addAction(screen);
-        connect(screen, &QAction::triggered, this, [this, i] { emit slideScreenChosen(i); });
-    }
+    MenuItems::offerChoices(m_slidesOn, screens, chosen, [this](int index) { emit slideScreenChosen(index); });
     m_slidesOn->menuAction()->setVisible(screens.size() >= 2);
     m_presenterView->setVisible(screens.size() >= 2);
 }

@@ -1,5 +1,6 @@
 #include "shell/menuitems.h"
 
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -21,6 +22,19 @@ QMenu *addMenu(QWidget *under, const QString &name, const QString &caption)
     else
         qobject_cast<QMenu *>(under)->addMenu(menu);
     return menu;
+}
+
+void offerChoices(QMenu *menu, const QStringList &choices, int chosen, const std::function<void(int)> &choose)
+{
+    menu->clear();
+    auto *group = new QActionGroup(menu);
+    for (int index = 0; index < choices.size(); ++index) {
+        QAction *choice = menu->addAction(choices.at(index));
+        choice->setCheckable(true);
+        choice->setChecked(index == chosen);
+        group->addAction(choice);
+        QObject::connect(choice, &QAction::triggered, menu, [choose, index] { choose(index); });
+    }
 }
 
 } // namespace MenuItems
