@@ -17,6 +17,7 @@
 #include "state/filesystemfunctions.h"
 #include "state/sharedstate.h"
 #include "support/editordriver.h"
+#include "support/mediakinds.h"
 #include "support/recordingprocesslauncher.h"
 #include "support/scripteddialogservice.h"
 #include "support/silentwave.h"
@@ -89,6 +90,8 @@ private slots:
     void commaCoversTheScreenAndFullStopUncovers();
     void closedByTheWindowManagerLeavesAsExitDoes();
     void keptDrawingShowsOnTheThumbnailAndThePreview();
+    void keptDrawingLiesOnEveryPictureKind_data();
+    void keptDrawingLiesOnEveryPictureKind();
 
 private:
     void openShow(const QStringList &names);
@@ -995,6 +998,43 @@ void TestMoose::keptDrawingShowsOnTheThumbnailAndThePreview()
     QTest::mouseClick(plain, Qt::LeftButton);
     QCOMPARE(preview->fileName(), m_state.ShowDir + "s2.png");
     QTRY_VERIFY(!blackAtCentre(preview));
+}
+
+void TestMoose::keptDrawingLiesOnEveryPictureKind_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<MediaKinds::Quarters>("quarters");
+    for (const MediaKinds::Kind &kind : MediaKinds::pictures())
+        QTest::newRow(kind.name) << QString::fromLatin1(kind.name) << kind.quarters;
+}
+
+// A magenta spot kept on the middle of each picture kind lies there in
+// the preview, the picture upright in its colours around it; over a
+// picture that cannot be read the drawing still shows, on the whole
+// preview.
+void TestMoose::keptDrawingLiesOnEveryPictureKind()
+{
+    QFETCH(QString, name);
+    QFETCH(MediaKinds::Quarters, quarters);
+    QVERIFY(QFile::copy(MediaKinds::picturePath(name), m_show->filePath(name)));
+    const QColor ink(255, 0, 255);
+    QVERIFY(InkFile::write(m_show->filePath(name + ".ink"),
+                           {InkStroke{ink, 0.08, 1000, QPolygonF{{0.49, 0.5}, {0.51, 0.5}}}}));
+    openShow({name, "s2.png"});
+    QTest::mouseClick(control<ImageView>(MooseNames::StripViews[0]), Qt::LeftButton);
+    ImageView *preview = control<ImageView>(MooseNames::Preview);
+    QCOMPARE(preview->fileName(), m_state.ShowDir + name);
+    const bool readable = quarters != MediaKinds::Quarters::Unreadable;
+    QTRY_VERIFY(!preview->isLoading() && (preview->pictureWidth() == 64) == readable);
+    const QRectF whole(preview->rect());
+    const QSizeF shown = readable ? QSizeF(4, 3).scaled(whole.size(), Qt::KeepAspectRatio) : whole.size();
+    const QRectF picture(whole.center() - QPointF(shown.width() / 2, shown.height() / 2), shown);
+    const QImage seen = preview->grab().toImage();
+    QCOMPARE(seen.pixelColor(picture.center().toPoint()), ink);
+    if (readable) {
+        const QString mismatch = MediaKinds::mismatch(seen, picture, quarters);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
 }
 
 QTEST_MAIN(TestMoose)

@@ -5,12 +5,14 @@
 #include "records/lecturerecord.h"
 #include "show/inkfile.h"
 #include "show/speakernotes.h"
+#include "support/mediakinds.h"
 #include "support/scripteddialogservice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -129,6 +131,8 @@ private slots:
     void layoutOnThePages_data();
     void layoutOnThePages();
     void eachKindOfSlideOnThePage();
+    void everyKindOfFileOnThePage_data();
+    void everyKindOfFileOnThePage();
     void cancelOrFailureKeepsTheOldFile_data();
     void cancelOrFailureKeepsTheOldFile();
     void lectureHandoutsHoldEachSlideShownOnce();
@@ -268,6 +272,47 @@ void TestHandouts::eachKindOfSlideOnThePage()
     QVERIFY(qAbs(drawn.left() - (photo.left() + photo.width() / 10)) <= 3);
     QVERIFY(qAbs(drawn.right() - (photo.left() + photo.width() * 9 / 10)) <= 3);
     QCOMPARE(page.pixelColor(movie.center()), QColor(Qt::white));
+}
+
+void TestHandouts::everyKindOfFileOnThePage_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<MediaKinds::Quarters>("quarters");
+    for (const MediaKinds::Kind &kind : MediaKinds::pictures())
+        QTest::newRow(kind.name) << MediaKinds::picturePath(kind.name) << kind.quarters;
+    for (const MediaKinds::Kind &kind : MediaKinds::movies())
+        QTest::newRow(kind.name) << MediaKinds::moviePath(kind.name) << kind.quarters;
+}
+
+// Each picture and movie kind a lecturer's folder holds, alone on its page:
+// its colours upright where the slide is, and a file that cannot be read
+// named there instead.
+void TestHandouts::everyKindOfFileOnThePage()
+{
+    QFETCH(QString, path);
+    QFETCH(MediaKinds::Quarters, quarters);
+    ShowFolder show;
+    const QString name = QFileInfo(path).fileName();
+    QVERIFY(QFile::copy(path, show.dir + name));
+    const HandoutLayout layout(QPageSize::A4, 1, false);
+    const QString pdf = show.dir + "kind.pdf";
+    HandoutExport exporter;
+    QCOMPARE(exportAndWait(exporter, HandoutContents::ofShow(show.dir, {name}), layout, pdf),
+             HandoutExport::Outcome::Written);
+
+    if (quarters == MediaKinds::Quarters::Unreadable) {
+        QStringList words;
+        for (const auto &[word, where] : pageOf(pdf, 1).words)
+            words << word;
+        QVERIFY2(words.contains(name), qPrintable(words.join(' ')));
+        return;
+    }
+    // Every kind is four units wide to three high, so fills the slide.
+    const QRectF slide = layout.places().first().slide;
+    const QSizeF shown = QSizeF(4, 3).scaled(slide.size(), Qt::KeepAspectRatio);
+    const QRectF area(slide.center() - QPointF(shown.width() / 2, shown.height() / 2), shown);
+    const QString mismatch = MediaKinds::mismatch(renderedPage(pdf, 1, show.dir), area, quarters);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void TestHandouts::cancelOrFailureKeepsTheOldFile_data()

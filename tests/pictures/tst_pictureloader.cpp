@@ -1,5 +1,6 @@
 #include "pictures/pictureloader.h"
 #include "support/loadedlibraries.h"
+#include "support/mediakinds.h"
 #include "support/targawriter.h"
 #include "support/testfiles.h"
 
@@ -152,11 +153,7 @@ qint64 peakMemoryMegabytes()
 
 } // namespace
 
-// The colours of the four quarters of a picture made for the table of kinds.
-enum class Quarters { Colour, Two, Grey, Mono };
-
 Q_DECLARE_METATYPE(TargaWriter::Kind)
-Q_DECLARE_METATYPE(Quarters)
 
 class TestPictureLoader : public QObject
 {
@@ -199,36 +196,10 @@ void TestPictureLoader::loadsGraphicsMagickAtTheFirstPictureThatNeedsIt()
 void TestPictureLoader::showsEveryKindInItsColours_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<Quarters>("quarters");
-    const QList<std::pair<const char *, Quarters>> kinds = {
-        {"png-palette1.png", Quarters::Two},     {"png-palette2.png", Quarters::Colour},
-        {"png-palette4.png", Quarters::Colour},  {"png-palette8.png", Quarters::Colour},
-        {"png-grey1.png", Quarters::Mono},       {"png-grey2.png", Quarters::Grey},
-        {"png-grey4.png", Quarters::Grey},       {"png-grey8.png", Quarters::Grey},
-        {"png-grey16.png", Quarters::Grey},      {"png-rgb8.png", Quarters::Colour},
-        {"png-rgb16.png", Quarters::Colour},     {"png-rgba8.png", Quarters::Colour},
-        {"png-rgba16.png", Quarters::Colour},    {"jpeg-baseline.jpg", Quarters::Colour},
-        {"jpeg-progressive.jpg", Quarters::Colour}, {"jpeg-grey.jpg", Quarters::Grey},
-        {"jpeg-cmyk.jpg", Quarters::Colour},     {"jpeg-exif.jpg", Quarters::Colour},
-        {"bmp-1.bmp", Quarters::Two},            {"bmp-4.bmp", Quarters::Colour},
-        {"bmp-rle8.bmp", Quarters::Colour},      {"bmp-16.bmp", Quarters::Colour},
-        {"bmp-24.bmp", Quarters::Colour},        {"bmp-32.bmp", Quarters::Colour},
-        {"gif-colour.gif", Quarters::Colour},    {"gif-two.gif", Quarters::Two},
-        {"tiff-None.tif", Quarters::Colour},     {"tiff-LZW.tif", Quarters::Colour},
-        {"tiff-Zip.tif", Quarters::Colour},      {"tiff-RLE.tif", Quarters::Colour},
-        {"tiff-JPEG.tif", Quarters::Colour},     {"tiff-planar.tif", Quarters::Colour},
-        {"tiff-planar16.tif", Quarters::Colour}, {"tiff-planar16alpha.tif", Quarters::Colour},
-        {"tiff-planarturned.tif", Quarters::Colour}, {"tiff-cmyk.tif", Quarters::Colour},
-        {"tiff-cmyklzw.tif", Quarters::Colour},  {"tiff-cmyk16.tif", Quarters::Colour},
-        {"tiff-cmykturned.tif", Quarters::Colour}, {"tiff-rgb16.tif", Quarters::Colour},
-        {"tiff-grey.tif", Quarters::Grey},       {"tiff-palette.tif", Quarters::Two},
-        {"tiff-fax.tif", Quarters::Mono},        {"pcx-colour.pcx", Quarters::Colour},
-        {"pcx-palette.pcx", Quarters::Colour},   {"tga-colour.tga", Quarters::Colour},
-        {"tga-rle.tga", Quarters::Colour},       {"tga-palette.tga", Quarters::Colour},
-        {"tga-grey.tga", Quarters::Grey},
-    };
-    for (const auto &[name, quarters] : kinds)
-        QTest::newRow(name) << QString::fromLatin1(name) << quarters;
+    QTest::addColumn<MediaKinds::Quarters>("quarters");
+    for (const MediaKinds::Kind &kind : MediaKinds::pictures())
+        if (kind.quarters != MediaKinds::Quarters::Unreadable)
+            QTest::newRow(kind.name) << QString::fromLatin1(kind.name) << kind.quarters;
 }
 
 // Each picture is 64 x 48, and shown in three ways: at its own size,
@@ -237,14 +208,8 @@ void TestPictureLoader::showsEveryKindInItsColours_data()
 void TestPictureLoader::showsEveryKindInItsColours()
 {
     QFETCH(QString, name);
-    QFETCH(Quarters, quarters);
-    static const QMap<Quarters, QList<QColor>> colours = {
-        {Quarters::Colour, {Qt::red, Qt::green, Qt::blue, Qt::white}},
-        {Quarters::Two, {QColor(0x1e3c78), QColor(0xf0c828), QColor(0xf0c828), QColor(0x1e3c78)}},
-        {Quarters::Grey, {Qt::black, QColor(0x555555), QColor(0xaaaaaa), Qt::white}},
-        {Quarters::Mono, {Qt::black, Qt::white, Qt::white, Qt::black}},
-    };
-    const QString path = QStringLiteral(PICTURE_KINDS_DIR "/") + name;
+    QFETCH(MediaKinds::Quarters, quarters);
+    const QString path = MediaKinds::picturePath(name);
     QCOMPARE(PictureLoader::naturalSize(path), QSize(64, 48));
     const QImage natural = PictureLoader::load(path);
     const QSize small(16, 12);
@@ -255,15 +220,8 @@ void TestPictureLoader::showsEveryKindInItsColours()
     };
     for (const auto &[how, image, size] : shown) {
         QCOMPARE(image.size(), size);
-        const int w = image.width();
-        const int h = image.height();
-        const QList<QRgb> found = {image.pixel(w / 4, h / 4), image.pixel(3 * w / 4, h / 4),
-                                   image.pixel(w / 4, 3 * h / 4), image.pixel(3 * w / 4, 3 * h / 4)};
-        for (int quarter = 0; quarter < 4; ++quarter) {
-            QVERIFY2(near(found[quarter], colours[quarters][quarter]),
-                     qPrintable(QStringLiteral("%1, quarter %2: #%3").arg(how).arg(quarter)
-                                    .arg(found[quarter] & RGB_MASK, 6, 16, QLatin1Char('0'))));
-        }
+        const QString mismatch = MediaKinds::mismatch(image, image.rect(), quarters);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(how, mismatch)));
     }
 }
 
@@ -317,6 +275,9 @@ void TestPictureLoader::unreadableFilesGiveNothing_data()
     QTest::newRow("missing file") << fixture("nowhere.png");
     QTest::newRow("a folder") << fixture("");
     QTest::newRow("empty name") << QString();
+    for (const MediaKinds::Kind &kind : MediaKinds::pictures())
+        if (kind.quarters == MediaKinds::Quarters::Unreadable)
+            QTest::newRow(kind.name) << MediaKinds::picturePath(kind.name);
 }
 
 void TestPictureLoader::unreadableFilesGiveNothing()

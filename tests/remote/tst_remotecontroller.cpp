@@ -5,7 +5,9 @@
 #include "remote/remotecontroller.h"
 #include "slidewindows/picturewindow.h"
 #include "pictures/imageview.h"
+#include "support/mediakinds.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QJsonObject>
@@ -16,16 +18,22 @@
 
 namespace {
 
-// A lecture of three picture slides, the second with notes, and its phone
-// remote turned on (through the server library, as the program does) and
-// paired.
+// A lecture of three picture slides, the second with notes, or of the one
+// slide file given, and its phone remote turned on (through the server
+// library, as the program does) and paired.
 struct RemoteFixture
 {
-    RemoteFixture()
+    explicit RemoteFixture(const QString &slideFile = QString())
     {
-        show.writeFile(show.state.ShowDir + QStringLiteral("b.png.notes"), "Say hello.\n");
-        show.start({show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green),
-                    show.addPicture("c.png", Qt::blue)});
+        if (slideFile.isEmpty()) {
+            show.writeFile(show.state.ShowDir + QStringLiteral("b.png.notes"), "Say hello.\n");
+            show.start({show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green),
+                        show.addPicture("c.png", Qt::blue)});
+        } else {
+            const QString name = QFileInfo(slideFile).fileName();
+            QFile::copy(slideFile, show.state.ShowDir + name);
+            show.start({name});
+        }
         show.presentation->takeKey(Qt::Key_Q, QStringLiteral("q"));
         remote = show.starter.remote();
         if (!remote || remote->pairingLink().isEmpty())
@@ -81,6 +89,8 @@ private slots:
     void pushesTheStateAfterEachMove_data();
     void pushesTheStateAfterEachMove();
     void servesSlidePicturesForThePhone();
+    void servesEveryPictureKindForThePhone_data();
+    void servesEveryPictureKindForThePhone();
     void asksTheLecturerAboutASecondPhone_data();
     void asksTheLecturerAboutASecondPhone();
     void stopsWithTheLecture();
@@ -174,6 +184,33 @@ void TestRemoteController::servesSlidePicturesForThePhone()
     QVERIFY(qAbs(picture.pixelColor(5, 5).blue() - 255) < 8);
     QCOMPARE(fixture.request("/picture/3", fixture.session).status, 404);
     QCOMPARE(fixture.request("/picture/2", "nobody").status, 403);
+}
+
+void TestRemoteController::servesEveryPictureKindForThePhone_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<MediaKinds::Quarters>("quarters");
+    for (const MediaKinds::Kind &kind : MediaKinds::pictures())
+        QTest::newRow(kind.name) << MediaKinds::picturePath(kind.name) << kind.quarters;
+}
+
+// The phone gets each picture kind upright in its colours, at its own size
+// as it is smaller than the phone's; none for a picture that cannot be read.
+void TestRemoteController::servesEveryPictureKindForThePhone()
+{
+    QFETCH(QString, path);
+    QFETCH(MediaKinds::Quarters, quarters);
+    RemoteFixture fixture(path);
+    const RawHttp answer = fixture.request("/picture/1", fixture.session);
+    if (quarters == MediaKinds::Quarters::Unreadable) {
+        QCOMPARE(answer.status, 404);
+        return;
+    }
+    QCOMPARE(answer.status, 200);
+    const QImage picture = QImage::fromData(answer.body(), "JPEG");
+    QCOMPARE(picture.size(), QSize(64, 48));
+    const QString mismatch = MediaKinds::mismatch(picture, picture.rect(), quarters);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void TestRemoteController::asksTheLecturerAboutASecondPhone_data()

@@ -3,6 +3,7 @@
 #include "pictures/imageview.h"
 #include "slidewindows/picturewindow.h"
 #include "slidewindows/picturezoom.h"
+#include "support/mediakinds.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -84,6 +85,8 @@ private slots:
     void detailShowsFullResolutionAndTakesThePen();
     void waysInAndOut_data();
     void waysInAndOut();
+    void everyPictureKindZoomsSharp_data();
+    void everyPictureKindZoomsSharp();
 };
 
 void TestPictureZoom::detailShowsFullResolutionAndTakesThePen()
@@ -171,6 +174,52 @@ void TestPictureZoom::waysInAndOut()
     // Escape that ends a zoom does not also leave the presentation.
     QCOMPARE(leave.count(), 0);
     QCOMPARE(show.state.CurrentSlide, out == "next slide" ? 1 : 0);
+}
+
+void TestPictureZoom::everyPictureKindZoomsSharp_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<MediaKinds::Quarters>("quarters");
+    for (const MediaKinds::Kind &kind : MediaKinds::pictures())
+        QTest::newRow(kind.name) << QString::fromLatin1(kind.name) << kind.quarters;
+}
+
+// The middle half of each picture kind chosen with a rectangle: the detail
+// comes sharp from the full-resolution picture, upright and in its
+// colours; a picture that cannot be read cannot be zoomed.
+void TestPictureZoom::everyPictureKindZoomsSharp()
+{
+    QFETCH(QString, name);
+    QFETCH(MediaKinds::Quarters, quarters);
+    PresentationFixture show;
+    QVERIFY(QFile::copy(MediaKinds::largePicturePath(name), show.state.ShowDir + name));
+    show.start({name});
+    PictureWindow &window = show.presentation->pictureWindow();
+    ImageView &view = window.view();
+    if (quarters == MediaKinds::Quarters::Unreadable) {
+        QTRY_VERIFY(!view.isLoading());
+        QTest::keyClick(&window, Qt::Key_Plus);
+        QTest::keyClick(&window, Qt::Key_Z);
+        QVERIFY(!window.zoom().isZoomed());
+        QVERIFY(!window.zoom().isChoosing());
+        return;
+    }
+    QTRY_COMPARE(QSize(view.pictureWidth(), view.pictureHeight()), QSize(1280, 960));
+    QTRY_VERIFY(!view.isLoading() && !view.isTransitionRunning());
+
+    QTest::keyClick(&window, Qt::Key_Z);
+    const QRectF whole = window.zoom().pictureArea();
+    const QRectF middle(whole.left() + whole.width() / 4, whole.top() + whole.height() / 4, whole.width() / 2,
+                        whole.height() / 2);
+    drag(&view, middle.topLeft().toPoint(), middle.bottomRight().toPoint());
+    QVERIFY(window.zoom().isZoomed());
+    QTRY_VERIFY(window.zoom().isSharp());
+    // The zoom lies over the view; the window's picture holds both.
+    const QRectF zoomed = window.zoom().pictureArea().translated(view.geometry().topLeft());
+    const QRectF zoomedMiddle(zoomed.left() + zoomed.width() / 4, zoomed.top() + zoomed.height() / 4,
+                              zoomed.width() / 2, zoomed.height() / 2);
+    const QString mismatch = MediaKinds::mismatch(window.grab().toImage(), zoomedMiddle, quarters);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 QTEST_MAIN(TestPictureZoom)

@@ -1,9 +1,11 @@
+#include "show/slidekind.h"
 #include "videoexport/textslidepictures.h"
 #include "videoexport/videoencoding.h"
 #include "videoexport/videoexporter.h"
 #include "videoexport/videoexportjob.h"
 #include "videoexport/videoexportwindow.h"
 #include "videoexport/videoexportwork.h"
+#include "support/mediakinds.h"
 #include "support/scripteddialogservice.h"
 
 #include <QComboBox>
@@ -17,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -98,14 +101,58 @@ struct ExportFixture
     VideoExporter::Work work;
 };
 
-QColor frameColourAt(const QString &video, double seconds, const QString &scratch)
+QImage frameAt(const QString &video, double seconds, const QString &scratch)
 {
     const QString still = scratch + "/still.png";
     QFile::remove(still);
     if (!run("ffmpeg", {"-v", "error", "-ss", QString::number(seconds), "-i", video, "-frames:v", "1", still}))
         return {};
-    const QImage picture(still);
+    return QImage(still);
+}
+
+QColor frameColourAt(const QString &video, double seconds, const QString &scratch)
+{
+    const QImage picture = frameAt(video, seconds, scratch);
     return picture.isNull() ? QColor() : picture.pixelColor(picture.width() / 2, picture.height() / 2);
+}
+
+// The sound's mean loudness in dB over the video as FFmpeg measures it;
+// -91 for silence.
+double meanVolumeOf(const QString &video)
+{
+    QProcess process;
+    process.start("ffmpeg", {"-hide_banner", "-nostats", "-i", video, "-map", "0:a", "-af", "volumedetect", "-f", "null", "-"});
+    process.waitForFinished(60000);
+    const QRegularExpressionMatch mean =
+        QRegularExpression(QStringLiteral("mean_volume: (-?[\\d.]+|-inf) dB")).match(QString::fromUtf8(process.readAllStandardError()));
+    return mean.hasMatch() && mean.captured(1) != QLatin1String("-inf") ? mean.captured(1).toDouble() : -91.0;
+}
+
+// A one-second lecture of the slide alone, on its own or with the sound
+// clip played through it; written at the test size as MP4.
+VideoExporter::Outcome exportAlone(const QTemporaryDir &show, const QString &slide, const QString &clip,
+                                   const QString &target, VideoEncoding &encoding)
+{
+    VideoExporter::Work work;
+    work.showFolder = show.path() + "/";
+    work.format.size = Size;
+    work.target = target;
+    work.timeline.slides = {{1, slide, 0, 1000}};
+    if (SlideKindOf(slide) == SlideKind::Movie)
+        work.timeline.movies = {{slide, 0, 1000, 0}};
+    if (!clip.isEmpty())
+        work.timeline.clips = {{clip, 0, 1000, 0}};
+    work.timeline.lengthMs = 1000;
+    std::atomic_bool cancel{false};
+    return VideoExporter::run(work, encoding, cancel, [](double) {});
+}
+
+// Where a picture four units wide to three high lies in a frame of the
+// test size.
+QRectF upright4by3()
+{
+    const QSizeF shown = QSizeF(4, 3).scaled(QSizeF(Size), Qt::KeepAspectRatio);
+    return {QPointF((Size.width() - shown.width()) / 2, (Size.height() - shown.height()) / 2), shown};
 }
 
 // Only the target, or nothing at all, is left in the folder.
@@ -133,6 +180,10 @@ private slots:
     void failedWriteLeavesNothingAndKeepsTheTarget_data();
     void failedWriteLeavesNothingAndKeepsTheTarget();
     void textSlidesDrawnAtTheVideosSize();
+    void everyPictureAndMovieKindInTheVideo_data();
+    void everyPictureAndMovieKindInTheVideo();
+    void everySoundKindInTheVideo_data();
+    void everySoundKindInTheVideo();
     void showExportedThroughTheWindow_data();
     void showExportedThroughTheWindow();
     void timeLeftFromThePaceSoFar_data();
@@ -271,6 +322,62 @@ void TestVideoExporter::textSlidesDrawnAtTheVideosSize()
         for (int x = 0; x < picture.width(); x += 4)
             colours.insert(picture.pixel(x, y));
     QVERIFY(colours.size() > 2);
+}
+
+void TestVideoExporter::everyPictureAndMovieKindInTheVideo_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<MediaKinds::Quarters>("quarters");
+    for (const MediaKinds::Kind &kind : MediaKinds::pictures())
+        QTest::newRow(kind.name) << MediaKinds::picturePath(kind.name) << kind.quarters;
+    for (const MediaKinds::Kind &kind : MediaKinds::movies())
+        QTest::newRow(kind.name) << MediaKinds::moviePath(kind.name) << kind.quarters;
+}
+
+// Each picture and movie kind as a slide of its own: upright in its
+// colours, and a file that cannot be read shows black without stopping
+// the video.
+void TestVideoExporter::everyPictureAndMovieKindInTheVideo()
+{
+    QFETCH(QString, path);
+    QFETCH(MediaKinds::Quarters, quarters);
+    QTemporaryDir show;
+    const QString name = QFileInfo(path).fileName();
+    QVERIFY(QFile::copy(path, show.filePath(name)));
+    const QString video = show.filePath("lecture.mp4");
+    const VideoExporter::Outcome outcome = exportAlone(show, name, {}, video, *m_encoding);
+    QVERIFY2(outcome.written, qPrintable(outcome.error));
+    const QImage frame = frameAt(video, 0.5, show.path());
+    QCOMPARE(frame.size(), Size);
+    if (quarters == MediaKinds::Quarters::Unreadable) {
+        QVERIFY(qGray(frame.pixel(Size.width() / 2, Size.height() / 2)) < 16);
+        return;
+    }
+    const QString mismatch = MediaKinds::mismatch(frame, upright4by3(), quarters);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestVideoExporter::everySoundKindInTheVideo_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("readable");
+    for (const MediaKinds::Sound &kind : MediaKinds::sounds())
+        QTest::newRow(kind.name) << MediaKinds::soundPath(kind.name) << kind.readable;
+}
+
+// A sound clip of each kind played over a picture is heard in the video;
+// one that cannot be read leaves the video silent but written.
+void TestVideoExporter::everySoundKindInTheVideo()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, readable);
+    QTemporaryDir show;
+    QVERIFY(QFile::copy(MediaKinds::picturePath("png-rgb8.png"), show.filePath("still.png")));
+    const QString video = show.filePath("lecture.mp4");
+    const VideoExporter::Outcome outcome = exportAlone(show, "still.png", path, video, *m_encoding);
+    QVERIFY2(outcome.written, qPrintable(outcome.error));
+    const double volume = meanVolumeOf(video);
+    QVERIFY2(readable ? volume > -30 : volume < -80, qPrintable(QString::number(volume)));
 }
 
 void TestVideoExporter::showExportedThroughTheWindow_data()

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Writes one small picture of each kind a lecturer's folder holds into the
 # folder named as the first argument, with ImageMagick's convert (named by
-# the second argument). Each picture is 64 x 48 pixels in four quarters of
-# one of four sets of colours (the table test knows which):
+# the second argument). Each picture is 64 x 48 pixels (or twice the
+# quarter's size given as the third argument) in four quarters of one of
+# four sets of colours (the table test knows which):
 #   colour  red, green / blue, white
 #   two     dark blue, yellow / yellow, dark blue (a two-colour palette)
 #   grey    black, dark grey / light grey, white
@@ -10,12 +11,13 @@
 set -eu
 out=$1
 convert=${2:-convert}
+quarter=${3:-32x24}
 mkdir -p "$out"
 cd "$out"
 
 quarters() {
-    "$convert" -size 32x24 "xc:$1" "xc:$2" +append \
-        \( -size 32x24 "xc:$3" "xc:$4" +append \) -append "$5"
+    "$convert" -size "$quarter" "xc:$1" "xc:$2" +append \
+        \( -size "$quarter" "xc:$3" "xc:$4" +append \) -append "$5"
 }
 quarters red lime blue white colour.png
 quarters '#1e3c78' '#f0c828' '#f0c828' '#1e3c78' two.png
@@ -59,9 +61,13 @@ png colour.png 2 16 png-rgb16.png
 "$convert" colour.png -type TrueColor -define bmp:subtype=RGB565 bmp:bmp-16.bmp
 "$convert" colour.png -type TrueColor bmp3:bmp-24.bmp
 "$convert" colour.png -alpha set -type TrueColorAlpha bmp:bmp-32.bmp
+# The old OS/2 header, as the paint programs of its day wrote it.
+"$convert" colour.png -type TrueColor bmp2:bmp-os2.bmp
 
 "$convert" colour.png gif-colour.gif
 "$convert" two.png gif-two.gif
+# Moving pictures and several pages show their first.
+"$convert" -delay 50 colour.png grey.png -loop 0 gif-animated.gif
 
 for compression in None LZW Zip RLE JPEG; do
     "$convert" colour.png -type TrueColor -compress "$compression" "tiff-$compression.tif"
@@ -81,6 +87,7 @@ done
 "$convert" grey.png -colorspace Gray tiff-grey.tif
 "$convert" two.png -type Palette tiff-palette.tif
 "$convert" mono.png -monochrome -compress Group4 tiff-fax.tif
+"$convert" colour.png grey.png -compress LZW tiff-pages.tif
 
 "$convert" colour.png -type TrueColor pcx-colour.pcx
 "$convert" colour.png -type Palette pcx-palette.pcx
@@ -90,5 +97,9 @@ done
 "$convert" colour.png -type TrueColor -orient TopLeft -compress RLE tga-rle.tga
 "$convert" colour.png -type Palette -orient TopLeft tga-palette.tga
 "$convert" grey.png -colorspace Gray -orient TopLeft tga-grey.tga
+
+# A file no reader knows, and one with nothing in it.
+printf 'Not a picture at all, only words.\n' > unreadable.png
+: > empty.png
 
 rm -f colour.png two.png grey.png mono.png rotated.jpg
