@@ -82,20 +82,6 @@ void freePackets(std::deque<AVPacket *> &packets)
     packets.clear();
 }
 
-// The display matrix's turn and mirror, to the nearest quarter turn: its
-// upper 2 x 2 part (16.16 fixed point) maps a picture's x and y, y down, as
-// QTransform does. A matrix that turns by other angles is not followed.
-QTransform quarterTurn(const int32_t *matrix)
-{
-    const double scale = std::hypot(matrix[0], matrix[1]);
-    if (scale == 0)
-        return {};
-    const auto snap = [scale](int32_t value) { return std::abs(value) < scale / 2 ? 0.0 : value > 0 ? 1.0 : -1.0; };
-    const QTransform turn(snap(matrix[0]), snap(matrix[1]), snap(matrix[3]), snap(matrix[4]), 0, 0);
-    const bool quarter = (turn.m11() == 0) == (turn.m22() == 0) && (turn.m12() == 0) == (turn.m21() == 0)
-        && (turn.m11() == 0) != (turn.m12() == 0);
-    return quarter ? turn : QTransform();
-}
 } // namespace
 
 std::unique_ptr<MediaSource> MediaSource::open(const QString &path, Streams streams, const StopFlag &stop,
@@ -427,6 +413,6 @@ PictureShape MediaSource::pictureShape(const AVFrame *frame) const
     if (const AVFrameSideData *side = av_frame_get_side_data(frame, AV_FRAME_DATA_DISPLAYMATRIX); !matrix && side)
         matrix = side->data;
     if (matrix)
-        shape.turn = quarterTurn(reinterpret_cast<const int32_t *>(matrix));
+        shape.turn = PictureShape::quarterTurn(reinterpret_cast<const int32_t *>(matrix));
     return shape;
 }

@@ -2,6 +2,7 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
 }
 
 #include <thread>
@@ -35,6 +36,21 @@ bool FfmpegMovieReader::fetch()
     return true;
 }
 
+// Phones store upright movies lying on their side, with a display matrix
+// (in the stream, or on each picture) saying how to turn them.
+PictureShape FfmpegMovieReader::shapeOf(const AVFrame *frame) const
+{
+    PictureShape shape;
+    if (frame->sample_aspect_ratio.num > 0 && frame->sample_aspect_ratio.den > 0)
+        shape.pixelAspect = av_q2d(frame->sample_aspect_ratio);
+    const uint8_t *matrix = av_stream_get_side_data(m_decoder.stream(), AV_PKT_DATA_DISPLAYMATRIX, nullptr);
+    if (const AVFrameSideData *side = av_frame_get_side_data(frame, AV_FRAME_DATA_DISPLAYMATRIX); !matrix && side)
+        matrix = side->data;
+    if (matrix)
+        shape.turn = PictureShape::quarterTurn(reinterpret_cast<const int32_t *>(matrix));
+    return shape;
+}
+
 // Pictures passed over on the way are never scaled: only the one due.
 QImage FfmpegMovieReader::pictureAt(qint64 ms)
 {
@@ -47,10 +63,7 @@ QImage FfmpegMovieReader::pictureAt(qint64 ms)
         fetch();
     }
     if (due) {
-        PictureShape shape;
-        if (due->sample_aspect_ratio.num > 0 && due->sample_aspect_ratio.den > 0)
-            shape.pixelAspect = av_q2d(due->sample_aspect_ratio);
-        const QImage picture = m_scaler.picture(due, shape, m_bounds, Qt::KeepAspectRatio);
+        const QImage picture = m_scaler.picture(due, shapeOf(due), m_bounds, Qt::KeepAspectRatio);
         if (!picture.isNull())
             m_shown = picture.copy();
         av_frame_free(&due);

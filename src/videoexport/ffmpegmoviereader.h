@@ -17,6 +17,7 @@ public:
 
 private:
     bool fetch();
+    PictureShape shapeOf(const AVFrame *frame) const;
 
     StreamDecoder m_decoder;
     VideoScaler m_scaler;

@@ -29,6 +29,7 @@ public:
     // The frame's time from the stream's start in milliseconds.
     qint64 millisecondsOf(const AVFrame *frame) const;
     const AVCodecContext *codec() const { return m_codec; }
+    const AVStream *stream() const { return m_stream; }
 
 private:
     bool readPacket();

@@ -201,7 +201,7 @@ void TestRemoteController::servesEveryPictureKindForThePhone()
     QFETCH(QString, path);
     QFETCH(MediaKinds::Quarters, quarters);
     RemoteFixture fixture(path);
-    const RawHttp answer = fixture.request("/picture/1", fixture.session);
+    const RawHttp answer = fixture.request("/picture/0", fixture.session);
     if (quarters == MediaKinds::Quarters::Unreadable) {
         QCOMPARE(answer.status, 404);
         return;

@@ -347,7 +347,8 @@ void TestVideoExporter::everyPictureAndMovieKindInTheVideo()
     const QString video = show.filePath("lecture.mp4");
     const VideoExporter::Outcome outcome = exportAlone(show, name, {}, video, *m_encoding);
     QVERIFY2(outcome.written, qPrintable(outcome.error));
-    const QImage frame = frameAt(video, 0.5, show.path());
+    // A still is one frame at its start.
+    const QImage frame = frameAt(video, 0.0, show.path());
     QCOMPARE(frame.size(), Size);
     if (quarters == MediaKinds::Quarters::Unreadable) {
         QVERIFY(qGray(frame.pixel(Size.width() / 2, Size.height() / 2)) < 16);
