@@ -18,8 +18,11 @@ std::optional<VideoExporter::Work> VideoExportWork::fromLecture(const QString &r
         return std::nullopt;
     VideoExporter::Work work;
     work.timeline = LectureTimeline::fromRecord(*record, LectureEvents::readBeside(recordPath));
-    work.showFolder = !record->showFolder.isEmpty() && QDir(record->showFolder).exists() ? record->showFolder
-                                                                                          : fallbackShowFolder;
+    // The record names its folder without the closing separator the slide
+    // names are joined to.
+    work.showFolder = !record->showFolder.isEmpty() && QDir(record->showFolder).exists()
+        ? QDir(record->showFolder).path() + QDir::separator()
+        : fallbackShowFolder;
     work.narrationPath = narrationOf(recordPath);
     return work;
 }

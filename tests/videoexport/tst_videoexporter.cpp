@@ -184,6 +184,7 @@ private slots:
     void everyPictureAndMovieKindInTheVideo();
     void everySoundKindInTheVideo_data();
     void everySoundKindInTheVideo();
+    void lectureRecordFindsItsShowFolder();
     void showExportedThroughTheWindow_data();
     void showExportedThroughTheWindow();
     void timeLeftFromThePaceSoFar_data();
@@ -379,6 +380,32 @@ void TestVideoExporter::everySoundKindInTheVideo()
     QVERIFY2(outcome.written, qPrintable(outcome.error));
     const double volume = meanVolumeOf(video);
     QVERIFY2(readable ? volume > -30 : volume < -80, qPrintable(QString::number(volume)));
+}
+
+// A lecture's record names the show's folder as the lecturer saw it; the
+// slides are found in it.
+void TestVideoExporter::lectureRecordFindsItsShowFolder()
+{
+    QTemporaryDir show;
+    QTemporaryDir records;
+    QVERIFY(QFile::copy(MediaKinds::picturePath("png-rgb8.png"), show.filePath("colours.png")));
+    const QString record = records.filePath("lecture.csv");
+    QFile file(record);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Event,Slide,Name,Time,Stayed (ms),Allotment (s),Left by\r\n"
+               "Began,,show,2026-12-14 05:54:39,,,\r\nFolder,,"
+               + show.path().toUtf8() + ",,,,\r\nSlide,1,colours.png,2026-12-14 05:54:39,1000,899,next\r\n");
+    file.close();
+    std::optional<VideoExporter::Work> work = VideoExportWork::fromLecture(record, QString());
+    QVERIFY(work);
+    work->format.size = Size;
+    work->target = records.filePath("lecture.mp4");
+    std::atomic_bool cancel{false};
+    const VideoExporter::Outcome outcome = VideoExporter::run(*work, *m_encoding, cancel, [](double) {});
+    QVERIFY2(outcome.written, qPrintable(outcome.error));
+    const QString mismatch =
+        MediaKinds::mismatch(frameAt(work->target, 0.0, records.path()), upright4by3(), MediaKinds::Quarters::Colour);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void TestVideoExporter::showExportedThroughTheWindow_data()
