@@ -121,10 +121,11 @@ QColor frameColourAt(const QString &video, double seconds, const QString &scratc
 double meanVolumeOf(const QString &video)
 {
     QProcess process;
-    process.start("ffmpeg", {"-hide_banner", "-nostats", "-i", video, "-map", "0:a", "-af", "volumedetect", "-f", "null", "-"});
+    process.start("ffmpeg",
+                  {"-hide_banner", "-nostats", "-i", video, "-map", "0:a", "-af", "volumedetect", "-f", "null", "-"});
     process.waitForFinished(60000);
-    const QRegularExpressionMatch mean =
-        QRegularExpression(QStringLiteral("mean_volume: (-?[\\d.]+|-inf) dB")).match(QString::fromUtf8(process.readAllStandardError()));
+    const QRegularExpressionMatch mean = QRegularExpression(QStringLiteral("mean_volume: (-?[\\d.]+|-inf) dB"))
+                                             .match(QString::fromUtf8(process.readAllStandardError()));
     return mean.hasMatch() && mean.captured(1) != QLatin1String("-inf") ? mean.captured(1).toDouble() : -91.0;
 }
 
