@@ -1,7 +1,6 @@
 #include "media/qtaudiooutput.h"
 
 #include "media/audiodevicewatch.h"
-#include "media/closedsinks.h"
 
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -68,8 +67,8 @@ void QtAudioOutput::closeSink()
         return;
     if (m_sink->state() != QAudio::SuspendedState)
         m_sink->stop();
+    m_sink.reset();
     m_input = nullptr;
-    ClosedSinks::instance().keep(std::move(m_sink));
 }
 
 // What the old output still held counts as played: it is skipped rather than

@@ -1,6 +1,5 @@
 #include "media/audiodevicewatch.h"
 #include "media/audiooutput.h"
-#include "media/closedsinks.h"
 #include "media/mediaclip.h"
 #include "media/nullaudiooutput.h"
 #include "media/qtaudiooutput.h"
@@ -14,7 +13,6 @@
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -133,7 +131,6 @@ private slots:
     void silentOutputKeepsTimeAtAnyRate_data();
     void silentOutputKeepsTimeAtAnyRate();
     void soundMovesToANewDefaultOutput();
-    void stoppedSinksAreKeptForAWhile();
     void picturesComeAtTheBoundsGiven();
     void soundWithoutSoundServerEndsOnTime();
 };
@@ -466,27 +463,6 @@ void TestMediaClip::soundMovesToANewDefaultOutput()
     QCOMPARE(watch.defaultOutput().id(), QByteArrayLiteral("voskhorn_second"));
     QVERIFY(watch.generation() != generation);
     QVERIFY(output.write(silence.constData(), silence.size()) > 0);
-}
-
-// A stopped sink may still be named in an answer the sound server owes it:
-// it goes only once it has been kept long enough, when another one comes.
-void TestMediaClip::stoppedSinksAreKeptForAWhile()
-{
-    std::chrono::milliseconds now{0};
-    auto sinks = std::make_unique<ClosedSinks>([&now] { return now; });
-    const auto sink = [] { return std::make_unique<QObject>(); };
-    QPointer<QObject> first = sink().release();
-    sinks->keep(std::unique_ptr<QObject>(first.data()));
-    now = ClosedSinks::KeptFor - std::chrono::milliseconds(1);
-    QPointer<QObject> second = sink().release();
-    sinks->keep(std::unique_ptr<QObject>(second.data()));
-    QVERIFY(first);
-    now = ClosedSinks::KeptFor;
-    sinks->keep(sink());
-    QVERIFY(!first);
-    QVERIFY(second);
-    sinks.reset();
-    QVERIFY(!second);
 }
 
 // Pictures come at the size they are shown at, fitted or stretched, or at
