@@ -74,7 +74,6 @@ class ServerDrainWatch
 public:
     ServerDrainWatch()
     {
-        watch = this;
         QLoggingCategory::setFilterRules(QStringLiteral("%1.debug=true").arg(category));
         previous = qInstallMessageHandler(&ServerDrainWatch::handle);
     }
@@ -82,14 +81,13 @@ public:
     {
         qInstallMessageHandler(previous);
         QLoggingCategory::setFilterRules(QStringLiteral("%1.debug=false").arg(category));
-        watch = nullptr;
     }
 
     // Waits on the server's report, never for a set time.
     bool waitUntilDry()
     {
         std::unique_lock lock(mutex);
-        return changed.wait_for(lock, std::chrono::milliseconds(waitLimit), [this] { return dry; });
+        return changed.wait_for(lock, std::chrono::milliseconds(waitLimit), [] { return dry; });
     }
     void setClosing(bool closing)
     {
@@ -110,26 +108,26 @@ private:
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
         if (QLatin1StringView(context.category) != category) {
-            watch->previous(type, context, message);
+            previous(type, context, message);
             return;
         }
-        std::unique_lock lock(watch->mutex);
+        std::unique_lock lock(mutex);
         if (message.contains(QLatin1StringView("Draining stream at end of buffer"))) {
-            watch->dry = true;
-            watch->changed.notify_all();
-            watch->changed.wait_for(lock, std::chrono::milliseconds(waitLimit), [] { return watch->isClosing; });
-        } else if (message.startsWith(QLatin1StringView("Stream drained: true")) && watch->isClosing) {
-            ++watch->lateAnswers;
+            dry = true;
+            changed.notify_all();
+            changed.wait_for(lock, std::chrono::milliseconds(waitLimit), [] { return isClosing; });
+        } else if (message.startsWith(QLatin1StringView("Stream drained: true")) && isClosing) {
+            ++lateAnswers;
         }
     }
 
-    static inline ServerDrainWatch *watch = nullptr;
-    QtMessageHandler previous = nullptr;
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool dry = false;
-    bool isClosing = false;
-    int lateAnswers = 0;
+    // Static: the server thread may still be reporting as the watch ends.
+    static inline QtMessageHandler previous = nullptr;
+    static inline std::mutex mutex;
+    static inline std::condition_variable changed;
+    static inline bool dry = false;
+    static inline bool isClosing = false;
+    static inline int lateAnswers = 0;
 };
 
 // A simulated clock that tells the decode thread sleeping on it which stop
