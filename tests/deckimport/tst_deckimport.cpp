@@ -27,7 +27,10 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -722,7 +725,7 @@ QString TestDeckImport::importNow(DeckImportCommand &command, const QString &dec
     QSignalSpy finished(&command, &DeckImportCommand::finished);
     QSignalSpy imported(&command, &DeckImportCommand::imported);
     command.run(nullptr, deck);
-    if (finished.isEmpty() && !finished.wait(60000))
+    if (finished.isEmpty() && !finished.wait(600000))
         return QStringLiteral("(never finished)");
     return imported.isEmpty() ? QString() : imported.first().first().toString();
 }
@@ -800,23 +803,51 @@ void TestDeckImport::unequalCountsWriteNoNotesAndSaySo()
     QVERIFY(m_dialogs.shown.first().text.contains(QLatin1String("3 shown slides, its PDF 2 pages")));
 }
 
-// The office suite itself converts a deck written here: its hidden page is
-// left out of the show and the notes of the others are beside them.
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The office suite itself saves a deck written here, with a packed movie
+// and sound on its first page, as a PowerPoint deck, and converts that:
+// its hidden page is left out of the show, the notes and the transition of
+// the first page are beside it, its movie is the next slide and its sound
+// its first attachment.
 void TestDeckImport::officeSuiteImportsARealDeck()
 {
     QtProcessLauncher launcher;
-    OfficeDeckConverter converter(launcher, 240000);
+    OfficeDeckConverter converter(launcher, 600000);
     if (!converter.isAvailable())
         QSKIP("LibreOffice (soffice) is not installed: scripts/bootstrap.sh installs it.");
-    QVERIFY(writeOdp(deckPath(QStringLiteral("lecture.odp")), threePagesMiddleHidden()));
+    const QByteArray movie = fileBytes(QStringLiteral(DECK_TEST_MOVIE));
+    const QByteArray sound = fileBytes(QStringLiteral(DECK_TEST_SOUND));
+    QVERIFY(!movie.isEmpty() && !sound.isEmpty());
+    const QByteArray content =
+        odpContent(odpPage("One", "fade", "<text:p>First note</text:p><text:p>second line</text:p>",
+                           odpPlugin("Media/clip.mp4") + odpPlugin("Media/beep.wav"))
+                   + odpPage("Secret", "hide", "<text:p>Never shown</text:p>") + odpPage("Three", "show", {}));
+    const QString written = m_folder->filePath(QStringLiteral("written/lecture.odp"));
+    QVERIFY(QDir(m_folder->path()).mkpath(QStringLiteral("written")));
+    QVERIFY(writeOdp(written, content, {{QStringLiteral("Media/clip.mp4"), movie}, {QStringLiteral("Media/beep.wav"), sound}}));
+    QTemporaryDir profile;
+    QProcess office;
+    office.start(QStandardPaths::findExecutable(QStringLiteral("soffice")),
+                 OfficeDeckConverter::arguments(written, m_folder->path(), profile.path())
+                     .replaceInStrings(QRegularExpression(QStringLiteral("^pdf$")), QStringLiteral("pptx")));
+    QVERIFY(office.waitForFinished(600000));
+    QDir(m_folder->filePath(QStringLiteral("written"))).removeRecursively();
+
     DeckImportCommand command(m_dialogs, m_importDialogs, converter);
-    const QString showFile = importNow(command, deckPath(QStringLiteral("lecture.odp")));
+    const QString showFile = importNow(command, deckPath(QStringLiteral("lecture.pptx")));
     QVERIFY2(!showFile.isEmpty(), qPrintable(m_dialogs.shown.isEmpty() ? QString() : m_dialogs.shown.first().text));
     const QStringList slides = ReadShowList(showFile);
-    QCOMPARE(slides.size(), 2);
-    QCOMPARE(SpeakerNotes::read(QFileInfo(showFile).absolutePath() + '/', slides.at(0)),
-             QStringLiteral("First note\nsecond line"));
-    QCOMPARE(everythingIn(m_folder->path()).first(), QStringLiteral("lecture"));
+    QCOMPARE(slides, (QStringList{"page-001.png", "page-001-movie-1.mp4", "page-002.png"}));
+    const QString showDir = QFileInfo(showFile).absolutePath() + QLatin1Char('/');
+    QCOMPARE(SpeakerNotes::read(showDir, slides.at(0)), QStringLiteral("First note\nsecond line"));
+    QCOMPARE(fileBytes(showDir + slides.at(1)), movie);
+    QCOMPARE(fileBytes(showDir + AttachmentName(slides.at(0), 1)), sound);
+    QCOMPARE(SlideTransition::readAll(showDir).value(slides.at(0)).effect, 45);
 }
 
 // The menu item starts the office suite on the chosen deck; a deck dropped
