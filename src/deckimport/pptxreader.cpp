@@ -90,23 +90,34 @@ bool PptxReader::isHidden(const QByteArray &slideXml)
 }
 
 // The notes are the body placeholder's text; the slide image and the
-// slide number on the notes page are other shapes.
+// slide number on the notes page are other placeholders. A notes page
+// without a body placeholder (as some programs write) keeps its notes in
+// plain text boxes, which are taken instead.
 QString PptxReader::notesText(const QByteArray &notesSlideXml)
 {
     QXmlStreamReader xml(notesSlideXml);
-    bool body = false;
+    QString placeholder;
+    QStringList textBoxes;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
             continue;
-        if (xml.name() == QLatin1String("sp"))
-            body = false;
-        else if (xml.name() == QLatin1String("ph"))
-            body = xml.attributes().value(QLatin1String("type")) == QLatin1String("body");
-        else if (xml.name() == QLatin1String("txBody") && body)
-            return XmlText::paragraphs(xml, QStringLiteral("txBody"), XmlText::Dialect::DrawingMl).trimmed();
+        if (xml.name() == QLatin1String("sp")) {
+            placeholder.clear();
+        } else if (xml.name() == QLatin1String("ph")) {
+            // A placeholder of no type named is an object's, as the format says.
+            placeholder = xml.attributes().value(QLatin1String("type")).toString();
+            if (placeholder.isEmpty())
+                placeholder = QStringLiteral("obj");
+        } else if (xml.name() == QLatin1String("txBody")) {
+            const QString text = XmlText::paragraphs(xml, QStringLiteral("txBody"), XmlText::Dialect::DrawingMl).trimmed();
+            if (placeholder == QLatin1String("body"))
+                return text;
+            if (placeholder.isEmpty() && !text.isEmpty())
+                textBoxes.append(text);
+        }
     }
-    return {};
+    return textBoxes.join(QLatin1Char('\n'));
 }
 
 // A slide may name its transition twice: first in the newer form that

@@ -334,6 +334,7 @@ private slots:
 
     void pptxNotesAreTheBodyPlaceholder_data();
     void pptxNotesAreTheBodyPlaceholder();
+    void pptxNotesWithoutBodyAreTheTextBoxes();
     void relationTargetsResolveWithinTheArchive_data();
     void relationTargetsResolveWithinTheArchive();
     void odpPagesGiveNotesWithoutHiddenOnes();
@@ -397,6 +398,20 @@ void TestDeckImport::pptxNotesAreTheBodyPlaceholder_data()
     QTest::newRow("markup characters") << QByteArray("<a:p><a:r><a:t>x &lt; y &amp; z</a:t></a:r></a:p>")
                                        << QStringLiteral("x < y & z");
     QTest::newRow("empty body") << QByteArray("<a:p/>") << QString();
+}
+
+// Notes kept in a plain text box, as some programs write them, when the
+// notes page has no body placeholder.
+void TestDeckImport::pptxNotesWithoutBodyAreTheTextBoxes()
+{
+    const QByteArray notes = QByteArray("<p:notes ") + PresentationNs
+                             + "><p:cSld><p:spTree>"
+                               "<p:sp><p:nvSpPr><p:nvPr><p:ph type=\"sldNum\"/></p:nvPr></p:nvSpPr>"
+                               "<p:txBody><a:p><a:r><a:t>7</a:t></a:r></a:p></p:txBody></p:sp>"
+                               "<p:sp><p:nvSpPr><p:cNvSpPr txBox=\"1\"/><p:nvPr/></p:nvSpPr>"
+                               "<p:txBody><a:p><a:r><a:t>First note</a:t></a:r></a:p></p:txBody></p:sp>"
+                               "</p:spTree></p:cSld></p:notes>";
+    QCOMPARE(PptxReader::notesText(notes), QStringLiteral("First note"));
 }
 
 void TestDeckImport::pptxNotesAreTheBodyPlaceholder()
