@@ -10,6 +10,7 @@
 #include "platform/desktopscreensaver.h"
 #include "platform/giodefaulthandler.h"
 #include "platform/programpreferences.h"
+#include "platform/windowsystem.h"
 #include "presentation/slidescreenchoice.h"
 #include "presentationstart/presentationstarter.h"
 #include "records/lecturerecord.h"
@@ -205,6 +206,13 @@ void ProgramWindows::startPresentation(bool focusToolbar)
 void ProgramWindows::showBackdropBehind()
 {
     Backdrop &backdrop = m_presentation->backdrop();
+    // Where the compositor stacks the windows, a full-screen backdrop cannot
+    // be sent behind the main window and would hide it: the main window
+    // stands on the desktop there.
+    if (!WindowSystem::placesWindows()) {
+        backdrop.hide();
+        return;
+    }
     backdrop.maximise();
     backdrop.lower();
 }
