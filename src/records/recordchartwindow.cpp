@@ -11,9 +11,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSvgGenerator>
 #include <QUrl>
@@ -22,6 +24,20 @@
 namespace {
 
 const QString Title = QStringLiteral("Lecture Record");
+const QString VoiceMark = QStringLiteral("  (voice)");
+
+// The red dot the presenter view shows while the voice is recorded.
+QIcon voiceIcon()
+{
+    QPixmap dot(16, 16);
+    dot.fill(Qt::transparent);
+    QPainter painter(&dot);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(220, 0, 0));
+    painter.drawEllipse(QRectF(3, 3, 10, 10));
+    return QIcon(dot);
+}
 
 QPushButton *addButton(QVBoxLayout *layout, const char *name, const QString &caption)
 {
@@ -99,7 +115,14 @@ void RecordChartWindow::fillLists()
     m_compareWith->addItem(QStringLiteral("(none)"));
     for (const QString &path : std::as_const(m_paths)) {
         const QString name = QFileInfo(path).completeBaseName();
-        m_lectures->addItem(name);
+        auto *item = new QListWidgetItem(name, m_lectures);
+        const bool voice = RecordFiles::hasVoice(path);
+        item->setData(HasVoiceRole, voice);
+        if (voice) {
+            item->setText(name + VoiceMark);
+            item->setIcon(voiceIcon());
+            item->setToolTip(QStringLiteral("The lecturer's voice was recorded with this lecture; its video has it."));
+        }
         m_compareWith->addItem(name);
     }
     connect(m_lectures, &QListWidget::currentRowChanged, this, &RecordChartWindow::redraw);

@@ -16,13 +16,18 @@ class QListWidget;
 // slide of the seconds it stayed against its allotment (over-runs in red)
 // and the running total against the hour, with the slide's name on hover;
 // beside it the show's past lectures, and a second lecture laid over the
-// first to compare. The chart goes out as PNG or SVG, the record to the
+// first to compare; lectures with the lecturer's voice recorded are
+// marked. The chart goes out as PNG or SVG, the record to the
 // desktop's spreadsheet, and the chosen lecture to whoever makes its video.
 class RecordChartWindow : public QWidget
 {
     Q_OBJECT
 
 public:
+    // The list's lectures carry under this role whether the lecturer's
+    // voice was recorded with them; those that have it are marked.
+    static constexpr int HasVoiceRole = Qt::UserRole + 1;
+
     // The lectures of the show in showFolder, as its records name it.
     RecordChartWindow(const QString &recordsFolder, const QString &showFolder, DialogService &dialogs,
                       DefaultHandler &spreadsheet, QWidget *parent = nullptr);

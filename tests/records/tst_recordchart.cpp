@@ -2,6 +2,7 @@
 #include "records/recordchart.h"
 #include "records/recordchartmodel.h"
 #include "records/recordchartwindow.h"
+#include "records/recordfiles.h"
 #include "records/recordwriter.h"
 #include "support/scripteddialogservice.h"
 
@@ -113,6 +114,7 @@ private slots:
     void exportsPngAndSvg();
     void opensTheRecordInTheSpreadsheet();
     void offersTheChosenLectureForItsVideo();
+    void marksTheLecturesWithTheirVoice();
     void showWithoutRecordsSaysSo();
 };
 
@@ -331,6 +333,37 @@ void TestRecordChart::opensTheRecordInTheSpreadsheet()
     window.findChild<QPushButton *>("openSpreadsheet")->click();
     QCOMPARE(dialogs.shown.size(), 1);
     QVERIFY(dialogs.shown.first().text.contains("CSV"));
+}
+
+// A lecture with its voice recording beside it is marked; an empty file
+// (a microphone that gave nothing) is no recording.
+void TestRecordChart::marksTheLecturesWithTheirVoice()
+{
+    QTemporaryDir folder;
+    QStringList paths;
+    for (int hour = 8; hour <= 10; ++hour) {
+        LectureRecord record = lecture({{2, 10}});
+        record.began.setTime(QTime(hour, 0));
+        paths.prepend(writeRecord(folder.path(), record));
+    }
+    const QList<QByteArray> voices = {"OggS voice", ""};
+    for (qsizetype i = 0; i < voices.size(); ++i) {
+        QFile voice(RecordFiles::voiceOf(paths.at(i)));
+        QVERIFY(voice.open(QIODevice::WriteOnly));
+        voice.write(voices.at(i));
+    }
+    ScriptedDialogService dialogs;
+    RecordingHandler spreadsheet;
+    RecordChartWindow window(folder.path(), ShowFolder, dialogs, spreadsheet);
+    QCOMPARE(window.recordPaths(), paths);
+    const QListWidget *list = window.findChild<QListWidget *>("lectures");
+    QStringList marked;
+    for (int row = 0; row < list->count(); ++row)
+        marked << QStringLiteral("%1 %2 %3")
+                      .arg(list->item(row)->data(RecordChartWindow::HasVoiceRole).toBool())
+                      .arg(list->item(row)->text().endsWith("(voice)"))
+                      .arg(!list->item(row)->icon().isNull());
+    QCOMPARE(marked, (QStringList{"1 1 1", "0 0 0", "0 0 0"}));
 }
 
 void TestRecordChart::offersTheChosenLectureForItsVideo()
