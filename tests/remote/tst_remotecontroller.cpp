@@ -3,7 +3,9 @@
 
 #include "remote/pairingwindow.h"
 #include "remote/remotecontroller.h"
+#include "platform/twips.h"
 #include "slidewindows/picturewindow.h"
+#include "slidewindows/slidearea.h"
 #include "pictures/imageview.h"
 
 #include <QJsonDocument>
@@ -16,16 +18,17 @@
 
 namespace {
 
-// A lecture of three picture slides, the second with notes, and its phone
-// remote turned on (through the server library, as the program does) and
-// paired.
+// A lecture of three picture slides, the second with notes, and any slides
+// after them, and its phone remote turned on (through the server library, as
+// the program does) and paired.
 struct RemoteFixture
 {
-    RemoteFixture()
+    explicit RemoteFixture(const QStringList &moreSlides = {})
     {
         show.writeFile(show.state.ShowDir + QStringLiteral("b.png.notes"), "Say hello.\n");
-        show.start({show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green),
-                    show.addPicture("c.png", Qt::blue)});
+        show.start(QStringList{show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green),
+                               show.addPicture("c.png", Qt::blue)}
+                   + moreSlides);
         show.presentation->takeKey(Qt::Key_Q, QStringLiteral("q"));
         remote = show.starter.remote();
         if (!remote || remote->pairingLink().isEmpty())
@@ -81,6 +84,7 @@ private slots:
     void pushesTheStateAfterEachMove_data();
     void pushesTheStateAfterEachMove();
     void servesSlidePicturesForThePhone();
+    void servesTextSlidesAsDrawn();
     void asksTheLecturerAboutASecondPhone_data();
     void asksTheLecturerAboutASecondPhone();
     void stopsWithTheLecture();
@@ -174,6 +178,22 @@ void TestRemoteController::servesSlidePicturesForThePhone()
     QVERIFY(qAbs(picture.pixelColor(5, 5).blue() - 255) < 8);
     QCOMPARE(fixture.request("/picture/3", fixture.session).status, 404);
     QCOMPARE(fixture.request("/picture/2", "nobody").status, 403);
+}
+
+// The phone sees a text slide as the audience does: its background picture
+// with the caption over it, at the slide window's designed size.
+void TestRemoteController::servesTextSlidesAsDrawn()
+{
+    RemoteFixture fixture({QStringLiteral("title.txt")});
+    fixture.show.addPicture("ribs.png", QColor(0, 160, 0), QSize(64, 48));
+    fixture.show.writeFile(fixture.show.state.ShowDir + "title.txt",
+                           "Background Picture:ribs.png\r\nCaption Lung anatomy\r\n");
+    const RawHttp answer = fixture.request("/picture/3", fixture.session);
+    QCOMPARE(answer.status, 200);
+    const QImage picture = QImage::fromData(answer.body(), "JPEG");
+    QCOMPARE(picture.size(), Twips::toPixels(SlideArea::DesignedWidthTwips, SlideArea::DesignedHeightTwips));
+    const QColor corner = picture.pixelColor(4, 4);
+    QVERIFY2(corner.green() > corner.red() + 40 && corner.green() > corner.blue() + 40, qPrintable(corner.name()));
 }
 
 void TestRemoteController::asksTheLecturerAboutASecondPhone_data()
