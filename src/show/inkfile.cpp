@@ -1,6 +1,7 @@
 #include "show/inkfile.h"
 
 #include "platform/caseblindlookup.h"
+#include "show/slidefileending.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +12,7 @@
 
 namespace {
 
-const QString InkEnding = QStringLiteral(".ink");
+const SlideFileEnding InkEnding(QStringLiteral(".ink"));
 const QByteArray Magic("voskhorn-ink");
 const QByteArray StrokeWord("stroke");
 const QByteArray EndWord("end");
@@ -81,17 +82,17 @@ InkFile::Contents failure(int lineNumber, const QString &reason)
 
 QString InkFile::fileName(const QString &slideName)
 {
-    return slideName + InkEnding;
+    return InkEnding.fileName(slideName);
 }
 
 bool InkFile::isInkName(const QString &fileName)
 {
-    return fileName.size() > InkEnding.size() && fileName.endsWith(InkEnding, Qt::CaseInsensitive);
+    return InkEnding.matches(fileName);
 }
 
 QString InkFile::slideOf(const QString &inkFileName)
 {
-    return isInkName(inkFileName) ? inkFileName.chopped(InkEnding.size()) : QString();
+    return InkEnding.slideOf(inkFileName);
 }
 
 QString InkFile::pathFor(const QString &slidePath)
