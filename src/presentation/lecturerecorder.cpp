@@ -86,8 +86,8 @@ void LectureRecorder::recordSlideEvents(const QString &name)
     }
     if (kind == SlideKind::Text || m_state.PreviewMode == 1)
         return;
-    const int effect = m_presentation.sequence().effects().effectForSlide(m_state.CurrentSlide);
-    const int lengthMs = TransitionTiming::durationMs(effect, EffectList::speedFor(effect));
+    const auto [effect, speed] = m_presentation.sequence().transitionFor(m_state.CurrentSlide);
+    const int lengthMs = TransitionTiming::durationMs(effect, speed);
     if (lengthMs > 0)
         recordEvent(LectureEvent::Kind::Transition, QString::number(effect), lengthMs);
 }
