@@ -8,9 +8,9 @@
 
 class DefaultHandler;
 class DialogService;
-class QChartView;
 class QComboBox;
 class QListWidget;
+class RecordChartView;
 
 // "Lecture Record": the chart of one lecture of the open show, a bar per
 // slide of the seconds it stayed against its allotment (over-runs in red)
@@ -39,7 +39,9 @@ public:
     int chosen() const;
     const std::optional<RecordChartModel> &model() const { return m_model; }
     const std::optional<RecordChartModel> &compared() const { return m_compared; }
-    QChartView *chartView() const { return m_view; }
+    // The chart as drawn; when the chart library cannot be loaded, a line
+    // that says so in its place.
+    QWidget *chartView() const { return m_view; }
 
     bool exportPng(const QString &path) const;
     bool exportSvg(const QString &path) const;
@@ -52,6 +54,7 @@ signals:
 
 private:
     void buildParts();
+    QWidget *makeChartView();
     void fillLists();
     void redraw();
     void askAndExport(const QString &filter, const QString &extension);
@@ -64,7 +67,9 @@ private:
     QStringList m_paths;
     QListWidget *m_lectures = nullptr;
     QComboBox *m_compareWith = nullptr;
-    QChartView *m_view = nullptr;
+    // Null when the chart library cannot be loaded.
+    RecordChartView *m_chart = nullptr;
+    QWidget *m_view = nullptr;
     std::optional<RecordChartModel> m_model;
     std::optional<RecordChartModel> m_compared;
 };

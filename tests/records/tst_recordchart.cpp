@@ -84,6 +84,13 @@ qsizetype pixelsOf(const QImage &image, QRgb colour)
     return count;
 }
 
+// The chart the window shows: drawn by the chart library it loaded.
+QChart *chartOf(const RecordChartWindow &window)
+{
+    auto *view = qobject_cast<QChartView *>(window.chartView());
+    return view ? view->chart() : nullptr;
+}
+
 template <typename Series>
 QList<Series *> seriesOf(QChart *chart)
 {
@@ -190,7 +197,8 @@ void TestRecordChart::windowDrawsTheNewestAndCompares()
     QCOMPARE(window.recordPaths(), QStringList({newer, older}));
     QCOMPARE(window.findChild<QListWidget *>("lectures")->count(), 2);
     QCOMPARE(window.chosen(), 0);
-    QChart *chart = window.chartView()->chart();
+    QChart *chart = chartOf(window);
+    QVERIFY(chart);
     const QList<QBarSeries *> bars = seriesOf<QBarSeries>(chart);
     QCOMPARE(bars.size(), 1);
     QBarSet *stayed = bars.first()->barSets().at(1);
@@ -203,7 +211,7 @@ void TestRecordChart::windowDrawsTheNewestAndCompares()
     window.findChild<QComboBox *>("compareWith")->setCurrentIndex(2);
     QVERIFY(window.compared());
     QCOMPARE(window.compared()->bars().size(), 2);
-    const QList<QLineSeries *> lines = seriesOf<QLineSeries>(window.chartView()->chart());
+    const QList<QLineSeries *> lines = seriesOf<QLineSeries>(chartOf(window));
     QCOMPARE(lines.size(), 4);
     // Slides 3 and 4, not shown last year, add nothing to its running total.
     QCOMPARE(lines.last()->points(), QList<QPointF>({{0, 10 / 60.0}, {1, 50 / 60.0}, {2, 50 / 60.0}, {3, 50 / 60.0}}));
@@ -226,7 +234,8 @@ void TestRecordChart::comparesSlideBySlide()
     RecordChartWindow window(folder.path(), ShowFolder, dialogs, spreadsheet);
     window.choose(0, 1);
 
-    QChart *chart = window.chartView()->chart();
+    QChart *chart = chartOf(window);
+    QVERIFY(chart);
     QBarSet *stayed = seriesOf<QBarSeries>(chart).first()->barSets().at(1);
     QCOMPARE(stayed->count(), 5);
     QCOMPARE(stayed->at(2), 1.0);
@@ -251,7 +260,8 @@ void TestRecordChart::axesCoverTheAllotmentsAndNameTheSlides()
     RecordingHandler spreadsheet;
     RecordChartWindow window(folder.path(), ShowFolder, dialogs, spreadsheet);
 
-    QChart *chart = window.chartView()->chart();
+    QChart *chart = chartOf(window);
+    QVERIFY(chart);
     const auto *seconds = qobject_cast<QValueAxis *>(chart->axes(Qt::Vertical).at(0));
     QVERIFY(seconds->max() >= 450);
     const auto *minutes = qobject_cast<QValueAxis *>(chart->axes(Qt::Vertical).at(1));
@@ -393,7 +403,8 @@ void TestRecordChart::showWithoutRecordsSaysSo()
     RecordingHandler spreadsheet;
     RecordChartWindow window(folder.filePath("Records"), ShowFolder, dialogs, spreadsheet);
     QVERIFY(!window.model());
-    QVERIFY(window.chartView()->chart()->title().contains("No lecture"));
+    QVERIFY(chartOf(window));
+    QVERIFY(chartOf(window)->title().contains("No lecture"));
     window.findChild<QPushButton *>("openSpreadsheet")->click();
     QVERIFY(spreadsheet.opened.isEmpty());
 }
