@@ -3,12 +3,16 @@
 // A movie that stops short of its end (a freeze) shows far fewer frames and
 // never raises its end. Run it on a real display (e.g. Xvfb).
 //
-// Usage: bench_movie_under_load [busy threads (4)] [movie | 4k]
+// Usage: bench_movie_under_load [busy threads (4)] [movie | 4k] [voice]
 // Without a movie it plays the 10-second 320 x 240 test clip the build makes;
 // "4k" plays what a phone records: 3840 x 2160 HEVC at 30 frames a second,
 // 5 seconds, no sound (made in the temporary folder on the first run; the
-// encoding takes a minute).
+// encoding takes a minute). "voice" (anywhere among the arguments) records
+// the system's default input into a temporary file all the while, as a
+// lecture with "Record My Voice" does (needs a sound server with an input,
+// e.g. PulseAudio's null sink).
 
+#include "media/voicerecorder.h"
 #include "mediaviews/videoview.h"
 #include "slidewindows/moviewindow.h"
 #include "slidewindows/moviewindownames.h"
@@ -22,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 
 extern "C" {
@@ -129,7 +134,8 @@ private:
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    const QStringList arguments = application.arguments().mid(1);
+    QStringList arguments = application.arguments().mid(1);
+    const bool recordVoice = arguments.removeAll(QStringLiteral("voice")) > 0;
     const int busy = arguments.isEmpty() ? 4 : arguments.first().toInt();
     QString movie = arguments.size() > 1 ? arguments.at(1) : QStringLiteral(BENCH_LOAD_MOVIE);
     if (movie == QLatin1String("4k"))
@@ -154,6 +160,15 @@ int main(int argc, char *argv[])
     // Twice the movie's length, and then some, is a freeze.
     QTimer::singleShot(total * 80 + 5000, &application, &QApplication::quit);
 
+    QTemporaryDir voiceFolder;
+    VoiceRecorder voice;
+    double voiceSeconds = 0.0;
+    QObject::connect(&voice, &VoiceRecorder::levelChanged, [&](float, double seconds) { voiceSeconds = seconds; });
+    QObject::connect(&voice, &VoiceRecorder::failed, [](const QString &problem) {
+        std::printf("voice recording failed: %s\n", qPrintable(problem));
+    });
+    if (recordVoice)
+        voice.start(voiceFolder.filePath(QStringLiteral("voice.opus")), QByteArray());
     {
         BusyThreads load(busy);
         clock.start();
@@ -162,6 +177,9 @@ int main(int argc, char *argv[])
     }
     const qint64 elapsed = clock.elapsed();
     window.stopMovie();
+    voice.stop();
+    if (recordVoice)
+        std::printf("voice recorded while the movie played: %.1f s\n", voiceSeconds);
 
     std::printf("movie frames shown: %d of %d under load: %d busy\n", shown.count(), total, busy);
     std::printf("  first frame after %lld ms, %s after %lld ms, longest gap between frames %lld ms\n",

@@ -9,7 +9,6 @@
 #include "quietservices.h"
 
 #include <QApplication>
-#include <QChartView>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 

@@ -49,6 +49,11 @@ int runTheProgram(int argc, char *argv[])
     }
 
     MemoryPolicy::shareWorkerHeaps();
+    // The menus stay in the main window, where its fixed layout has them. A
+    // menu bar handed to the desktop's global menu would first ask the
+    // session bus whether there is one, at every start and before the
+    // window can show.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     QApplication::setStyle(new DeferredIconStyle);
     nameTheApplication();

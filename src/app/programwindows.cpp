@@ -10,6 +10,7 @@
 #include "platform/desktopscreensaver.h"
 #include "platform/giodefaulthandler.h"
 #include "platform/programpreferences.h"
+#include "platform/windowsystem.h"
 #include "presentation/slidescreenchoice.h"
 #include "presentationstart/presentationstarter.h"
 #include "records/lecturerecord.h"
@@ -50,7 +51,6 @@ ProgramWindows::ProgramWindows(SharedState &state, DialogService &dialogs, Proce
     , m_screenSaver(std::make_unique<DesktopScreenSaver>())
     , m_shell(std::make_unique<ShellController>(state, dialogs, launcher, browser))
     , m_presentation(std::make_unique<PresentationStarter>(state, dialogs, launcher))
-    , m_clock(std::make_unique<ClockWindow>(state))
 {
     MainWindow *mainWindow = m_shell->mainWindow();
     m_shell->setBackdrop(&m_presentation->backdrop());
@@ -108,14 +108,20 @@ ProgramWindows::ProgramWindows(SharedState &state, DialogService &dialogs, Proce
     connect(m_shell.get(), &ShellController::presentationRequested, this, &ProgramWindows::startPresentation);
     connect(m_shell.get(), &ShellController::creditsRequested, m_presentation.get(),
             &PresentationStarter::showCredits);
-    connect(m_presentation.get(), &PresentationStarter::clockRequested, m_clock.get(),
-            &ClockWindow::showClock);
+    connect(m_presentation.get(), &PresentationStarter::clockRequested, this, [this] { clock().showClock(); });
     connect(m_presentation.get(), &PresentationStarter::breathSoundsRequested, this,
             &ProgramWindows::showBreathSounds);
     applyDisplay();
 }
 
 ProgramWindows::~ProgramWindows() = default;
+
+ClockWindow &ProgramWindows::clock()
+{
+    if (!m_clock)
+        m_clock = std::make_unique<ClockWindow>(m_state);
+    return *m_clock;
+}
 
 void ProgramWindows::start()
 {
@@ -205,6 +211,13 @@ void ProgramWindows::startPresentation(bool focusToolbar)
 void ProgramWindows::showBackdropBehind()
 {
     Backdrop &backdrop = m_presentation->backdrop();
+    // Where the compositor stacks the windows, a full-screen backdrop cannot
+    // be sent behind the main window and would hide it: the main window
+    // stands on the desktop there.
+    if (!WindowSystem::placesWindows()) {
+        backdrop.hide();
+        return;
+    }
     backdrop.maximise();
     backdrop.lower();
 }

@@ -24,10 +24,11 @@ class ShellController;
 
 // The program's windows put together: the main window and its companion,
 // the presentation with its backdrop, the clock window (loaded once for the
-// whole run) and the breath sounds board (at most one open at a time).
-// Each subsystem speaks through its own signals; this is the one place that
-// connects them. It also decides, from the lecturer's preferences and the
-// screens connected, where the slides and the presenter view go.
+// whole run, at its first opening) and the breath sounds board (at most one
+// open at a time). Each subsystem speaks through its own signals; this is
+// the one place that connects them. It also decides, from the lecturer's
+// preferences and the screens connected, where the slides and the presenter
+// view go.
 class ProgramWindows : public QObject
 {
     Q_OBJECT
@@ -48,7 +49,9 @@ public:
 
     ShellController &shell() { return *m_shell; }
     PresentationStarter &presentation() { return *m_presentation; }
-    ClockWindow &clock() { return *m_clock; }
+    // The clock window, made when first asked for and kept for the whole
+    // run: opened again, it shows as it was.
+    ClockWindow &clock();
 
 private:
     void showBackdropBehind();

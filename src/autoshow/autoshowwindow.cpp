@@ -7,7 +7,6 @@
 #include "platform/memorypolicy.h"
 #include "platform/screenawake.h"
 #include "platform/screenplacement.h"
-#include "platform/twips.h"
 #include "platform/windowsystem.h"
 
 #include <QGuiApplication>
@@ -15,8 +14,6 @@
 #include <QScreen>
 
 namespace {
-constexpr int WindowWidthTwips = 9645;
-constexpr int WindowHeightTwips = 6660;
 constexpr int MovieWatchMs = 500;
 // The show goes through its lists in order and comes back to a picture only
 // when a list starts over: the cache keeps a short list's pictures (a few
@@ -29,12 +26,12 @@ AutoShowWindow::AutoShowWindow(const QString &showDir, const QString &homeDir, P
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
     , m_showDir(showDir)
     , m_decoder(std::make_unique<DecodeService>())
+    , m_stage(new AutoShowStage(*m_decoder, this))
     , m_songs(new SongPlayer(launcher, homeDir, ownSongPlayer, this))
     , m_fullNames(showDir + QStringLiteral("Full"))
     , m_videoNames(showDir + QStringLiteral("Video"))
     , m_imageNames(showDir + QStringLiteral("Image"))
     , m_songNames(showDir + QStringLiteral("Songs"), ListQueue::EmptyLines::Skipped)
-    , m_stage(new QWidget(this))
 {
     setObjectName(QStringLiteral("AutoShow"));
     QPalette black = palette();
@@ -42,10 +39,10 @@ AutoShowWindow::AutoShowWindow(const QString &showDir, const QString &homeDir, P
     setPalette(black);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
-    setFixedSize(Twips::toPixels(WindowWidthTwips, WindowHeightTwips));
-    m_stage->setGeometry(rect());
+    setFixedSize(AutoShowStage::designedSize());
+    m_stage->place(rect());
     m_decoder->setCacheLimit(PictureCacheBytes);
-    buildViews();
+    connectViews();
     setPacing(Pacing());
 
     m_placeEnd.setSingleShot(true);
@@ -60,35 +57,17 @@ AutoShowWindow::AutoShowWindow(const QString &showDir, const QString &homeDir, P
 // What the window's pictures and players held goes back to the system.
 AutoShowWindow::~AutoShowWindow()
 {
-    delete m_fullView;
-    for (const Pair &pair : m_pairs)
-        delete pair.picture;
+    delete m_stage;
     MemoryPolicy::releaseFreeMemorySoon();
 }
 
-// The movie panes go clockwise from the top left; each pair's picture sits
-// in the quarter opposite its movie.
-void AutoShowWindow::buildViews()
+// The views would keep a double-click to themselves; the cycle goes on
+// as the views on screen finish.
+void AutoShowWindow::connectViews()
 {
-    m_fullView = makeView<ImageView>("FXImage5", 165, 45, 9315, 6540);
-    VideoView *topLeftMovie = makeView<VideoView>("FXVid1", 180, 60, 4605, 3240);
-    VideoView *topRightMovie = makeView<VideoView>("FXVid2", 4905, 30, 4605, 3225);
-    VideoView *bottomRightMovie = makeView<VideoView>("FXVid4", 4905, 3345, 4605, 3240);
-    VideoView *bottomLeftMovie = makeView<VideoView>("FXVid3", 165, 3360, 4605, 3240);
-    ImageView *bottomRightPicture = makeView<ImageView>("FXImage4", 4905, 3360, 4605, 3240);
-    ImageView *bottomLeftPicture = makeView<ImageView>("FXImage3", 195, 3360, 4605, 3240);
-    ImageView *topLeftPicture = makeView<ImageView>("FXImage1", 195, 60, 4605, 3240);
-    ImageView *topRightPicture = makeView<ImageView>("FXImage2", 4890, 45, 4605, 3240);
-    m_pairs = {{{topLeftMovie, bottomRightPicture},
-                {topRightMovie, bottomLeftPicture},
-                {bottomRightMovie, topLeftPicture},
-                {bottomLeftMovie, topRightPicture}}};
-
-    m_fullView->setDecodeService(*m_decoder);
-    for (const Pair &pair : m_pairs)
-        pair.picture->setDecodeService(*m_decoder);
-    connect(m_fullView, &ImageView::transitionFinished, this, &AutoShowWindow::fullPictureFinished);
-    for (const Pair &pair : m_pairs) {
+    m_stage->filterViewEvents(this);
+    connect(&m_stage->fullView(), &ImageView::transitionFinished, this, &AutoShowWindow::fullPictureFinished);
+    for (const Pair &pair : m_stage->pairs()) {
         VideoView *movie = pair.movie;
         connect(movie, &VideoView::playingFinished, this, [this, movie] { movieEnded(movie); });
         connect(movie, &VideoView::playbackFailed, this, [this, movie] { movieFailed(movie); });
@@ -97,27 +76,13 @@ void AutoShowWindow::buildViews()
 
 void AutoShowWindow::setTransitionClock(TransitionClock *clock)
 {
-    m_fullView->setClock(clock);
-    for (const Pair &pair : m_pairs)
-        pair.picture->setClock(clock);
-}
-
-template<typename View>
-View *AutoShowWindow::makeView(const char *name, int left, int top, int width, int height)
-{
-    auto *view = new View(m_stage);
-    view->setObjectName(QLatin1String(name));
-    view->setGeometry(Twips::toPixels(left, top, width, height));
-    m_places.append({view, QRect(left, top, width, height)});
-    view->hide();
-    view->installEventFilter(this);
-    return view;
+    m_stage->setTransitionClock(clock);
 }
 
 void AutoShowWindow::setPacing(const Pacing &pacing)
 {
     m_pacing = pacing;
-    for (const Pair &pair : m_pairs)
+    for (const Pair &pair : m_stage->pairs())
         pair.movie->setTransitionDuration(pacing.movieDepartureMs);
 }
 
@@ -155,32 +120,18 @@ void AutoShowWindow::setScreenSaver(ScreenSaver *screenSaver)
 
 QRect AutoShowWindow::stageOn(const QRect &screen, bool fillScreen)
 {
-    const QSize designed = Twips::toPixels(WindowWidthTwips, WindowHeightTwips);
+    const QSize designed = AutoShowStage::designedSize();
     QRect stage(QPoint(), fillScreen ? designed.scaled(screen.size(), Qt::KeepAspectRatio) : designed);
     stage.moveCenter(screen.center());
     return stage;
-}
-
-// The views keep their places in the layout, scaled with it.
-void AutoShowWindow::layOut(const QSize &stage)
-{
-    const QSize designed = Twips::toPixels(WindowWidthTwips, WindowHeightTwips);
-    const double scaleX = double(stage.width()) / designed.width();
-    const double scaleY = double(stage.height()) / designed.height();
-    for (const auto &[view, twips] : std::as_const(m_places)) {
-        const QRect designedPlace = Twips::toPixels(twips.x(), twips.y(), twips.width(), twips.height());
-        view->setGeometry(qRound(designedPlace.x() * scaleX), qRound(designedPlace.y() * scaleY),
-                          qRound(designedPlace.width() * scaleX), qRound(designedPlace.height() * scaleY));
-    }
 }
 
 void AutoShowWindow::placeOnScreen()
 {
     if (!m_screen) {
         // The window alone, at the layout's size.
-        setFixedSize(Twips::toPixels(WindowWidthTwips, WindowHeightTwips));
-        m_stage->setGeometry(rect());
-        layOut(size());
+        setFixedSize(AutoShowStage::designedSize());
+        m_stage->place(rect());
         ScreenPlacement::centre(*this);
         return;
     }
@@ -204,9 +155,7 @@ void AutoShowWindow::placeOnScreen()
 
 void AutoShowWindow::placeStage(const QSize &window)
 {
-    const QRect stage = stageOn(QRect(QPoint(), window), m_fillScreen);
-    m_stage->setGeometry(stage);
-    layOut(stage.size());
+    m_stage->place(stageOn(QRect(QPoint(), window), m_fillScreen));
 }
 
 void AutoShowWindow::setVisible(bool visible)
@@ -237,9 +186,7 @@ void AutoShowWindow::load()
     m_songNames.load();
     playNextSong();
     m_place = 0;
-    showPicture(*m_fullView, m_fullNames.takeHead());
-    m_fullView->show();
-    m_fullView->setChangeActive(true);
+    showFullPicture();
     emit placeShown(m_place);
 }
 
@@ -254,7 +201,7 @@ void AutoShowWindow::fullPictureFinished()
 
 bool AutoShowWindow::isMovieOnScreen(const VideoView *movie) const
 {
-    return !m_leaving && m_place != 0 && m_pairs[m_place - 1].movie == movie;
+    return !m_leaving && m_place != 0 && m_stage->pairs()[m_place - 1].movie == movie;
 }
 
 // A movie that reports its end after all also ends a hold of its pair.
@@ -280,7 +227,7 @@ void AutoShowWindow::watchMovie()
 {
     if (m_place == 0 || m_placeEnd.isActive())
         return;
-    const qint64 frameKey = m_pairs[m_place - 1].movie->currentFrame().cacheKey();
+    const qint64 frameKey = m_stage->pairs()[m_place - 1].movie->currentFrame().cacheKey();
     if (frameKey != m_lastFrameKey) {
         m_lastFrameKey = frameKey;
         m_stillForMs = 0;
@@ -302,25 +249,27 @@ void AutoShowWindow::moveOn()
     if (m_place == 0)
         showFullPicture();
     else
-        showPair(m_pairs[m_place - 1]);
+        showPair(m_stage->pairs()[m_place - 1]);
     emit placeShown(m_place);
 }
 
 void AutoShowWindow::hidePlace(int place)
 {
     if (place == 0) {
-        m_fullView->hide();
+        m_stage->fullView().hide();
         return;
     }
-    m_pairs[place - 1].movie->hide();
-    m_pairs[place - 1].picture->hide();
+    const Pair &pair = m_stage->pairs()[place - 1];
+    pair.movie->hide();
+    pair.picture->hide();
 }
 
 void AutoShowWindow::showFullPicture()
 {
-    showPicture(*m_fullView, m_fullNames.takeHead());
-    m_fullView->show();
-    m_fullView->setChangeActive(true);
+    ImageView &view = m_stage->fullView();
+    showPicture(view, m_fullNames.takeHead());
+    view.show();
+    view.setChangeActive(true);
 }
 
 // The movie takes the first effect number (its arrival, its end and its
@@ -378,7 +327,6 @@ void AutoShowWindow::mouseDoubleClickEvent(QMouseEvent *)
     leave();
 }
 
-// The views would keep a double-click to themselves.
 bool AutoShowWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonDblClick) {
@@ -395,7 +343,7 @@ void AutoShowWindow::leave()
     m_leaving = true;
     m_placeEnd.stop();
     m_movieWatch.stop();
-    for (const Pair &pair : m_pairs) {
+    for (const Pair &pair : m_stage->pairs()) {
         pair.movie->setPlayCommand(VideoView::Stop);
         pair.movie->setPlayCommand(VideoView::Close);
     }

@@ -1,16 +1,14 @@
 #pragma once
 
+#include "autoshow/autoshowstage.h"
 #include "autoshow/effectpool.h"
 #include "autoshow/listqueue.h"
 
-#include <QList>
-#include <QPair>
 #include <QPointer>
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
 
-#include <array>
 #include <memory>
 
 class DecodeService;
@@ -60,7 +58,7 @@ public:
     };
 
     // The five places of the cycle: the full picture, then the four pairs.
-    static constexpr int Places = 5;
+    static constexpr int Places = AutoShowStage::Pairs + 1;
 
     AutoShowWindow(const QString &showDir, const QString &homeDir, ProcessLauncher &launcher,
                    const QString &ownSongPlayer, QWidget *parent = nullptr);
@@ -108,21 +106,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct Pair
-    {
-        VideoView *movie;
-        ImageView *picture;
-    };
+    using Pair = AutoShowStage::Pair;
 
-    void buildViews();
+    void connectViews();
     void placeOnScreen();
     // The layout in the middle of a window of that size, at its designed
     // size or filling it.
     void placeStage(const QSize &window);
     void screenDisconnected(QScreen *screen);
-    void layOut(const QSize &stage);
-    // A hidden view of the window at its place in twips.
-    template<typename View> View *makeView(const char *name, int left, int top, int width, int height);
 
     void fullPictureFinished();
     bool isMovieOnScreen(const VideoView *movie) const;
@@ -144,8 +135,7 @@ private:
     // quarters is decoded and kept once, and the window runs one pair of
     // decode threads rather than a pair for every view.
     std::unique_ptr<DecodeService> m_decoder;
-    ImageView *m_fullView = nullptr;
-    std::array<Pair, Places - 1> m_pairs{};
+    AutoShowStage *m_stage;
     SongPlayer *m_songs;
 
     ListQueue m_fullNames;
@@ -161,9 +151,6 @@ private:
     int m_stillForMs = 0;
     bool m_loaded = false;
     bool m_leaving = false;
-    // The views lie on the stage, at their places in twips.
-    QWidget *m_stage;
-    QList<QPair<QWidget *, QRect>> m_places;
     QPointer<QScreen> m_screen;
     bool m_fillScreen = false;
     std::unique_ptr<ScreenAwake> m_awake;

@@ -179,9 +179,15 @@ void PictureBox::line(double x1, double y1, double x2, double y2, ClockPalette::
     update();
 }
 
+// The pixels of a box from one corner to the other, either way round.
+QRect PictureBox::pixelRect(double x1, double y1, double x2, double y2) const
+{
+    return QRect(QPoint(pixelOf(x1), pixelOf(y1)), QPoint(pixelOf(x2), pixelOf(y2))).normalized();
+}
+
 void PictureBox::box(double x1, double y1, double x2, double y2, ClockPalette::Colour outline)
 {
-    const QRect outer = QRect(QPoint(pixelOf(x1), pixelOf(y1)), QPoint(pixelOf(x2), pixelOf(y2))).normalized();
+    const QRect outer = pixelRect(x1, y1, x2, y2);
     QPainter painter(&m_image);
     painter.fillRect(outer, ClockPalette::toQColor(outline));
     painter.fillRect(outer.adjusted(1, 1, -1, -1), ClockPalette::toQColor(m_fillColor));
@@ -190,7 +196,7 @@ void PictureBox::box(double x1, double y1, double x2, double y2, ClockPalette::C
 
 void PictureBox::filledBox(double x1, double y1, double x2, double y2, ClockPalette::Colour colour)
 {
-    const QRect outer = QRect(QPoint(pixelOf(x1), pixelOf(y1)), QPoint(pixelOf(x2), pixelOf(y2))).normalized();
+    const QRect outer = pixelRect(x1, y1, x2, y2);
     QPainter painter(&m_image);
     painter.fillRect(outer, ClockPalette::toQColor(colour));
     update();

@@ -95,6 +95,7 @@ protected:
 
 private:
     int pixelOf(double twips) const;
+    QRect pixelRect(double x1, double y1, double x2, double y2) const;
     int pixelsFor(double twips) const;
     QSize innerPixels() const;
     void placeWidget();

@@ -1,6 +1,7 @@
 #include "deckimport/deckarchive.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 #include <zip.h>
 
@@ -31,21 +32,68 @@ bool DeckArchive::contains(const QString &name) const
     return m_archive && zip_name_locate(m_archive, name.toUtf8().constData(), 0) >= 0;
 }
 
-std::optional<QByteArray> DeckArchive::read(const QString &name)
+std::optional<DeckArchive::Entry> DeckArchive::find(const QString &name) const
 {
     if (!m_archive)
         return std::nullopt;
     const zip_int64_t index = zip_name_locate(m_archive, name.toUtf8().constData(), 0);
     zip_stat_t stat;
     zip_stat_init(&stat);
-    if (index < 0 || zip_stat_index(m_archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+    const auto needed = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE;
+    if (index < 0 || zip_stat_index(m_archive, index, 0, &stat) != 0 || (stat.valid & needed) != needed)
         return std::nullopt;
-    const auto size = static_cast<qint64>(stat.size);
-    if (size > MaxEntryBytes || m_unpacked + size > MaxTotalBytes) {
+    return Entry{index, static_cast<qint64>(stat.size), static_cast<qint64>(stat.comp_size)};
+}
+
+std::optional<QByteArray> DeckArchive::read(const QString &name)
+{
+    const auto entry = find(name);
+    if (!entry)
+        return std::nullopt;
+    if (entry->size > MaxEntryBytes || m_unpacked + entry->size > MaxTotalBytes) {
         m_refused = true;
         return std::nullopt;
     }
-    return readIndex(index, size);
+    return readIndex(entry->index, entry->size);
+}
+
+bool DeckArchive::mediaFits(const Entry &entry)
+{
+    const bool fits = entry.size <= MaxMediaBytes && m_mediaCopied + entry.size <= MaxMediaTotalBytes
+                      && (entry.size <= MaxEntryBytes || entry.size <= entry.packedSize * MaxMediaPacking);
+    m_refused = m_refused || !fits;
+    return fits;
+}
+
+// Read in pieces, so that a movie never sits whole in memory; as with
+// read(), one byte past the declared size is asked for.
+bool DeckArchive::copy(const QString &name, const QString &targetPath)
+{
+    const auto entry = find(name);
+    if (!entry || !mediaFits(*entry))
+        return false;
+    zip_file_t *file = zip_fopen_index(m_archive, static_cast<zip_uint64_t>(entry->index), 0);
+    QSaveFile target(targetPath);
+    if (!file || !target.open(QIODevice::WriteOnly)) {
+        if (file)
+            zip_fclose(file);
+        return false;
+    }
+    QByteArray piece(1024 * 1024, Qt::Uninitialized);
+    qint64 got = 0;
+    zip_int64_t n = 0;
+    while (got <= entry->size && (n = zip_fread(file, piece.data(), static_cast<zip_uint64_t>(piece.size()))) > 0) {
+        got += n;
+        if (target.write(piece.constData(), n) != n)
+            break;
+    }
+    zip_fclose(file);
+    if (got != entry->size || n < 0) {
+        m_refused = m_refused || got > entry->size;
+        return false;
+    }
+    m_mediaCopied += got;
+    return target.commit();
 }
 
 // The declared size is the archive's own word; reading stops one byte past

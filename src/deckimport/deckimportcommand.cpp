@@ -2,12 +2,11 @@
 
 #include "deckimport/deckconverter.h"
 #include "deckimport/deckreaderlibrary.h"
+#include "deckimport/deckshowwriter.h"
 #include "pdfimport/pdfimport.h"
 #include "pdfimport/pdfimportcommand.h"
 #include "pdfimport/pdfimportdialogs.h"
 #include "platform/dialogservice.h"
-#include "show/showlist.h"
-#include "show/speakernotes.h"
 
 #include <QFileInfo>
 
@@ -125,35 +124,12 @@ void DeckImportCommand::converted(const QString &pdfPath, const QString &problem
 
 void DeckImportCommand::showMade(const QString &showFile)
 {
-    writeNotes(showFile);
+    m_contents.notCarriedOver += DeckShowWriter().write(showFile, m_deckPath, m_contents);
     if (!m_contents.notCarriedOver.isEmpty())
         tell(QStringLiteral("The show from %1 was made without:\n- %2")
                  .arg(PdfImport::nameInMessages(m_deckPath), m_contents.notCarriedOver.join(QStringLiteral("\n- "))),
              false);
     emit imported(showFile);
-}
-
-// The n-th notes belong to the n-th picture: the PDF has the deck's shown
-// slides in order, as the notes were read. When the counts differ the
-// pairing is unknown, and no notes are written rather than wrong ones.
-void DeckImportCommand::writeNotes(const QString &showFile)
-{
-    const QStringList slides = ReadShowList(showFile);
-    const QString showDir = QFileInfo(showFile).absolutePath() + QLatin1Char('/');
-    if (slides.size() != m_contents.notes.size()) {
-        if (!m_contents.notes.isEmpty())
-            m_contents.notCarriedOver.append(
-                QStringLiteral("the speaker notes (the deck has %1 shown slides, its PDF %2 pages)")
-                    .arg(m_contents.notes.size())
-                    .arg(slides.size()));
-        return;
-    }
-    int unwritten = 0;
-    for (int slide = 0; slide < slides.size(); ++slide)
-        unwritten += SpeakerNotes::write(showDir, slides.at(slide), m_contents.notes.at(slide)) ? 0 : 1;
-    if (unwritten > 0)
-        m_contents.notCarriedOver.append(
-            QStringLiteral("the speaker notes of %1 slide(s) (they could not be written)").arg(unwritten));
 }
 
 void DeckImportCommand::pdfImportEnded()

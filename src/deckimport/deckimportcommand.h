@@ -15,10 +15,11 @@ class PdfImportDialogs;
 class QWidget;
 
 // The import of a slide deck as the lecturer sees it: the deck is read for
-// its notes, converted to a PDF in a temporary folder while a progress
-// dialog runs, and the PDF import makes the show beside the deck; the notes
-// then go beside their slides, and what could not be carried over is told
-// once. Cancel at any step leaves nothing behind.
+// its notes, transitions, movies and sounds, converted to a PDF in a
+// temporary folder while a progress dialog runs, and the PDF import makes
+// the show beside the deck; what the deck itself holds then goes into the
+// show, and what could not be carried over is told once. Cancel at any step
+// leaves nothing behind.
 class DeckImportCommand : public QObject
 {
     Q_OBJECT
@@ -49,7 +50,6 @@ private:
     void converted(const QString &pdfPath, const QString &problem);
     void cancelConversion();
     void showMade(const QString &showFile);
-    void writeNotes(const QString &showFile);
     void pdfImportEnded();
     void tell(const QString &text, bool failure);
     void end();

@@ -10,7 +10,8 @@ DeckReader::Outcome notRead()
 {
     DeckReader::Outcome outcome;
     outcome.contents.notCarriedOver.append(
-        QStringLiteral("the speaker notes (they are read from unlocked .pptx and .odp decks only)"));
+        QStringLiteral("the speaker notes, transitions, movies and sounds (they are read from unlocked .pptx "
+                       "and .odp decks only)"));
     return outcome;
 }
 
@@ -29,4 +30,16 @@ DeckReader::Outcome DeckReader::read(const QString &deckPath)
     if (!contents)
         return notRead();
     return {Outcome::Status::Read, *contents};
+}
+
+DeckReader::Copied DeckReader::copyMedia(const QString &deckPath, const QList<MediaCopy> &copies)
+{
+    DeckArchive archive(deckPath);
+    Copied copied;
+    for (const MediaCopy &copy : copies) {
+        if (!archive.copy(copy.entry, copy.target))
+            copied.failed.append(copy.entry);
+    }
+    copied.refused = archive.refused();
+    return copied;
 }

@@ -2,7 +2,9 @@
 
 #include "deckimport/deckcontents.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 // Reads what a deck file holds besides its pictures, whichever kind of
 // deck it is.
@@ -24,4 +26,21 @@ public:
     };
 
     static Outcome read(const QString &deckPath);
+
+    // One embedded movie or sound to copy out of the deck: its entry, and
+    // the file the import chose for it.
+    struct MediaCopy
+    {
+        QString entry;
+        QString target;
+    };
+    struct Copied
+    {
+        // The entries that could not be copied; nothing of them is written.
+        QStringList failed;
+        // Set when an entry unpacks to more than a deck may hold.
+        bool refused = false;
+    };
+    // Copies each entry of the deck to its target file.
+    static Copied copyMedia(const QString &deckPath, const QList<MediaCopy> &copies);
 };

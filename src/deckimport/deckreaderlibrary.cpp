@@ -5,15 +5,17 @@
 namespace {
 
 using ReadEntry = void (*)(const QString &, DeckReader::Outcome *);
-constexpr char EntryName[] = "voskhornReadDeck";
+using CopyEntry = void (*)(const QString &, const QList<DeckReader::MediaCopy> &, DeckReader::Copied *);
 
-ReadEntry load()
+// The library's entry of that name, or null (said once) when it cannot be had.
+template<typename Entry>
+Entry load(const char *entryName)
 {
     QString problem;
-    if (const auto entry = reinterpret_cast<ReadEntry>(
-            ModuleLibrary::entry(QStringLiteral(VOSKHORN_DECK_READER_FROM_EXECUTABLE), EntryName, problem)))
+    if (const auto entry = reinterpret_cast<Entry>(
+            ModuleLibrary::entry(QStringLiteral(VOSKHORN_DECK_READER_FROM_EXECUTABLE), entryName, problem)))
         return entry;
-    ModuleLibrary::reportMissing(QStringLiteral("the reader of slide decks' notes"), problem);
+    ModuleLibrary::reportMissing(QStringLiteral("the reader of slide decks' notes and media"), problem);
     return nullptr;
 }
 
@@ -21,13 +23,26 @@ ReadEntry load()
 
 DeckReader::Outcome DeckReaderLibrary::read(const QString &deckPath)
 {
-    static const ReadEntry entry = load();
+    static const auto entry = load<ReadEntry>("voskhornReadDeck");
     DeckReader::Outcome outcome;
     if (entry) {
         entry(deckPath, &outcome);
         return outcome;
     }
-    outcome.contents.notCarriedOver.append(
-        QStringLiteral("the speaker notes (the program's deck reader library is missing)"));
+    outcome.contents.notCarriedOver.append(QStringLiteral(
+        "the speaker notes, transitions, movies and sounds (the program's deck reader library is missing)"));
     return outcome;
+}
+
+DeckReader::Copied DeckReaderLibrary::copyMedia(const QString &deckPath, const QList<DeckReader::MediaCopy> &copies)
+{
+    static const auto entry = load<CopyEntry>("voskhornCopyDeckMedia");
+    DeckReader::Copied copied;
+    if (entry) {
+        entry(deckPath, copies, &copied);
+        return copied;
+    }
+    for (const DeckReader::MediaCopy &copy : copies)
+        copied.failed.append(copy.entry);
+    return copied;
 }

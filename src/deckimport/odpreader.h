@@ -9,7 +9,8 @@
 class DeckArchive;
 
 // Reads an OpenDocument presentation: its pages in order, those whose page
-// style hides them left out, each with the text of its presentation notes.
+// style hides them left out, each with the text of its presentation notes,
+// its transition and the movies and sounds packed in the document.
 class OdpReader
 {
 public:

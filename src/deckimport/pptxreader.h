@@ -11,7 +11,8 @@
 class DeckArchive;
 
 // Reads a PowerPoint deck (Office Open XML): the slides in their order, the
-// hidden ones left out, each with the text of its notes slide's body.
+// hidden ones left out, each with the text of its notes slide's body, its
+// transition and the movies and sounds embedded in it.
 class PptxReader
 {
 public:
@@ -20,6 +21,8 @@ public:
     {
         QString type;
         QString target;
+        // A link to a file outside the deck, not a part of it.
+        bool external = false;
     };
     using Relations = QHash<QString, Relation>;
 
@@ -33,6 +36,8 @@ public:
     static Relations relations(const QByteArray &relationsXml);
     static bool isHidden(const QByteArray &slideXml);
     static QString notesText(const QByteArray &notesSlideXml);
+    // The slide's transition into slide.transitionGiven and slide.transition.
+    static void readTransition(const QByteArray &slideXml, DeckSlide &slide);
 
     // The part a relation points at, from the folder of the part it starts at.
     static QString partPath(const QString &fromPart, const QString &target);

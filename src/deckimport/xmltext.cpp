@@ -2,6 +2,8 @@
 
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 bool isParagraph(QStringView name, XmlText::Dialect dialect)
@@ -78,14 +80,19 @@ bool XmlText::hasElement(const QByteArray &xmlBytes, const QString &localName)
     return false;
 }
 
-void XmlText::noteLoss(QStringList &notCarriedOver, int slidesWithMedia, int slidesWithTransition)
+void XmlText::noteLoss(DeckContents &contents, int mediaLeftOut)
 {
-    if (slidesWithMedia > 0)
-        notCarriedOver.append(
-            QStringLiteral("the embedded movies and sounds of %1 slide(s) (add them to the show by hand)")
-                .arg(slidesWithMedia));
-    if (slidesWithTransition > 0)
-        notCarriedOver.append(
-            QStringLiteral("the transitions of %1 slide(s) (the show's own effects are drawn instead)")
-                .arg(slidesWithTransition));
+    const auto unmatched = std::count_if(contents.slides.cbegin(), contents.slides.cend(), [](const DeckSlide &slide) {
+        return slide.transitionGiven && !slide.transition;
+    });
+    if (mediaLeftOut > 0)
+        contents.notCarriedOver.append(
+            QStringLiteral("%1 movie(s) or sound(s) linked from outside the deck or of a kind the show does not play "
+                           "(add them to the show by hand)")
+                .arg(mediaLeftOut));
+    if (unmatched > 0)
+        contents.notCarriedOver.append(
+            QStringLiteral("the transitions of %1 slide(s) that are like none of the show's effects (the show's own "
+                           "effects are drawn instead)")
+                .arg(unmatched));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "deckimport/deckcontents.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -25,6 +27,7 @@ public:
     static QStringView attribute(const QXmlStreamAttributes &attributes, QLatin1String localName);
     // True when the XML holds an element of that local name.
     static bool hasElement(const QByteArray &xmlBytes, const QString &localName);
-    // Adds the lines of what a deck holds that the show does not carry over.
-    static void noteLoss(QStringList &notCarriedOver, int slidesWithMedia, int slidesWithTransition);
+    // Adds the lines of what a deck holds that the show does not carry
+    // over: the media left out and the transitions without a near effect.
+    static void noteLoss(DeckContents &contents, int mediaLeftOut);
 };

@@ -4,7 +4,9 @@
 #include "editor/dialogcopyprogress.h"
 #include "editor/filelistbox.h"
 #include "editor/mooseaudio.h"
+#include "editor/moosekeys.h"
 #include "editor/moosenames.h"
+#include "editor/moosepick.h"
 #include "editor/moosepreview.h"
 #include "editor/moosestyle.h"
 #include "editor/previewenlarger.h"
@@ -16,11 +18,9 @@
 #include "platform/currentfolder.h"
 #include "platform/folderlisting.h"
 #include "platform/memorypolicy.h"
-#include "platform/programfolder.h"
 #include "platform/screenplacement.h"
 #include "platform/twips.h"
 #include "platform/windowsystem.h"
-#include "show/slidekind.h"
 #include "slidewindows/backdrop.h"
 #include "state/sharedstate.h"
 #include "videoexport/videoexportwindow.h"
@@ -37,7 +37,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -49,11 +48,6 @@
 #include <QUrl>
 
 namespace {
-
-bool isMovie(const QString &name)
-{
-    return SlideKindOf(name) == SlideKind::Movie;
-}
 
 // Picture, movie and text slide files dropped from a file manager, in the
 // order dropped.
@@ -94,6 +88,7 @@ Moose::Moose(SharedState &state, DialogService &dialogs, ProcessLauncher &launch
 
     m_strip = new SlideStrip(*this, *m_editor, *m_decoder);
     m_audio = new MooseAudio(m_ui, *m_editor, this);
+    m_pick = std::make_unique<MoosePick>(m_ui, *m_editor, *m_preview, state, *m_audio);
     m_creditsButton = new CreditsButton(*m_ui.credits, this);
     connectControls();
     connectEditor();
@@ -140,19 +135,18 @@ bool Moose::isCopying() const
 
 void Moose::connectControls()
 {
-    m_ui.files->installEventFilter(this);
-    m_ui.name->installEventFilter(this);
+    auto *keys = new MooseKeys(*m_editor, m_backdrop, *m_ui.files, this);
+    keys->watch(*m_ui.files);
+    keys->watch(*m_ui.name);
+    connect(keys, &MooseKeys::enlargedPreviewRequested, this, &Moose::enlargedPreviewRequested);
     m_ui.preview->setDecodeService(*m_decoder);
     connect(m_ui.drives, &DriveList::folderChosen, m_ui.folders, &FolderList::setPath);
     connect(m_ui.folders, &FolderList::pathChanged, m_ui.files, &FileListBox::setFolder);
-    connect(m_ui.files, &QListWidget::itemClicked, this, &Moose::previewPickedFile);
-    connect(m_ui.files, &FileListBox::movedByKeys, this, &Moose::previewPickedFile);
+    const auto pickSelectedFile = [this] { m_pick->pickSelectedFile(); };
+    connect(m_ui.files, &QListWidget::itemClicked, this, pickSelectedFile);
+    connect(m_ui.files, &FileListBox::movedByKeys, this, pickSelectedFile);
     // The pick belongs to the list: refilled, it holds none.
-    connect(m_ui.files, &FileListBox::refilled, this, [this] {
-        m_editor->setPick(QString());
-        setAppendOffered(false);
-        m_ui.preview->setEnabled(false);
-    });
+    connect(m_ui.files, &FileListBox::refilled, this, [this] { m_pick->listRefilled(); });
     connect(m_ui.preview, &ImageView::doubleClicked, m_editor, &ShowEditor::insertPick);
     connect(m_ui.append, &BevelButton::Click, m_editor, &ShowEditor::appendPick);
     connect(m_ui.paint, &BevelButton::Click, this, [this] { m_preview->toPaintProgram(); });
@@ -166,10 +160,10 @@ void Moose::connectEditor()
     connect(&slides(), &EditorSlides::nameChanged, this, [this](const QString &name) {
         if (m_ui.name->text() != name)
             m_ui.name->setText(name);
-        nameBoxChanged(name);
+        m_pick->showSlideName(name);
     });
     connect(m_editor, &ShowEditor::copiesFinished, this, &Moose::copiesFinished);
-    connect(m_strip, &SlideStrip::viewClicked, this, &Moose::selectStripSlide);
+    connect(m_strip, &SlideStrip::viewClicked, this, [this](int view) { m_pick->chooseStripSlide(view); });
     connect(m_strip, &SlideStrip::viewDoubleClicked, this, [this](int view) {
         m_editor->removeView(view);
         m_ui.files->setFocus();
@@ -197,9 +191,7 @@ void Moose::load()
         m_backdrop->lower();
         WindowSystem::keepAbove(*this, *m_backdrop);
     }
-    setPaintShown(false);
-    m_ui.preview->setEnabled(false);
-    setAppendOffered(false);
+    m_pick->clear();
     ScreenPlacement::centre(*this);
     m_ui.preview->hide();
 
@@ -284,96 +276,6 @@ void Moose::mousePressEvent(QMouseEvent *event)
     if (!under || under == m_ui.enlargeHint || m_ui.enlargeHint->isAncestorOf(under))
         emit enlargedPreviewRequested();
     QWidget::mousePressEvent(event);
-}
-
-bool Moose::eventFilter(QObject *watched, QEvent *event)
-{
-    const bool typedInto = watched == m_ui.files || watched == m_ui.name;
-    if (typedInto && event->type() == QEvent::ShortcutOverride) {
-        // Undo and redo act on the slide list, not on the box's own text.
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo))
-            return true;
-    }
-    if (typedInto && event->type() == QEvent::KeyPress)
-        return handleKey(static_cast<QKeyEvent *>(event));
-    return QWidget::eventFilter(watched, event);
-}
-
-// Full stop and comma put the backdrop behind or in front of the program's
-// windows; Enter appends the pick; s and space ask for the enlarged preview.
-bool Moose::handleKey(QKeyEvent *event)
-{
-    const QString typed = event->text();
-    if (typed == QLatin1String(".") || typed == QLatin1String(",")) {
-        if (m_backdrop)
-            m_backdrop->setCovering(typed == QLatin1String(","));
-        m_ui.files->setFocus();
-        return true;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        m_editor->appendPick();
-        m_ui.files->setFocus();
-        return true;
-    }
-    if (typed == QLatin1String("s") || typed == QLatin1String(" ")) {
-        emit enlargedPreviewRequested();
-        return true;
-    }
-    return false;
-}
-
-void Moose::nameBoxChanged(const QString &text)
-{
-    setPaintShown(true);
-    m_ui.attach->setText(QStringLiteral("Add to ") + text);
-    m_ui.preview->setFileName(ProgramFolder::path() + text);
-    m_ui.files->setFocus();
-}
-
-void Moose::setPaintShown(bool shown)
-{
-    m_ui.paint->setVisible(shown);
-    m_ui.paintCaption->setVisible(shown);
-    m_ui.enlargeHint->setVisible(shown);
-}
-
-void Moose::setAppendOffered(bool offered)
-{
-    m_ui.append->setEnabled(offered);
-    m_ui.append->setVisible(offered);
-    m_ui.appendCaption->setVisible(offered);
-}
-
-void Moose::previewPickedFile()
-{
-    const QString name = m_ui.files->selectedName();
-    if (name.isEmpty())
-        return;
-    const QString path = m_ui.files->folder() + name;
-    setPaintShown(true);
-    m_ui.preview->setEnabled(true);
-    setAppendOffered(true);
-    m_editor->setPick(path);
-    if (m_audio->isOn())
-        return m_audio->picked(path);
-    m_preview->show(path, name);
-    m_state.CurrentSlidePath = isMovie(name) ? moviePlaceholder() : path;
-    m_ui.files->setFocus();
-}
-
-// The slide becomes the current one and shows in the preview; the pick in
-// the file list stays what it was.
-void Moose::selectStripSlide(int view)
-{
-    const QString entry = slides().entryInView(view);
-    slides().selectView(view);
-    m_preview->show(m_state.ShowDir + entry, entry);
-    if (isMovie(entry) || view == 2)
-        m_state.CurrentSlidePath = isMovie(entry) ? moviePlaceholder() : m_state.ShowDir + entry;
-    m_ui.preview->setEnabled(false);
-    setAppendOffered(false);
-    m_ui.name->setFocus();
 }
 
 void Moose::dragEnterEvent(QDragEnterEvent *event)

@@ -15,6 +15,7 @@ class CreditsButton;
 class DecodeService;
 class DialogService;
 class MooseAudio;
+class MoosePick;
 class MoosePreview;
 class PreviewEnlarger;
 class ProcessLauncher;
@@ -84,7 +85,6 @@ signals:
     void creditsRequested();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -97,14 +97,8 @@ private:
     void connectExits();
     void connectPreviews();
 
-    bool handleKey(QKeyEvent *event);
-    void nameBoxChanged(const QString &text);
-    void setAppendOffered(bool offered);
-    void setPaintShown(bool shown);
-    void previewPickedFile();
     // The slides in the strip as a self-running video.
     void exportVideo();
-    void selectStripSlide(int view);
 
     SharedState &m_state;
     DialogService &m_dialogs;
@@ -117,6 +111,7 @@ private:
     std::unique_ptr<MoosePreview> m_preview;
     SlideStrip *m_strip = nullptr;
     MooseAudio *m_audio = nullptr;
+    std::unique_ptr<MoosePick> m_pick;
     CreditsButton *m_creditsButton = nullptr;
     bool m_leaving = false;
 };

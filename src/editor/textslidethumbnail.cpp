@@ -1,21 +1,16 @@
 #include "editor/textslidethumbnail.h"
 
-#include "pictures/imageview.h"
 #include "platform/twips.h"
 #include "slidewindows/slidearea.h"
-#include "slidewindows/textslide.h"
-#include "widgets/effectlabel.h"
+#include "slidewindows/textslidestage.h"
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QWidget>
 
 TextSlideThumbnail::TextSlideThumbnail()
-    : m_host(std::make_unique<QWidget>())
-    , m_label(new EffectLabel(m_host.get()))
-    , m_view(new ImageView(m_host.get()))
+    : m_stage(std::make_unique<TextSlideStage>(
+          Twips::toPixels(SlideArea::DesignedWidthTwips, SlideArea::DesignedHeightTwips)))
 {
-    m_label->resize(Twips::toPixels(SlideArea::DesignedWidthTwips, SlideArea::DesignedHeightTwips));
 }
 
 TextSlideThumbnail::~TextSlideThumbnail() = default;
@@ -29,7 +24,7 @@ QImage TextSlideThumbnail::of(const QString &slideName, const QString &showDir, 
                             .arg(size.width())
                             .arg(size.height());
     if (!m_drawn.contains(key)) {
-        const QImage drawn = TextSlide::show(*m_label, *m_view, slideName, showDir);
+        const QImage drawn = m_stage->draw(slideName, showDir);
         m_drawn.insert(key, drawn.isNull() ? drawn
                                            : drawn.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }

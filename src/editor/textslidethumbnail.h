@@ -7,9 +7,7 @@
 
 #include <memory>
 
-class EffectLabel;
-class ImageView;
-class QWidget;
+class TextSlideStage;
 
 // Draws text slides for the editor as the presentation draws them: the
 // caption in 3-D fire lettering over the slide's background, at the slide
@@ -26,8 +24,6 @@ public:
     QImage of(const QString &slideName, const QString &showDir, const QSize &size);
 
 private:
-    std::unique_ptr<QWidget> m_host;
-    EffectLabel *m_label;
-    ImageView *m_view;
+    std::unique_ptr<TextSlideStage> m_stage;
     QHash<QString, QImage> m_drawn;
 };

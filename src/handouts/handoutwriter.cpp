@@ -51,16 +51,22 @@ void paintPlayMark(QPainter &painter, const QRectF &area)
     painter.restore();
 }
 
+// The small grey text of the page's footer and of a missing slide's name.
+void useSmallGreyText(QPainter &painter)
+{
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setPointSizeF(8);
+    painter.setFont(font);
+    painter.setPen(Qt::darkGray);
+}
+
 // A slide whose file no longer reads: its name on grey, so the page shows
 // what is missing rather than a gap.
 void paintMissing(QPainter &painter, const QRectF &area, const QString &name)
 {
     painter.fillRect(area, QColor(235, 235, 235));
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setPointSizeF(8);
     painter.save();
-    painter.setFont(font);
-    painter.setPen(Qt::darkGray);
+    useSmallGreyText(painter);
     painter.drawText(area, Qt::AlignCenter | Qt::TextWrapAnywhere, name);
     painter.restore();
 }
@@ -199,11 +205,8 @@ void HandoutWriter::paintSlide(QPainter &painter, const HandoutLayout::Place &pl
 
 void HandoutWriter::paintFooter(QPainter &painter, int page, int pageCount) const
 {
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setPointSizeF(8);
     painter.save();
-    painter.setFont(font);
-    painter.setPen(Qt::darkGray);
+    useSmallGreyText(painter);
     const QRectF footer = m_layout.footer();
     painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter, m_title);
     painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Page %1 of %2").arg(page).arg(pageCount));

@@ -1,14 +1,13 @@
 #include "media/mediasource.h"
 
+#include "media/decoderopener.h"
 #include "media/hardwaredecoding.h"
+#include "media/pictureshapereader.h"
 #include "media/stopflag.h"
 
 #include <QFile>
 
-#include <thread>
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <vector>
 
 extern "C" {
@@ -20,15 +19,9 @@ namespace {
 // Packets in a row that fail to decode before the file counts as broken
 // beyond repair; single damaged packets are skipped.
 constexpr int ErrorsBeforeGivingUp = 50;
-// From this size up pictures decode on every core, or on the graphics
-// hardware; below it one thread keeps up at a fraction of the cost.
-constexpr int LargePicture = 1280 * 720;
 // Picture packets the hardware may take without giving a picture before it
 // counts as failed.
 constexpr std::size_t PacketsBeforeFirstHardwarePicture = 100;
-// A step in a stream's timestamps larger than this (microseconds) is a jump
-// to a new segment, not a pause in it.
-constexpr qint64 SegmentJump = 5000000;
 
 int stopRequested(void *stop)
 {
@@ -64,11 +57,6 @@ void probeWithOneThread(AVFormatContext *format)
         av_dict_free(&option);
 }
 
-bool isLarge(const AVStream *inFile)
-{
-    return qint64(inFile->codecpar->width) * inFile->codecpar->height >= LargePicture;
-}
-
 // Where a packet is in the order packets are read, in its stream's time base.
 int64_t readTime(const AVPacket *packet)
 {
@@ -81,7 +69,6 @@ void freePackets(std::deque<AVPacket *> &packets)
         av_packet_free(&packet);
     packets.clear();
 }
-
 } // namespace
 
 std::unique_ptr<MediaSource> MediaSource::open(const QString &path, Streams streams, const StopFlag &stop,
@@ -133,38 +120,20 @@ bool MediaSource::openDecoder(Stream &stream, int type, const HardwareMaker &har
         return false;
     const AVStream *inFile = m_format->streams[index];
     AVCodecContext *codec = nullptr;
-    if (hardware && isLarge(inFile)) {
+    if (hardware && DecoderOpener::isLarge(inFile)) {
         m_hardware = hardware();
-        codec = m_hardware ? openCodec(inFile, decoder, Decoding::Hardware) : nullptr;
+        codec = m_hardware ? DecoderOpener::open(inFile, decoder, m_hardware.get(), m_behind) : nullptr;
         if (!codec)
             m_hardware.reset();
     }
     if (!codec)
-        codec = openCodec(inFile, decoder, Decoding::Software);
+        codec = DecoderOpener::open(inFile, decoder, nullptr, m_behind);
     if (!codec)
         return false;
-    stream = {index, codec, false, 0};
+    stream.index = index;
+    stream.codec = codec;
+    stream.drained = false;
     return true;
-}
-
-// One thread for the sizes lectures mostly show: more would only add
-// threads. Large pictures take every core, in frames side by side and in
-// slices of each.
-AVCodecContext *MediaSource::openCodec(const AVStream *inFile, const AVCodec *decoder, Decoding decoding)
-{
-    AVCodecContext *codec = avcodec_alloc_context3(decoder);
-    codec->pkt_timebase = inFile->time_base;
-    codec->thread_count = 1;
-    if (isLarge(inFile)) {
-        codec->thread_count = int(std::max(1U, std::thread::hardware_concurrency()));
-        codec->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
-    }
-    codec->skip_frame = m_behind ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
-    if (avcodec_parameters_to_context(codec, inFile->codecpar) < 0
-        || (decoding == Decoding::Hardware && !m_hardware->attach(codec))
-        || avcodec_open2(codec, decoder, nullptr) < 0)
-        avcodec_free_context(&codec);
-    return codec;
 }
 
 int MediaSource::soundRate() const
@@ -254,23 +223,10 @@ void MediaSource::readPacket()
     av_packet_unref(m_packet);
 }
 
-// While skipping to a key frame, a picture packet before it is passed over;
-// the time it would have shown to is kept, so the clip still lasts its length.
+// While skipping to a key frame, a picture packet before it is passed over.
 bool MediaSource::skipsPacket(const Stream &stream)
 {
-    if (!m_skippingToKey || &stream != &m_picture)
-        return false;
-    if (m_packet->flags & AV_PKT_FLAG_KEY) {
-        m_skippingToKey = false;
-        return false;
-    }
-    const int64_t start = m_packet->pts != AV_NOPTS_VALUE ? m_packet->pts : m_packet->dts;
-    if (start != AV_NOPTS_VALUE) {
-        const int64_t end = start + std::max<int64_t>(m_packet->duration, 0);
-        m_skippedUntil = std::max(m_skippedUntil, av_rescale_q(end, m_format->streams[stream.index]->time_base,
-                                                               AV_TIME_BASE_Q) - m_fileStart);
-    }
-    return true;
+    return &stream == &m_picture && m_keySkip.passesOver(m_packet, m_format->streams[stream.index], m_fileStart);
 }
 
 void MediaSource::send(Stream &stream)
@@ -301,7 +257,7 @@ void MediaSource::fallBackToSoftware()
     m_keptForSoftware.clear();
     if (m_readingEnded)
         m_toResend.push_back(nullptr);
-    m_picture.codec = openCodec(m_format->streams[m_picture.index], decoder, Decoding::Software);
+    m_picture.codec = DecoderOpener::open(m_format->streams[m_picture.index], decoder, nullptr, m_behind);
     m_picture.drained = !m_picture.codec;
     if (!m_picture.codec) {
         m_picture.index = -1;
@@ -317,25 +273,12 @@ void MediaSource::resend()
     av_packet_free(&packet);
 }
 
-// Moves the packet's timestamps by its stream's shift; a jump starts a new
-// segment, the shift growing so that the packet follows on from the one
-// before it.
+// In kinds of file whose timestamps may jump, each stream's are made
+// continuous.
 void MediaSource::keepContinuous(Stream &stream)
 {
-    if (!(m_format->iformat->flags & AVFMT_TS_DISCONT))
-        return;
-    const int64_t read = readTime(m_packet);
-    if (read == AV_NOPTS_VALUE)
-        return;
-    const AVRational base = m_format->streams[stream.index]->time_base;
-    const int64_t step = read + stream.shift - stream.nextRead;
-    if (stream.readAny && std::abs(av_rescale_q(step, base, AV_TIME_BASE_Q)) > SegmentJump)
-        stream.shift -= step;
-    for (int64_t *time : {&m_packet->pts, &m_packet->dts})
-        if (*time != AV_NOPTS_VALUE)
-            *time += stream.shift;
-    stream.nextRead = read + stream.shift + std::max<int64_t>(m_packet->duration, 0);
-    stream.readAny = true;
+    if (m_format->iformat->flags & AVFMT_TS_DISCONT)
+        stream.join.follow(m_packet, m_format->streams[stream.index]->time_base);
 }
 
 // The decoders give out what they still hold, then report their end.
@@ -374,23 +317,12 @@ qint64 MediaSource::durationOf(const AVFrame *frame, Kind kind) const
 // the software decodes all of those it was given.
 void MediaSource::skipToKeyFrame()
 {
-    if (m_skippingToKey || !m_picture.codec || m_readingEnded || (m_hardware && !m_hardwareDelivered)
-        || !m_toResend.empty() || !knowsKeyFrameAhead())
+    if (m_keySkip.isSkipping() || !m_picture.codec || m_readingEnded || (m_hardware && !m_hardwareDelivered)
+        || !m_toResend.empty()
+        || !KeyFrameSkip::knowsKeyFrameAhead(m_format->streams[m_picture.index], m_picture.readAt))
         return;
-    m_skippingToKey = true;
+    m_keySkip.start();
     avcodec_flush_buffers(m_picture.codec);
-}
-
-// The skip ends at the first key frame after the last picture read, wherever
-// the clock is: one before the clock still shortens the lag, and the next skip
-// goes on from there. Most movie files index every key frame up front; a
-// stream without an index knows only those read, and is not skipped. A clip
-// whose one key frame is its first (as phone clips put into another file
-// often are) would otherwise stand still to its end.
-bool MediaSource::knowsKeyFrameAhead() const
-{
-    return m_picture.readAt
-        && av_index_search_timestamp(m_format->streams[m_picture.index], *m_picture.readAt + 1, 0) >= 0;
 }
 
 void MediaSource::setBehind(bool behind)
@@ -400,19 +332,7 @@ void MediaSource::setBehind(bool behind)
         m_picture.codec->skip_frame = behind ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
 }
 
-// Sizes the container gives (its display size, pixel aspect, turn) go before
-// those of the coded pictures.
 PictureShape MediaSource::pictureShape(const AVFrame *frame) const
 {
-    AVStream *inFile = m_format->streams[m_picture.index];
-    PictureShape shape;
-    const AVRational aspect = av_guess_sample_aspect_ratio(m_format, inFile, const_cast<AVFrame *>(frame));
-    if (aspect.num > 0 && aspect.den > 0)
-        shape.pixelAspect = av_q2d(aspect);
-    const uint8_t *matrix = av_stream_get_side_data(inFile, AV_PKT_DATA_DISPLAYMATRIX, nullptr);
-    if (const AVFrameSideData *side = av_frame_get_side_data(frame, AV_FRAME_DATA_DISPLAYMATRIX); !matrix && side)
-        matrix = side->data;
-    if (matrix)
-        shape.turn = PictureShape::quarterTurn(reinterpret_cast<const int32_t *>(matrix));
-    return shape;
+    return PictureShapeReader::shapeOf(m_format, m_format->streams[m_picture.index], frame);
 }

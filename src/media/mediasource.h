@@ -1,6 +1,8 @@
 #pragma once
 
+#include "media/keyframeskip.h"
 #include "media/pictureshape.h"
+#include "media/segmentjoin.h"
 
 #include <QString>
 
@@ -14,7 +16,6 @@ struct AVFormatContext;
 struct AVFrame;
 struct AVPacket;
 struct AVStream;
-struct AVCodec;
 class HardwareDecoding;
 class StopFlag;
 
@@ -73,7 +74,7 @@ public:
     void skipToKeyFrame();
     // Where the last picture left undecoded that way ends, in microseconds
     // from the start of the file; 0 while none was.
-    qint64 skippedUntil() const { return m_skippedUntil; }
+    qint64 skippedUntil() const { return m_keySkip.skippedUntil(); }
 
 private:
     struct Stream {
@@ -81,27 +82,19 @@ private:
         AVCodecContext *codec = nullptr;
         bool drained = true;
         qint64 nextStart = 0;
-        // In the stream's time base: what its timestamps are moved by, and
-        // where its next packet is expected.
-        qint64 shift = 0;
-        qint64 nextRead = 0;
-        bool readAny = false;
+        SegmentJoin join;
         // In the stream's time base as the file has it, as its index is: where
         // the last packet read from it is.
         std::optional<qint64> readAt;
     };
 
-    enum class Decoding { Software, Hardware };
-
     explicit MediaSource(AVFormatContext *format);
     bool openDecoder(Stream &stream, int type, const HardwareMaker &hardware);
-    AVCodecContext *openCodec(const AVStream *inFile, const AVCodec *decoder, Decoding decoding);
     bool receive(Stream &stream, AVFrame *frame);
     bool hardwareDelivered(AVFrame *frame);
     void readPacket();
     void send(Stream &stream);
     bool skipsPacket(const Stream &stream);
-    bool knowsKeyFrameAhead() const;
     void keepForSoftware();
     void fallBackToSoftware();
     void resend();
@@ -117,8 +110,7 @@ private:
     bool m_readingEnded = false;
     int m_errorsInARow = 0;
     bool m_behind = false;
-    bool m_skippingToKey = false;
-    qint64 m_skippedUntil = 0;
+    KeyFrameSkip m_keySkip;
     // Set while pictures decode on the hardware.
     std::unique_ptr<HardwareDecoding> m_hardware;
     bool m_hardwareDelivered = false;

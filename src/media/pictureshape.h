@@ -3,8 +3,6 @@
 #include <QSize>
 #include <QTransform>
 
-#include <cstdint>
-
 // How a movie's decoded pictures are meant to be seen: how wide each pixel is
 // against its height (DV and DVD store wide pictures with narrow sizes), and
 // the quarter turn and mirroring the file asks for (phones store upright
@@ -21,8 +19,4 @@ struct PictureShape {
     QSize shownSize(const QSize &coded) const;
     // Whether the turn swaps width and height.
     bool swapsSides() const { return turn.m11() == 0; }
-
-    // The turn and mirror of a stream's display matrix (nine 32-bit
-    // numbers, as FFmpeg keeps it), to the nearest quarter turn.
-    static QTransform quarterTurn(const int32_t *displayMatrix);
 };

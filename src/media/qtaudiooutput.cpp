@@ -1,11 +1,13 @@
 #include "media/qtaudiooutput.h"
 
 #include "media/audiodevicewatch.h"
+#include "media/stoppedsinks.h"
 
 #include <QAudioFormat>
 #include <QAudioSink>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // How much sound the sink holds ahead: enough to ride out a busy moment of
@@ -49,26 +51,34 @@ std::optional<AudioFormat> QtAudioOutput::open(const AudioFormat &wanted)
 bool QtAudioOutput::startSink(const QAudioDevice &device)
 {
     m_device = device;
+    const quint64 stopsBefore = StoppedSinks::instance().mark();
     m_sink = std::make_unique<QAudioSink>(device, sinkFormat(m_format));
     m_sink->setBufferSize(int(m_format.bytesPerSecond() * BufferMicroseconds / 1000000));
     m_input = m_sink->start();
     m_writtenBytes = 0;
     m_reported = -1;
     m_played = 0;
-    if (m_input && m_sink->error() == QAudio::NoError)
+    if (m_input && m_sink->error() == QAudio::NoError) {
+        m_startedAfter = stopsBefore;
         return true;
+    }
     closeSink();
     return false;
 }
 
+// A sink that started has become ready: the sinks stopped before it started
+// can no longer be called.
 void QtAudioOutput::closeSink()
 {
     if (!m_sink)
         return;
     if (m_sink->state() != QAudio::SuspendedState)
         m_sink->stop();
-    m_sink.reset();
     m_input = nullptr;
+    StoppedSinks &stopped = StoppedSinks::instance();
+    stopped.keep(std::move(m_sink));
+    if (const std::optional<quint64> started = std::exchange(m_startedAfter, std::nullopt))
+        stopped.releaseKeptBefore(*started);
 }
 
 // What the old output still held counts as played: it is skipped rather than

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 
 #include <memory>
+#include <optional>
 
 class QAudioSink;
 class QIODevice;
@@ -20,6 +21,9 @@ class QIODevice;
 // The position the sink reports moves in steps as large as the sound server's
 // requests; between two steps it is carried on in steady time, never beyond
 // what was written, so pictures paced by it move smoothly.
+//
+// A stopped sink is handed to StoppedSinks rather than deleted, since the
+// sound server may still call it.
 class QtAudioOutput : public AudioOutput
 {
 public:
@@ -39,6 +43,8 @@ private:
     AudioFormat m_format;
     QAudioDevice m_device;
     std::unique_ptr<QAudioSink> m_sink;
+    // Where the count of stopped sinks stood when the sink now open started.
+    std::optional<quint64> m_startedAfter;
     QIODevice *m_input = nullptr;
     quint64 m_deviceGeneration = 0;
     qint64 m_writtenBytes = 0;

@@ -11,6 +11,15 @@
 #include <QImageWriter>
 #include <QPainter>
 
+namespace {
+
+// PNG stays lossless whatever its quality; the quality picks how hard the
+// pages are packed. The fastest packing writes a page in less than half
+// the time of the default one, for files about a third larger.
+constexpr int FastPngQuality = 80;
+
+} // namespace
+
 void PdfPageWriter::writePages(QPromise<Outcome> &promise, const Job &job)
 {
     const std::unique_ptr<PdfPages> document = PdfPages::create();
@@ -52,7 +61,9 @@ PdfPageWriter::Problem PdfPageWriter::writePage(PdfPages &document, int page, co
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!QImageWriter(&buffer, "png").write(picture))
+    QImageWriter writer(&buffer, "png");
+    writer.setQuality(FastPngQuality);
+    if (!writer.write(picture))
         return Problem::Unwritable;
     return WholeFileWriter::write(path, png) ? Problem::None : Problem::Unwritable;
 }

@@ -1,24 +1,24 @@
 #include "platform/giodefaulthandler.h"
 
-// GLib's headers use "signals" as a name, which Qt defines as a keyword.
-#pragma push_macro("signals")
-#undef signals
-#include <gio/gio.h>
-#pragma pop_macro("signals")
-
-#include <memory>
+#include "platform/modulelibrary.h"
 
 namespace {
 
-struct GObjectRelease
-{
-    void operator()(gpointer object) const { g_object_unref(object); }
-};
+// The library of the desktop's default programs exports this one function:
+// it finds the default program for a content type and starts it with an
+// address (both UTF-8), and answers with an Outcome.
+using OpenEntry = int (*)(const char *contentType, const char *address);
+constexpr char EntryName[] = "voskhornOpenWithDefault";
 
-struct GErrorRelease
+OpenEntry loadEntry()
 {
-    void operator()(GError *error) const { g_error_free(error); }
-};
+    QString problem;
+    const auto entry = reinterpret_cast<OpenEntry>(
+        ModuleLibrary::entry(QStringLiteral(VOSKHORN_DEFAULT_PROGRAMS_FROM_EXECUTABLE), EntryName, problem));
+    if (!entry)
+        ModuleLibrary::reportMissing(QStringLiteral("the desktop's default programs"), problem);
+    return entry;
+}
 
 } // namespace
 
@@ -29,15 +29,8 @@ GioDefaultHandler::GioDefaultHandler(const QString &contentType)
 
 DefaultHandler::Outcome GioDefaultHandler::open(const QString &address)
 {
-    const std::unique_ptr<GAppInfo, GObjectRelease> program(
-        g_app_info_get_default_for_type(m_contentType.toUtf8().constData(), FALSE));
-    if (!program)
-        return Outcome::NoneFound;
-
-    QByteArray uri = address.toUtf8();
-    GList addresses = {uri.data(), nullptr, nullptr};
-    GError *failure = nullptr;
-    const bool started = g_app_info_launch_uris(program.get(), &addresses, nullptr, &failure);
-    const std::unique_ptr<GError, GErrorRelease> release(failure);
-    return started ? Outcome::Started : Outcome::CouldNotStart;
+    static const OpenEntry entry = loadEntry();
+    if (!entry)
+        return Outcome::CouldNotStart;
+    return Outcome(entry(m_contentType.toUtf8().constData(), address.toUtf8().constData()));
 }

@@ -30,8 +30,7 @@ bool ProgramPreferences::fillScreen() const
 
 void ProgramPreferences::setFillScreen(bool fill)
 {
-    m_settings.setValue(FillScreenKey, fill);
-    m_settings.sync();
+    store(FillScreenKey, fill);
 }
 
 QString ProgramPreferences::slideScreen() const
@@ -41,8 +40,7 @@ QString ProgramPreferences::slideScreen() const
 
 void ProgramPreferences::setSlideScreen(const QString &name)
 {
-    m_settings.setValue(SlideScreenKey, name);
-    m_settings.sync();
+    store(SlideScreenKey, name);
 }
 
 bool ProgramPreferences::presenterView() const
@@ -52,8 +50,7 @@ bool ProgramPreferences::presenterView() const
 
 void ProgramPreferences::setPresenterView(bool shown)
 {
-    m_settings.setValue(PresenterViewKey, shown);
-    m_settings.sync();
+    store(PresenterViewKey, shown);
 }
 
 bool ProgramPreferences::recordVoice() const
@@ -63,8 +60,7 @@ bool ProgramPreferences::recordVoice() const
 
 void ProgramPreferences::setRecordVoice(bool record)
 {
-    m_settings.setValue(RecordVoiceKey, record);
-    m_settings.sync();
+    store(RecordVoiceKey, record);
 }
 
 QByteArray ProgramPreferences::voiceInput() const
@@ -74,8 +70,7 @@ QByteArray ProgramPreferences::voiceInput() const
 
 void ProgramPreferences::setVoiceInput(const QByteArray &id)
 {
-    m_settings.setValue(VoiceInputKey, id);
-    m_settings.sync();
+    store(VoiceInputKey, id);
 }
 
 bool ProgramPreferences::presentInWindow() const
@@ -85,6 +80,12 @@ bool ProgramPreferences::presentInWindow() const
 
 void ProgramPreferences::setPresentInWindow(bool inWindow)
 {
-    m_settings.setValue(PresentInWindowKey, inWindow);
+    store(PresentInWindowKey, inWindow);
+}
+
+// Each preference goes to the file as soon as it is chosen.
+void ProgramPreferences::store(const QString &key, const QVariant &value)
+{
+    m_settings.setValue(key, value);
     m_settings.sync();
 }

@@ -42,5 +42,7 @@ public:
     void setPresentInWindow(bool inWindow);
 
 private:
+    void store(const QString &key, const QVariant &value);
+
     QSettings m_settings;
 };

@@ -65,6 +65,8 @@ void InkKeeper::slideShown(int slide)
     // Strokes drawn before the kept ones arrived (none, unless the slide
     // was drawn on from the presenter view before it came) stay on top.
     m_ink.setStrokes(slide, kept.strokes + m_ink.strokes(slide));
+    if (!kept.strokes.isEmpty())
+        emit keptDrawingShown(slide, kept.strokes);
 }
 
 void InkKeeper::save(int slide)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "show/inkstroke.h"
+
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -45,6 +48,11 @@ public:
     // Removes the kept drawings of the slides named, in the show folder;
     // the names of those that could not be removed.
     static QStringList clearKept(const QString &showDir, const QStringList &slideNames);
+
+signals:
+    // The slide's kept drawing was read and is on the slide now, beneath
+    // what the lecture drew on it.
+    void keptDrawingShown(int slide, const QList<InkStroke> &strokes);
 
 private:
     void save(int slide);

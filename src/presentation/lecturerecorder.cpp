@@ -4,6 +4,7 @@
 #include "platform/dialogservice.h"
 #include "platform/timeofday.h"
 #include "presentation/slidesequence.h"
+#include "show/inkfile.h"
 #include "show/showlist.h"
 #include "show/slidekind.h"
 #include "state/sharedstate.h"
@@ -46,6 +47,14 @@ LectureRecorder::LectureRecorder(Presentation &presentation, SharedState &state,
     connect(&presentation, &Presentation::attachmentRequested, this, &LectureRecorder::clipRequested);
     connect(&presentation, &Presentation::coverChanged, this, &LectureRecorder::coverChanged);
     connect(&presentation, &Presentation::overviewChanged, this, &LectureRecorder::overviewChanged);
+    connect(&presentation, &Presentation::blankPageAdded, this, &LectureRecorder::blankPageAdded);
+    connect(&presentation.inkKeeper(), &InkKeeper::keptDrawingShown, this, &LectureRecorder::keptDrawingShown);
+    SlideInk &ink = presentation.ink();
+    connect(&ink, &SlideInk::strokeFinished, this, &LectureRecorder::strokeFinished);
+    connect(&ink, &SlideInk::strokeTakenBack, this,
+            [this](int slide) { inkChanged(LectureEvent::Kind::StrokeTakenBack, slide); });
+    connect(&ink, &SlideInk::drawingCleared, this,
+            [this](int slide) { inkChanged(LectureEvent::Kind::DrawingCleared, slide); });
 }
 
 LectureRecorder::~LectureRecorder()
@@ -72,6 +81,7 @@ void LectureRecorder::slideShown(Presentation::SlideMove move)
     m_onScreen = slide;
     m_cameAt = now;
     recordSlideEvents(slide.name);
+    recordKeptDrawings();
 }
 
 // What the slide brings: the transition a picture arrives with, or the
@@ -86,24 +96,69 @@ void LectureRecorder::recordSlideEvents(const QString &name)
     }
     if (kind == SlideKind::Text || m_state.PreviewMode == 1)
         return;
-    const int effect = m_presentation.sequence().effects().effectForSlide(m_state.CurrentSlide);
-    const int lengthMs = TransitionTiming::durationMs(effect, EffectList::speedFor(effect));
+    const auto [effect, speed] = m_presentation.sequence().transitionFor(m_state.CurrentSlide);
+    const int lengthMs = TransitionTiming::durationMs(effect, speed);
     if (lengthMs > 0)
         recordEvent(LectureEvent::Kind::Transition, QString::number(effect), lengthMs);
 }
 
 void LectureRecorder::recordEvent(LectureEvent::Kind kind, const QString &value, int lengthMs)
 {
+    if (m_onScreen)
+        writeEvent({kind, lectureMs(), m_onScreen->position, value, lengthMs});
+}
+
+void LectureRecorder::writeEvent(const LectureEvent &event)
+{
     if (!m_begun || m_folder.isEmpty() || !m_onScreen)
         return;
-    LectureEvent event;
-    event.kind = kind;
-    event.atMs = std::llround(double(TimeOfDay::secondsUntil(TimeOfDay::now(), m_beganAt)) * 1000.0);
-    event.atMs = std::max<qint64>(0, event.atMs);
-    event.slide = m_onScreen->position;
-    event.value = value;
-    event.lengthMs = lengthMs;
     checkEvents(m_writer.addEvent(event));
+}
+
+qint64 LectureRecorder::lectureMs() const
+{
+    return std::max<qint64>(0, std::llround(double(TimeOfDay::secondsUntil(TimeOfDay::now(), m_beganAt)) * 1000.0));
+}
+
+// Recorded once the pen is lifted, from when it went down: a stroke
+// taken back or cleared while it is drawn never happened.
+void LectureRecorder::strokeFinished(int slide)
+{
+    const QList<InkStroke> strokes = m_presentation.ink().strokes(slide);
+    if (strokes.isEmpty())
+        return;
+    const InkStroke &stroke = strokes.last();
+    const qint64 now = lectureMs();
+    const qint64 began = stroke.drawnAtMs >= 0 ? std::min(stroke.drawnAtMs, now) : now;
+    writeEvent({LectureEvent::Kind::Stroke, began, slide + 1, QString::fromLatin1(InkFile::strokeText(stroke)),
+                int(now - began)});
+}
+
+void LectureRecorder::inkChanged(LectureEvent::Kind kind, int slide)
+{
+    writeEvent({kind, lectureMs(), slide + 1, QString(), 0});
+}
+
+// A slide's kept drawing is read just before the slide is shown, while
+// the record still has the slide before it on screen.
+void LectureRecorder::keptDrawingShown(int slide, const QList<InkStroke> &strokes)
+{
+    m_keptWaiting.append({slide, strokes});
+}
+
+void LectureRecorder::recordKeptDrawings()
+{
+    const qint64 now = lectureMs();
+    for (const auto &[slide, strokes] : std::as_const(m_keptWaiting))
+        for (const InkStroke &stroke : strokes)
+            writeEvent({LectureEvent::Kind::KeptStroke, now, slide + 1,
+                        QString::fromLatin1(InkFile::strokeText(stroke)), 0});
+    m_keptWaiting.clear();
+}
+
+void LectureRecorder::blankPageAdded(int index, const QString &name)
+{
+    writeEvent({LectureEvent::Kind::BlankPage, lectureMs(), index + 1, name, 0});
 }
 
 // The toolbar plays the attachment beside the picture on screen, when

@@ -3,11 +3,14 @@
 #include "presentation/presentation.h"
 #include "records/recordedslide.h"
 #include "records/recordwriter.h"
+#include "show/inkstroke.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QObject>
 
 #include <optional>
+#include <utility>
 
 class DialogService;
 class SharedState;
@@ -17,7 +20,8 @@ class SharedState;
 // Given a records folder it also writes the lecture's record there as it
 // goes, one row per slide left, and beside it what the audience saw and
 // heard between the slide changes (transitions, movies, sound clips,
-// covered screens, the overview); a record that cannot be written is told
+// covered screens, the overview, the pen's strokes, the drawings kept from
+// earlier lectures, blank pages); a record that cannot be written is told
 // once and the lecture goes on without it.
 class LectureRecorder : public QObject
 {
@@ -50,6 +54,13 @@ private:
     void end();
     void recordSlideEvents(const QString &name);
     void recordEvent(LectureEvent::Kind kind, const QString &value, int lengthMs = 0);
+    void writeEvent(const LectureEvent &event);
+    qint64 lectureMs() const;
+    void strokeFinished(int slide);
+    void inkChanged(LectureEvent::Kind kind, int slide);
+    void keptDrawingShown(int slide, const QList<InkStroke> &strokes);
+    void recordKeptDrawings();
+    void blankPageAdded(int index, const QString &name);
     void clipRequested(int number);
     void coverChanged();
     void overviewChanged();
@@ -71,6 +82,9 @@ private:
     // The movie playing on screen, "" when none.
     QString m_movie;
     bool m_overviewShown = false;
+    // Kept drawings read as their slide comes, recorded once it is on
+    // screen.
+    QList<std::pair<int, QList<InkStroke>>> m_keptWaiting;
     float m_beganAt = 0.0f;
     QDateTime m_beganTime;
     std::optional<RecordedSlide> m_onScreen;

@@ -3,9 +3,9 @@
 #include "platform/dialogservice.h"
 #include "presentation/lecturerecorder.h"
 #include "presentation/presentation.h"
+#include "records/recordfiles.h"
 #include "widgets/voicemark.h"
 
-#include <QFileInfo>
 #include <QScreen>
 
 namespace {
@@ -30,8 +30,7 @@ LectureVoice::~LectureVoice() = default;
 
 QString LectureVoice::recordingPathFor(const QString &recordPath)
 {
-    const QFileInfo record(recordPath);
-    return record.path() + QLatin1Char('/') + record.completeBaseName() + QStringLiteral(".opus");
+    return RecordFiles::voiceOf(recordPath);
 }
 
 // Without a record (it could not be written, and the lecturer was told so)

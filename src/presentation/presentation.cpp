@@ -3,6 +3,7 @@
 #include "pictures/imageview.h"
 #include "platform/dialogservice.h"
 #include "platform/memorypolicy.h"
+#include "platform/timeofday.h"
 #include "platform/windowsystem.h"
 #include "presentation/lecturetiming.h"
 #include "presentation/slidekeys.h"
@@ -18,6 +19,8 @@
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <QWidget>
+
+#include <cmath>
 
 namespace {
 
@@ -59,7 +62,12 @@ Presentation::Presentation(SharedState &state, DialogService &dialogs, QWidget *
     m_sequence->setDialogParent(m_pictureWindow.get());
     m_pictureWindow->showInk(m_ink, [this] { return m_state.CurrentSlide; });
     m_inkKeeper.setDialogParent(m_pictureWindow.get());
-    m_ink.setLectureClock([this] { return m_lectureClock.isValid() ? m_lectureClock.elapsed() : -1; });
+    // The pen's strokes are timed on the clock the lecture record keeps.
+    m_ink.setLectureClock([this] {
+        if (!m_lectureBegan)
+            return qint64(-1);
+        return qint64(std::llround(double(TimeOfDay::secondsUntil(TimeOfDay::now(), *m_lectureBegan)) * 1000.0));
+    });
     m_tick.setInterval(1000);
     connect(&m_tick, &QTimer::timeout, this, [this] {
         m_timing->tick();
@@ -125,7 +133,7 @@ void Presentation::start(bool preview, std::optional<int> startAtSlide)
     if (startAtSlide)
         requestJump(*startAtSlide);
     m_staffPhotos.fill(m_options.staffFolder);
-    m_lectureClock.start();
+    m_lectureBegan = TimeOfDay::now();
     m_jumps.clear();
     m_inkKeeper.begin(m_options.inkStart);
     m_sequence->start(m_options.seed.value_or(clockSeed()));
@@ -187,6 +195,7 @@ void Presentation::addBlankPage()
     m_ink.insertSlide(index);
     m_inkKeeper.insertPage(index);
     m_jumps.insertSlide(index);
+    emit blankPageAdded(index, page->name);
     // The page comes next, whatever jump was waiting.
     m_state.StartAtPending = 0;
     next();

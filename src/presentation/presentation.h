@@ -10,7 +10,6 @@
 #include "presentation/staffphotocycle.h"
 #include "slidetools/slideink.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -198,6 +197,9 @@ signals:
     void sorterRequested();
     // The overview opened or closed (see overview()).
     void overviewChanged();
+    // A blank page came into the lecture's list at index (from 0), named
+    // name; the slide change to it follows.
+    void blankPageAdded(int index, const QString &name);
 
 private:
     void connectWindows();
@@ -229,7 +231,8 @@ private:
     // Set while a slide change goes back along the jumps, which is then
     // not a jump to remember.
     bool m_goingBack = false;
-    QElapsedTimer m_lectureClock;
+    // The time of day the lecture began.
+    std::optional<float> m_lectureBegan;
     std::unique_ptr<SlideKeys> m_keys;
     std::unique_ptr<ScreenCover> m_cover;
     QPointer<SlideOverview> m_overview;

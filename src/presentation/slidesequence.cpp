@@ -8,6 +8,7 @@
 #include "state/sharedstate.h"
 #include "show/showlist.h"
 #include "show/slidekind.h"
+#include "transitions/transitiontiming.h"
 
 #include <QRandomGenerator>
 
@@ -48,6 +49,7 @@ void SlideSequence::start(quint32 seed)
     if (!m_state.ShowDir.isEmpty())
         CurrentFolder::change(m_state.ShowDir);
     readShowFile();
+    m_ownTransitions = SlideTransition::readAll(m_state.ShowDir);
     m_display.showPictureWindow();
     next();
 }
@@ -124,10 +126,10 @@ void SlideSequence::showCurrentSlide()
         m_display.showTextSlide(name);
         return;
     }
-    int effect = m_effects.effectForSlide(m_state.CurrentSlide);
-    // The pace follows the drawn number even when a preview then shows the
-    // slide without a transition.
-    const int speed = EffectList::speedFor(effect);
+    // The pace follows the transition even when a preview then shows the
+    // slide without one.
+    const auto [chosen, speed] = transitionFor(m_state.CurrentSlide);
+    int effect = chosen;
     if (m_state.PreviewMode == 1)
         effect = 0;
     const QString path = slidePath(m_state.CurrentSlide);
@@ -137,6 +139,16 @@ void SlideSequence::showCurrentSlide()
     }
     m_display.showPicture(path, effect, speed, kind == SlideKind::TargaPicture);
     m_state.CurrentSlidePath = path;
+}
+
+SlideSequence::Transition SlideSequence::transitionFor(int slideIndex) const
+{
+    const QString name = m_state.SlideNames.value(slideIndex);
+    const auto own = m_ownTransitions.constFind(name.toLower());
+    if (own != m_ownTransitions.cend() && !m_pagePaths.contains(name))
+        return {own->effect, TransitionTiming::paceForDurationMs(own->effect, own->durationMs)};
+    const int drawn = m_effects.effectForSlide(slideIndex);
+    return {drawn, EffectList::speedFor(drawn)};
 }
 
 bool SlideSequence::addPage(int index, const QString &name, const QString &path)

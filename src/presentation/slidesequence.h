@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presentation/effectlist.h"
+#include "show/slidetransition.h"
 
 #include <QHash>
 #include <QString>
@@ -35,6 +36,15 @@ public:
 
     const EffectList &effects() const { return m_effects; }
 
+    // The transition a slide arrives with: its own, kept beside it in the
+    // show folder, or else the one drawn for its position.
+    struct Transition
+    {
+        int effect = 0;
+        int speed = 0;
+    };
+    Transition transitionFor(int slideIndex) const;
+
     // A page that is not a file of the show comes into the lecture's list
     // at index (from 0, after the slide on screen), named name, its picture
     // at path; it counts as a slide still to come. False when the list is
@@ -53,6 +63,8 @@ private:
     DialogService &m_dialogs;
     QWidget *m_dialogParent = nullptr;
     EffectList m_effects;
+    // The slides' own transitions, read when the presentation starts.
+    QHash<QString, SlideTransition> m_ownTransitions;
     // The pictures of the pages added during the lecture, by name.
     QHash<QString, QString> m_pagePaths;
 };

@@ -72,10 +72,15 @@ void PresentationStarter::start(bool focusToolbar)
     m_recorder.reset();
     m_presentation.reset();
     // In a window the screen around the slides stays the lecturer's: the
-    // backdrop behind the main window goes.
-    if (m_options.inWindow)
+    // backdrop behind the main window goes. So it does where the compositor
+    // stacks the windows: the full-screen picture window is black around
+    // the slide itself there, and a backdrop under it would be raised over
+    // the slides as soon as the compositor handed it the keyboard (when the
+    // toolbar folds away, say), taking the clicker's keys with it.
+    const bool backdropBehind = !m_options.inWindow && WindowSystem::placesWindows();
+    if (!backdropBehind)
         m_backdrop->hide();
-    QWidget *backdrop = m_options.inWindow ? nullptr : m_backdrop.get();
+    QWidget *backdrop = backdropBehind ? m_backdrop.get() : nullptr;
     m_presentation = std::make_unique<Presentation>(m_state, m_dialogs, backdrop, m_options);
     m_options.inkStart = InkKeeper::Start::Keep;
     // Previews keep no record; their pace is kept all the same.
@@ -177,11 +182,6 @@ void PresentationStarter::keepToolbarAbove()
 
 void PresentationStarter::retire()
 {
-    // A full-screen window left behind on Wayland would come over the
-    // program's other windows at a click: the backdrop goes with the
-    // lecture there. On X it stays below them all as it always has.
-    if (!WindowSystem::placesWindows())
-        m_backdrop->hide();
     // The presentation stops from inside one of its own signals, so it is
     // deleted once control is back in the event loop.
     m_retired.push_back(std::move(m_remote));

@@ -2,7 +2,6 @@
 
 #include "media/voicerecorder.h"
 #include "pictures/decodeservice.h"
-#include "pictures/imageview.h"
 #include "pictures/pictureloader.h"
 #include "platform/caseblindlookup.h"
 #include "platform/programfolder.h"
@@ -20,10 +19,9 @@
 #include "slidetools/inklayer.h"
 #include "slidetools/slideink.h"
 #include "slidewindows/slidearea.h"
-#include "slidewindows/textslide.h"
+#include "slidewindows/textslidestage.h"
 #include "slidewindows/windowlook.h"
 #include "state/sharedstate.h"
-#include "widgets/effectlabel.h"
 #include "widgets/mousebuttonnumber.h"
 #include "widgets/voicemark.h"
 
@@ -61,15 +59,12 @@ Presenter::Presenter(Presentation &presentation, SharedState &state, QWidget *pa
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_presentation(presentation)
     , m_state(state)
-    , m_textSlideHost(std::make_unique<QWidget>())
-    , m_textSlideLabel(new EffectLabel(m_textSlideHost.get()))
-    , m_textSlideView(new ImageView(m_textSlideHost.get()))
+    , m_textSlides(std::make_unique<TextSlideStage>(PreviewBounds))
 {
     setObjectName(PresenterNames::Window);
     setWindowTitle(QStringLiteral("Presenter"));
     WindowLook::setBackground(*this, Qt::black);
     setFocusPolicy(Qt::StrongFocus);
-    m_textSlideLabel->resize(PreviewBounds);
     buildParts();
     connect(&m_presentation, &Presentation::slidesChanged, this, [this] {
         refreshSlides();
@@ -287,7 +282,7 @@ void Presenter::showSlide(SlidePicture &picture, int index)
         setPicture(picture, PictureLoader::load(moviePlaceholderPath()));
         return;
     case SlideKind::Text:
-        setPicture(picture, renderedTextSlide(name));
+        setPicture(picture, m_textSlides->draw(name, m_state.ShowDir));
         return;
     case SlideKind::TargaPicture:
     case SlideKind::Picture: {
@@ -297,11 +292,6 @@ void Presenter::showSlide(SlidePicture &picture, int index)
         return;
     }
     }
-}
-
-QImage Presenter::renderedTextSlide(const QString &slideName)
-{
-    return TextSlide::show(*m_textSlideLabel, *m_textSlideView, slideName, m_state.ShowDir);
 }
 
 void Presenter::takeDecoded(quint64 ticket, const DecodeKey &, const QImage &image)

@@ -9,8 +9,6 @@
 #include <array>
 #include <memory>
 
-class EffectLabel;
-class ImageView;
 class InkLayer;
 class LectureRecorder;
 class Presentation;
@@ -20,6 +18,7 @@ class QPushButton;
 class QScrollArea;
 class QScreen;
 class SharedState;
+class TextSlideStage;
 class VoiceMark;
 class VoiceRecorder;
 
@@ -75,7 +74,6 @@ private:
     static void fitPicture(SlidePicture &picture);
     // Where the current slide's picture lies on its label.
     QRectF currentPictureArea() const;
-    QImage renderedTextSlide(const QString &slideName);
     void takeDecoded(quint64 ticket, const DecodeKey &key, const QImage &image);
 
     Presentation &m_presentation;
@@ -98,7 +96,5 @@ private:
     BoardButtons *m_board = nullptr;
     // Text slides are rendered on a label of the slide's size that is never
     // shown.
-    std::unique_ptr<QWidget> m_textSlideHost;
-    EffectLabel *m_textSlideLabel = nullptr;
-    ImageView *m_textSlideView = nullptr;
+    std::unique_ptr<TextSlideStage> m_textSlides;
 };

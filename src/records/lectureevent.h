@@ -23,6 +23,20 @@ struct LectureEvent
         // The overview of all slides opened ("open") or closed ("") over
         // the slides the audience sees.
         Overview,
+        // The lecturer drew a stroke on the slide (of the lecture's list at
+        // that time, as every slide number here), beginning at atMs and
+        // lasting lengthMs: value is the stroke as an ink file keeps it.
+        Stroke,
+        // A stroke of the drawing kept from an earlier lecture came on
+        // screen with its slide, beneath the lecture's own strokes.
+        KeptStroke,
+        // The slide's last stroke was taken back.
+        StrokeTakenBack,
+        // The slide's drawing was cleared.
+        DrawingCleared,
+        // A blank page was put into the lecture's list at the slide's
+        // number (the slides from there on move one on): value is its name.
+        BlankPage,
     };
 
     Kind kind = Kind::Transition;

@@ -2,6 +2,7 @@
 
 #include "records/csvtext.h"
 #include "records/recordfiles.h"
+#include "show/inkfile.h"
 
 #include <QFile>
 
@@ -15,9 +16,31 @@ const QStringList Header = {QStringLiteral("Event"), QStringLiteral("At (ms)"), 
                             QStringLiteral("Value"), QStringLiteral("Length (ms)")};
 
 // In the order of LectureEvent::Kind.
-const std::array<QString, 6> KindNames = {QStringLiteral("Transition"), QStringLiteral("Movie started"),
-                                          QStringLiteral("Movie stopped"), QStringLiteral("Clip"),
-                                          QStringLiteral("Cover"), QStringLiteral("Overview")};
+const std::array<QString, 11> KindNames = {
+    QStringLiteral("Transition"),   QStringLiteral("Movie started"),     QStringLiteral("Movie stopped"),
+    QStringLiteral("Clip"),         QStringLiteral("Cover"),             QStringLiteral("Overview"),
+    QStringLiteral("Stroke"),       QStringLiteral("Kept stroke"),       QStringLiteral("Stroke taken back"),
+    QStringLiteral("Drawing cleared"), QStringLiteral("Blank page")};
+
+const QString VersionWord = QStringLiteral("Version");
+
+// The version a file's rows are of: that of its "Version" row right after
+// the header, the first without one; none when that row does not read.
+std::optional<int> versionOf(const QList<QStringList> &rows)
+{
+    if (rows.size() < 2 || rows.at(1).value(0) != VersionWord)
+        return 1;
+    bool read = false;
+    const int version = rows.at(1).value(3).toInt(&read);
+    if (!read || version < 1)
+        return std::nullopt;
+    return version;
+}
+
+bool isStroke(LectureEvent::Kind kind)
+{
+    return kind == LectureEvent::Kind::Stroke || kind == LectureEvent::Kind::KeptStroke;
+}
 
 
 std::optional<LectureEvent::Kind> kindFrom(const QString &text)
@@ -45,6 +68,8 @@ std::optional<LectureEvent> eventFrom(const QStringList &fields)
     const bool lengthFine = fields.at(4).isEmpty() || (lengthRead && event.lengthMs >= 0);
     if (!kind || !atRead || event.atMs < 0 || !slideFine || !lengthFine)
         return std::nullopt;
+    if (isStroke(*kind) && !InkFile::strokeFrom(event.value.toUtf8()))
+        return std::nullopt;
     event.kind = *kind;
     return event;
 }
@@ -58,7 +83,8 @@ QString LectureEvents::pathFor(const QString &recordPath)
 
 QByteArray LectureEvents::headerRow()
 {
-    return CsvText::row(Header);
+    return CsvText::row(Header)
+           + CsvText::row({VersionWord, QStringLiteral("0"), QString(), QString::number(Version), QString()});
 }
 
 QByteArray LectureEvents::row(const LectureEvent &event)
@@ -72,7 +98,8 @@ QList<LectureEvent> LectureEvents::fromCsv(const QByteArray &text)
 {
     const QList<QStringList> rows = CsvText::rows(text);
     QList<LectureEvent> events;
-    if (rows.isEmpty() || rows.first() != Header)
+    const std::optional<int> version = versionOf(rows);
+    if (rows.isEmpty() || rows.first() != Header || !version || *version > Version)
         return events;
     for (qsizetype i = 1; i < rows.size(); ++i)
         if (const std::optional<LectureEvent> event = eventFrom(rows.at(i)))

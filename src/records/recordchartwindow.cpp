@@ -2,26 +2,39 @@
 
 #include "platform/defaulthandler.h"
 #include "platform/dialogservice.h"
-#include "records/recordchart.h"
+#include "records/recordchartview.h"
 #include "records/recordfiles.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
-#include <QSvgGenerator>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString Title = QStringLiteral("Lecture Record");
+const QString VoiceMark = QStringLiteral("  (voice)");
+
+// The red dot the presenter view shows while the voice is recorded.
+QIcon voiceIcon()
+{
+    QPixmap dot(16, 16);
+    dot.fill(Qt::transparent);
+    QPainter painter(&dot);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(220, 0, 0));
+    painter.drawEllipse(QRectF(3, 3, 10, 10));
+    return QIcon(dot);
+}
 
 QPushButton *addButton(QVBoxLayout *layout, const char *name, const QString &caption)
 {
@@ -70,10 +83,15 @@ void RecordChartWindow::buildParts()
     m_compareWith = new QComboBox;
     m_compareWith->setObjectName(QStringLiteral("compareWith"));
     side->addWidget(m_compareWith);
-    connect(addButton(side, "exportPng", QStringLiteral("Export PNG...")), &QPushButton::clicked, this,
+    m_view = makeChartView();
+    QPushButton *png = addButton(side, "exportPng", QStringLiteral("Export PNG..."));
+    connect(png, &QPushButton::clicked, this,
             [this] { askAndExport(QStringLiteral("PNG picture (*.png)|*.png|"), QStringLiteral(".png")); });
-    connect(addButton(side, "exportSvg", QStringLiteral("Export SVG...")), &QPushButton::clicked, this,
+    QPushButton *svg = addButton(side, "exportSvg", QStringLiteral("Export SVG..."));
+    connect(svg, &QPushButton::clicked, this,
             [this] { askAndExport(QStringLiteral("SVG drawing (*.svg)|*.svg|"), QStringLiteral(".svg")); });
+    png->setEnabled(m_chart != nullptr);
+    svg->setEnabled(m_chart != nullptr);
     connect(addButton(side, "openSpreadsheet", QStringLiteral("Open in Spreadsheet")), &QPushButton::clicked,
             this, &RecordChartWindow::openInSpreadsheet);
     QPushButton *handouts = addButton(side, "exportHandouts", QStringLiteral("Export Handouts..."));
@@ -88,10 +106,24 @@ void RecordChartWindow::buildParts()
                     emit videoExportRequested(chosenPath());
             });
     layout->addLayout(side);
-    m_view = new QChartView;
-    m_view->setObjectName(QStringLiteral("chart"));
-    m_view->setRenderHint(QPainter::Antialiasing);
     layout->addWidget(m_view, 1);
+}
+
+// Without the chart library the lists, the spreadsheet, the handouts and
+// the video still serve; the chart's place says why it is missing.
+QWidget *RecordChartWindow::makeChartView()
+{
+    QString problem;
+    m_chart = RecordChartView::create(problem);
+    QWidget *view = m_chart ? m_chart->widget() : nullptr;
+    if (!view) {
+        auto *missing = new QLabel(QStringLiteral("The chart cannot be drawn: its library could not be loaded (%1).")
+                                       .arg(problem));
+        missing->setWordWrap(true);
+        view = missing;
+    }
+    view->setObjectName(QStringLiteral("chart"));
+    return view;
 }
 
 void RecordChartWindow::fillLists()
@@ -99,7 +131,14 @@ void RecordChartWindow::fillLists()
     m_compareWith->addItem(QStringLiteral("(none)"));
     for (const QString &path : std::as_const(m_paths)) {
         const QString name = QFileInfo(path).completeBaseName();
-        m_lectures->addItem(name);
+        auto *item = new QListWidgetItem(name, m_lectures);
+        const bool voice = RecordFiles::hasVoice(path);
+        item->setData(HasVoiceRole, voice);
+        if (voice) {
+            item->setText(name + VoiceMark);
+            item->setIcon(voiceIcon());
+            item->setToolTip(QStringLiteral("The lecturer's voice was recorded with this lecture; its video has it."));
+        }
         m_compareWith->addItem(name);
     }
     connect(m_lectures, &QListWidget::currentRowChanged, this, &RecordChartWindow::redraw);
@@ -129,36 +168,23 @@ void RecordChartWindow::redraw()
 {
     m_model = modelOf(chosenPath());
     m_compared = modelOf(m_paths.value(m_compareWith->currentIndex() - 1));
-    QChart *chart = nullptr;
-    if (m_model) {
-        chart = RecordChart::build(*m_model, m_compared ? &*m_compared : nullptr);
-    } else {
-        chart = new QChart;
-        chart->setTitle(m_paths.isEmpty() ? QStringLiteral("No lecture of %1 has been recorded yet.").arg(m_showName)
-                                          : QStringLiteral("This record cannot be read."));
-    }
-    QChart *old = m_view->chart();
-    m_view->setChart(chart);
-    delete old;
+    if (!m_chart)
+        return;
+    if (m_model)
+        m_chart->draw(*m_model, m_compared ? &*m_compared : nullptr);
+    else
+        m_chart->drawNothing(m_paths.isEmpty() ? QStringLiteral("No lecture of %1 has been recorded yet.").arg(m_showName)
+                                               : QStringLiteral("This record cannot be read."));
 }
 
 bool RecordChartWindow::exportPng(const QString &path) const
 {
-    return m_view->grab().save(path, "PNG");
+    return m_chart && m_view->grab().save(path, "PNG");
 }
 
 bool RecordChartWindow::exportSvg(const QString &path) const
 {
-    QSvgGenerator svg;
-    svg.setFileName(path);
-    svg.setSize(m_view->size());
-    svg.setViewBox(QRect(QPoint(), m_view->size()));
-    svg.setTitle(windowTitle());
-    QPainter painter;
-    if (!painter.begin(&svg))
-        return false;
-    m_view->render(&painter);
-    return painter.end();
+    return m_chart && m_chart->exportSvg(path, windowTitle());
 }
 
 void RecordChartWindow::askAndExport(const QString &filter, const QString &extension)

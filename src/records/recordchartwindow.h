@@ -8,21 +8,26 @@
 
 class DefaultHandler;
 class DialogService;
-class QChartView;
 class QComboBox;
 class QListWidget;
+class RecordChartView;
 
 // "Lecture Record": the chart of one lecture of the open show, a bar per
 // slide of the seconds it stayed against its allotment (over-runs in red)
 // and the running total against the hour, with the slide's name on hover;
 // beside it the show's past lectures, and a second lecture laid over the
-// first to compare. The chart goes out as PNG or SVG, the record to the
+// first to compare; lectures with the lecturer's voice recorded are
+// marked. The chart goes out as PNG or SVG, the record to the
 // desktop's spreadsheet, and the chosen lecture to whoever makes its video.
 class RecordChartWindow : public QWidget
 {
     Q_OBJECT
 
 public:
+    // The list's lectures carry under this role whether the lecturer's
+    // voice was recorded with them; those that have it are marked.
+    static constexpr int HasVoiceRole = Qt::UserRole + 1;
+
     // The lectures of the show in showFolder, as its records name it.
     RecordChartWindow(const QString &recordsFolder, const QString &showFolder, DialogService &dialogs,
                       DefaultHandler &spreadsheet, QWidget *parent = nullptr);
@@ -34,7 +39,9 @@ public:
     int chosen() const;
     const std::optional<RecordChartModel> &model() const { return m_model; }
     const std::optional<RecordChartModel> &compared() const { return m_compared; }
-    QChartView *chartView() const { return m_view; }
+    // The chart as drawn; when the chart library cannot be loaded, a line
+    // that says so in its place.
+    QWidget *chartView() const { return m_view; }
 
     bool exportPng(const QString &path) const;
     bool exportSvg(const QString &path) const;
@@ -47,6 +54,7 @@ signals:
 
 private:
     void buildParts();
+    QWidget *makeChartView();
     void fillLists();
     void redraw();
     void askAndExport(const QString &filter, const QString &extension);
@@ -59,7 +67,9 @@ private:
     QStringList m_paths;
     QListWidget *m_lectures = nullptr;
     QComboBox *m_compareWith = nullptr;
-    QChartView *m_view = nullptr;
+    // Null when the chart library cannot be loaded.
+    RecordChartView *m_chart = nullptr;
+    QWidget *m_view = nullptr;
     std::optional<RecordChartModel> m_model;
     std::optional<RecordChartModel> m_compared;
 };

@@ -86,3 +86,14 @@ QString RecordFiles::besideRecord(const QString &recordPath, const QString &exte
         base.chop(Extension.size());
     return base + extension;
 }
+
+QString RecordFiles::voiceOf(const QString &recordPath)
+{
+    return besideRecord(recordPath, QStringLiteral(".opus"));
+}
+
+bool RecordFiles::hasVoice(const QString &recordPath)
+{
+    const QFileInfo voice(voiceOf(recordPath));
+    return voice.isFile() && voice.size() > 0;
+}

@@ -29,6 +29,11 @@ public:
     // A file kept beside a lecture's record under its name, with extension
     // (".opus") in place of the record's.
     static QString besideRecord(const QString &recordPath, const QString &extension);
+    // Where the lecturer's voice recorded with a lecture is kept.
+    static QString voiceOf(const QString &recordPath);
+    // Whether the lecture has its voice recording: a file with something
+    // in it.
+    static bool hasVoice(const QString &recordPath);
     // The show's whole path as its records keep it; "" for no folder.
     static QString showPathOf(const QString &showFolder);
 };

@@ -114,6 +114,12 @@ QByteArray HttpRequest::cookie(QByteArrayView name) const
     return {};
 }
 
+bool HttpRequest::isWebSocketUpgrade() const
+{
+    return header("upgrade").compare("websocket", Qt::CaseInsensitive) == 0
+        && header("connection").toLower().contains("upgrade");
+}
+
 HttpRequest::Outcome HttpRequest::parse(QByteArrayView buffer, HttpRequest &request)
 {
     request = HttpRequest();

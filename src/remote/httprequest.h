@@ -43,6 +43,8 @@ struct HttpRequest
     QByteArray header(const QByteArray &lowerCaseName) const { return headers.value(lowerCaseName); }
     // The value of one cookie of the Cookie header, empty when absent.
     QByteArray cookie(QByteArrayView name) const;
+    // Whether the request opens a WebSocket (Upgrade: websocket).
+    bool isWebSocketUpgrade() const;
 
     // Reads the request at the start of the buffer.
     static Outcome parse(QByteArrayView buffer, HttpRequest &request);

@@ -5,11 +5,14 @@
 #include "platform/dialogservice.h"
 #include "platform/programfolder.h"
 #include "platform/screenplacement.h"
+#include "platform/twips.h"
 #include "presentation/presentation.h"
 #include "remote/pairingwindow.h"
 #include "remote/remoteserverlibrary.h"
 #include "remote/remotestate.h"
 #include "show/slidekind.h"
+#include "slidewindows/slidearea.h"
+#include "slidewindows/textslidestage.h"
 #include "state/sharedstate.h"
 
 #include <QBuffer>
@@ -230,7 +233,7 @@ void RemoteController::pictureWanted(int slideIndex)
     QString path;
     switch (SlideKindOf(name)) {
     case SlideKind::Text:
-        return m_server->publishPicture(slideIndex, {});
+        return publishTextSlide(slideIndex, name);
     case SlideKind::Movie:
         path = ProgramFolder::path() + QStringLiteral("AviMovieFIle.bmp");
         break;
@@ -252,6 +255,22 @@ void RemoteController::takeDecoded(quint64 ticket, const DecodeKey &, const QIma
         return;
     const int slideIndex = *found;
     m_decodes.erase(found);
+    publishEncoded(slideIndex, image);
+}
+
+// Drawn at the slide window's designed size (within the phone's bounds), as
+// the presenter view shows it, so that the lettering is laid out as the
+// audience sees it.
+void RemoteController::publishTextSlide(int slideIndex, const QString &name)
+{
+    if (!m_textSlides)
+        m_textSlides = std::make_unique<TextSlideStage>(
+            Twips::toPixels(SlideArea::DesignedWidthTwips, SlideArea::DesignedHeightTwips));
+    publishEncoded(slideIndex, m_textSlides->draw(name, m_state.ShowDir));
+}
+
+void RemoteController::publishEncoded(int slideIndex, const QImage &image)
+{
     // Encoded off the user-interface thread, so the lecture's own slide
     // changes never wait on a phone.
     auto *watcher = new QFutureWatcher<QByteArray>(this);

@@ -15,6 +15,7 @@ class LectureRecorder;
 class PairingWindow;
 class Presentation;
 class SharedState;
+class TextSlideStage;
 struct DecodeKey;
 
 // The phone remote of one presentation. It is off until the lecturer turns
@@ -65,6 +66,8 @@ private:
     void showCode();
     void publishState();
     void takeDecoded(quint64 ticket, const DecodeKey &key, const QImage &image);
+    void publishTextSlide(int slideIndex, const QString &name);
+    void publishEncoded(int slideIndex, const QImage &image);
     void prepareNeighbours();
 
     Presentation &m_presentation;
@@ -80,4 +83,6 @@ private:
     bool m_paired = false;
     // Decodes asked for the phone, by ticket: the slide each is for.
     QHash<quint64, int> m_decodes;
+    // Made at the first text slide the phone shows.
+    std::unique_ptr<TextSlideStage> m_textSlides;
 };

@@ -1,25 +1,23 @@
 #include "remote/remotehttpserver.h"
 
 #include "remote/httprequest.h"
+#include "remote/httpresponse.h"
 #include "remote/localaddresses.h"
+#include "remote/phonecommand.h"
 #include "remote/qrimage.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QTcpSocket>
-#include <QTimer>
 #include <QWebSocket>
 
-#include <cmath>
 #include <optional>
 
 namespace {
 
 constexpr int MaxPicturesKept = 12;
-constexpr qsizetype ReadBufferBytes = HttpRequest::MaxHeaderBytes + HttpRequest::MaxBodyBytes;
 constexpr char SessionCookie[] = "session";
-constexpr char DeadlineProperty[] = "remoteDeadline";
-constexpr char WaitingProperty[] = "remoteWaiting";
+constexpr char SocketPath[] = "/socket";
 
 struct PageFile
 {
@@ -35,76 +33,29 @@ constexpr PageFile PageFiles[] = {
     {"/remote.js", ":/remote/remote.js", "text/javascript; charset=utf-8"},
 };
 
-QByteArray reasonOf(int status)
+void send(QTcpSocket *socket, const HttpResponse &response)
 {
-    switch (status) {
-    case 200: return "OK";
-    case 303: return "See Other";
-    case 400: return "Bad Request";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 413: return "Content Too Large";
-    case 429: return "Too Many Requests";
-    case 431: return "Request Header Fields Too Large";
-    case 503: return "Service Unavailable";
-    default: return "Error";
-    }
+    response.sendTo(socket);
 }
 
-struct Response
+HttpResponse plain(int status)
 {
-    int status = 200;
-    QByteArray type = "text/plain; charset=utf-8";
-    QByteArray body;
-    QByteArray extraHeaders;
-};
-
-void send(QTcpSocket *socket, const Response &response)
-{
-    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
-        return;
-    const bool keepOpen = response.status < 400;
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonOf(response.status) + "\r\n";
-    head += "Content-Type: " + response.type + "\r\n";
-    head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
-    // Nothing the remote serves may be kept, framed or guessed at, and the
-    // pairing code in the address goes to nobody.
-    head += "Cache-Control: no-store\r\n"
-            "X-Content-Type-Options: nosniff\r\n"
-            "X-Frame-Options: DENY\r\n"
-            "Referrer-Policy: no-referrer\r\n"
-            "Content-Security-Policy: default-src 'self'; img-src 'self'; connect-src 'self'; "
-            "frame-ancestors 'none'\r\n";
-    head += response.extraHeaders;
-    head += keepOpen ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
-    socket->write(head + response.body);
-    if (!keepOpen)
-        socket->disconnectFromHost();
+    return HttpResponse::plain(status);
 }
 
-Response plain(int status)
+// A slide without a picture for the phone has none to send.
+HttpResponse pictureAnswer(const QByteArray &jpeg)
 {
-    return {status, "text/plain; charset=utf-8", reasonOf(status) + '\n', {}};
+    return jpeg.isEmpty() ? plain(404) : HttpResponse{200, "image/jpeg", jpeg, {}};
 }
 
 // Sets the phone's session as a cookie only this server's pages see and
 // no script reads, and sends the phone to the remote's page.
-Response sessionGranted(const QByteArray &session)
+HttpResponse sessionGranted(const QByteArray &session)
 {
     return {303, "text/plain; charset=utf-8", {},
             "Location: /\r\nSet-Cookie: " + QByteArray(SessionCookie) + '=' + session
                 + "; HttpOnly; SameSite=Strict; Path=/\r\n"};
-}
-
-Response refusalFor(HttpRequest::Outcome outcome)
-{
-    switch (outcome) {
-    case HttpRequest::Outcome::HeadersTooLarge: return plain(431);
-    case HttpRequest::Outcome::BodyTooLarge: return plain(413);
-    case HttpRequest::Outcome::MethodNotAllowed: return plain(405);
-    default: return plain(400);
-    }
 }
 
 QString peerOf(const QTcpSocket *socket)
@@ -112,48 +63,16 @@ QString peerOf(const QTcpSocket *socket)
     return socket->peerAddress().toString();
 }
 
-bool isWebSocketUpgrade(const HttpRequest &request)
-{
-    return request.header("upgrade").compare("websocket", Qt::CaseInsensitive) == 0
-        && request.header("connection").toLower().contains("upgrade");
-}
-
-std::optional<RemoteCommand> commandOf(const QString &message)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(message.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return std::nullopt;
-    const QJsonObject object = document.object();
-    const QString name = object.value(QLatin1String("command")).toString();
-    static const QHash<QString, RemoteCommand::Kind> kinds = {
-        {QStringLiteral("next"), RemoteCommand::Kind::Next},   {QStringLiteral("back"), RemoteCommand::Kind::Back},
-        {QStringLiteral("black"), RemoteCommand::Kind::Black}, {QStringLiteral("white"), RemoteCommand::Kind::White},
-        {QStringLiteral("goto"), RemoteCommand::Kind::GoTo},
-    };
-    const auto kind = kinds.constFind(name);
-    if (kind == kinds.cend())
-        return std::nullopt;
-    RemoteCommand command{*kind, 0};
-    if (command.kind == RemoteCommand::Kind::GoTo) {
-        const QJsonValue slide = object.value(QLatin1String("slide"));
-        const double number = slide.toDouble(-1);
-        if (!slide.isDouble() || number != std::floor(number) || number < 1 || number > 100000)
-            return std::nullopt;
-        command.slide = int(number);
-    }
-    return command;
-}
-
 } // namespace
 
 RemoteHttpServer::RemoteHttpServer(AccessGuard::Clock clock, QObject *parent)
     : QObject(parent)
     , m_guard(std::move(clock))
+    , m_connections(SocketPath, [this](QTcpSocket *socket, const HttpRequest &request) { answer(socket, request); })
     , m_sockets(QStringLiteral("Voskhorn remote"), QWebSocketServer::NonSecureMode)
 {
-    m_server.setMaxPendingConnections(MaxConnections);
-    connect(&m_server, &QTcpServer::newConnection, this, &RemoteHttpServer::takeConnections);
+    m_server.setMaxPendingConnections(HttpConnections::MaxConnections);
+    connect(&m_server, &QTcpServer::newConnection, this, [this] { m_connections.takeFrom(m_server); });
     connect(&m_sockets, &QWebSocketServer::newConnection, this, &RemoteHttpServer::takePhones);
 }
 
@@ -219,8 +138,8 @@ void RemoteHttpServer::publishPicture(int slideIndex, const QByteArray &jpeg)
     for (const QPointer<QTcpSocket> &socket : waiting) {
         if (!socket)
             continue;
-        send(socket, jpeg.isEmpty() ? plain(404) : Response{200, "image/jpeg", jpeg, {}});
-        release(socket);
+        send(socket, pictureAnswer(jpeg));
+        m_connections.release(socket);
     }
 }
 
@@ -244,7 +163,7 @@ void RemoteHttpServer::acceptWaitingPhone(bool accept)
     const QByteArray session = m_guard.acceptWaiting();
     send(socket, sessionGranted(session));
     if (socket)
-        release(socket);
+        m_connections.release(socket);
     if (m_listener)
         m_listener->phonePaired();
 }
@@ -264,73 +183,6 @@ void RemoteHttpServer::closePhones()
     for (const QPointer<QWebSocket> &phone : phones) {
         if (phone)
             phone->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("disconnected"));
-    }
-}
-
-void RemoteHttpServer::takeConnections()
-{
-    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-        socket->setParent(this);
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        if (findChildren<QTcpSocket *>(Qt::FindDirectChildrenOnly).size() > MaxConnections) {
-            socket->abort();
-            continue;
-        }
-        socket->setReadBufferSize(ReadBufferBytes);
-        auto *deadline = new QTimer(socket);
-        deadline->setSingleShot(true);
-        deadline->setInterval(RequestDeadlineMs);
-        connect(deadline, &QTimer::timeout, socket, &QTcpSocket::abort);
-        socket->setProperty(DeadlineProperty, QVariant::fromValue<QObject *>(deadline));
-        deadline->start();
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequests(socket); });
-    }
-}
-
-void RemoteHttpServer::restartDeadline(QTcpSocket *socket)
-{
-    if (auto *deadline = qobject_cast<QTimer *>(socket->property(DeadlineProperty).value<QObject *>()))
-        deadline->start();
-}
-
-void RemoteHttpServer::hold(QTcpSocket *socket)
-{
-    socket->setProperty(WaitingProperty, true);
-}
-
-void RemoteHttpServer::release(QTcpSocket *socket)
-{
-    socket->setProperty(WaitingProperty, false);
-    restartDeadline(socket);
-    readRequests(socket);
-}
-
-void RemoteHttpServer::readRequests(QTcpSocket *socket)
-{
-    // One request at a time: a connection waiting for its answer sends
-    // nothing more until it has it.
-    while (socket->state() == QAbstractSocket::ConnectedState && !socket->property(WaitingProperty).toBool()) {
-        const QByteArray buffer = socket->peek(socket->bytesAvailable());
-        HttpRequest request;
-        const HttpRequest::Outcome outcome = HttpRequest::parse(buffer, request);
-        if (outcome == HttpRequest::Outcome::Incomplete) {
-            if (buffer.size() >= ReadBufferBytes)
-                send(socket, plain(413));
-            return;
-        }
-        if (outcome != HttpRequest::Outcome::Complete) {
-            socket->readAll();
-            send(socket, refusalFor(outcome));
-            return;
-        }
-        if (request.path == "/socket" && isWebSocketUpgrade(request)) {
-            answer(socket, request);
-            return;
-        }
-        socket->read(request.length);
-        answer(socket, request);
-        if (!socket->property(WaitingProperty).toBool())
-            restartDeadline(socket);
     }
 }
 
@@ -367,22 +219,23 @@ void RemoteHttpServer::answer(QTcpSocket *socket, const HttpRequest &request)
         socket->readAll();
         return send(socket, plain(blocked ? 429 : 403));
     }
-    if (request.path == "/socket")
-        return isWebSocketUpgrade(request) ? upgrade(socket) : send(socket, plain(400));
+    if (request.path == SocketPath)
+        return request.isWebSocketUpgrade() ? upgrade(socket) : send(socket, plain(400));
     for (const PageFile &file : PageFiles) {
         if (request.path == file.path) {
             QFile resource(QString::fromLatin1(file.resource));
             resource.open(QIODevice::ReadOnly);
-            return send(socket, Response{200, file.type, resource.readAll(), {}});
+            return send(socket, HttpResponse{200, file.type, resource.readAll(), {}});
         }
     }
     if (request.path == "/state")
-        return send(socket, Response{200, "application/json", m_state, {}});
+        return send(socket, HttpResponse{200, "application/json", m_state, {}});
     if (request.path == "/notes") {
         QJsonObject notes;
         for (const char *key : {"notes", "nextNotes"})
             notes.insert(QLatin1String(key), m_stateObject.value(QLatin1String(key)));
-        return send(socket, Response{200, "application/json", QJsonDocument(notes).toJson(QJsonDocument::Compact), {}});
+        const QByteArray json = QJsonDocument(notes).toJson(QJsonDocument::Compact);
+        return send(socket, HttpResponse{200, "application/json", json, {}});
     }
     if (request.path.startsWith("/picture/"))
         return answerPicture(socket, QByteArrayView(request.path).sliced(9));
@@ -408,9 +261,7 @@ void RemoteHttpServer::answerPairing(QTcpSocket *socket, const QString &address,
             send(m_waitingPairing, plain(403));
         m_waitingPairing = socket;
         // The lecturer may take a while to answer.
-        hold(socket);
-        if (auto *deadline = qobject_cast<QTimer *>(socket->property(DeadlineProperty).value<QObject *>()))
-            deadline->stop();
+        m_connections.holdWithoutDeadline(socket);
         if (m_listener)
             m_listener->phoneWaiting(address);
         return;
@@ -425,9 +276,9 @@ void RemoteHttpServer::answerPicture(QTcpSocket *socket, QByteArrayView number)
         return send(socket, plain(404));
     const auto kept = m_pictures.constFind(index);
     if (kept != m_pictures.cend())
-        return send(socket, kept->isEmpty() ? plain(404) : Response{200, "image/jpeg", *kept, {}});
+        return send(socket, pictureAnswer(*kept));
     m_waitingForPicture[index].append(socket);
-    hold(socket);
+    m_connections.hold(socket);
     if (m_listener)
         m_listener->pictureWanted(index);
 }
@@ -436,11 +287,7 @@ void RemoteHttpServer::upgrade(QTcpSocket *socket)
 {
     // The opening request stays unread: Qt's WebSocket server reads and
     // answers it.
-    disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
-    disconnect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    if (auto *deadline = qobject_cast<QTimer *>(socket->property(DeadlineProperty).value<QObject *>()))
-        delete deadline;
-    socket->setReadBufferSize(0);
+    m_connections.handOver(socket);
     m_sockets.handleConnection(socket);
 }
 
@@ -463,7 +310,7 @@ void RemoteHttpServer::takePhones()
 
 void RemoteHttpServer::takeCommand(const QString &message)
 {
-    const std::optional<RemoteCommand> command = commandOf(message);
+    const std::optional<RemoteCommand> command = PhoneCommand::read(message);
     if (command && m_listener)
         m_listener->commandReceived(*command);
 }

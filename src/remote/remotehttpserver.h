@@ -1,6 +1,7 @@
 #pragma once
 
 #include "remote/accessguard.h"
+#include "remote/httpconnections.h"
 #include "remote/remoteserver.h"
 
 #include <QHash>
@@ -26,10 +27,6 @@ class RemoteHttpServer : public QObject, public RemoteServer
     Q_OBJECT
 
 public:
-    // Connections open at once; more are closed at once.
-    static constexpr int MaxConnections = 64;
-    // A connection that sends no whole request in this time is closed.
-    static constexpr int RequestDeadlineMs = 15000;
     static constexpr qsizetype MaxCommandBytes = 512;
 
     explicit RemoteHttpServer(AccessGuard::Clock clock = {}, QObject *parent = nullptr);
@@ -48,8 +45,6 @@ public:
     quint16 port() const override { return m_server.serverPort(); }
 
 private:
-    void takeConnections();
-    void readRequests(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const HttpRequest &request);
     void answerPairing(QTcpSocket *socket, const QString &address, const HttpRequest &request);
     void answerPicture(QTcpSocket *socket, QByteArrayView number);
@@ -58,13 +53,10 @@ private:
     void takeCommand(const QString &message);
     void closePhones();
     bool isOurHost(const HttpRequest &request) const;
-    void restartDeadline(QTcpSocket *socket);
-    // A connection waits for its answer (a picture, the lecturer's word)
-    // and reads nothing more until it is released.
-    void hold(QTcpSocket *socket);
-    void release(QTcpSocket *socket);
 
     AccessGuard m_guard;
+    // The connections until they become the phone's WebSocket.
+    HttpConnections m_connections;
     QTcpServer m_server;
     QWebSocketServer m_sockets;
     RemoteListener *m_listener = nullptr;

@@ -72,7 +72,6 @@ MainWindow::MainWindow(SharedState &state, DialogService &dialogs, QWidget *pare
     setCentralWidget(client);
     buildMenus();
     buildSplashAndPanel(client);
-    buildNewShowControls(client);
     applyShowLook(false);
 }
 
@@ -202,11 +201,12 @@ void MainWindow::offerSlideScreens(const QStringList &screens, int chosen)
 
 void MainWindow::buildSplashAndPanel(QWidget *client)
 {
-    auto *splash = new QLabel(client);
-    splash->setObjectName(Names::Splash);
-    splash->setGeometry(Twips::toPixels(1200, 360, 4935, 3855));
-    splash->setPixmap(ShellArt::splash(splash->size()));
-    m_splash = splash;
+    // The splash is drawn when it is first painted: a start on a show shows
+    // the window before it opens the show, but never paints the splash.
+    m_splash = new QLabel(client);
+    m_splash->setObjectName(Names::Splash);
+    m_splash->setGeometry(Twips::toPixels(1200, 360, 4935, 3855));
+    m_splash->installEventFilter(this);
 
     m_panel = new QWidget(client);
     m_panel->setObjectName(Names::Panel);
@@ -252,6 +252,9 @@ BevelButton *MainWindow::makePanelButton(QWidget *panel, const QString &name, in
     return button;
 }
 
+// Made at the first New Show: the drive list asks every mounted volume
+// (a network share may be slow to answer) and the folder list reads the
+// working folder, which a start never needs.
 void MainWindow::buildNewShowControls(QWidget *client)
 {
     auto addLabel = [&](const QString &name, const QString &text, const QRect &place) {
@@ -295,7 +298,6 @@ void MainWindow::buildNewShowControls(QWidget *client)
     cancel->setGeometry(Twips::toPixels(1635, 2040, 855, 375));
     connect(cancel, &QPushButton::clicked, this, &MainWindow::cancelNewShow);
     m_newShowControls << m_newFolderName << m_driveList << m_folderList << ok << cancel;
-    setNewShowControlsVisible(false);
 }
 
 void MainWindow::load()
@@ -327,6 +329,8 @@ void MainWindow::newShow()
 {
     m_panel->hide();
     m_splash->hide();
+    if (m_newShowControls.isEmpty())
+        buildNewShowControls(centralWidget());
     setNewShowControlsVisible(true);
     m_newFolderName->setFocus();
 }
@@ -461,5 +465,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_panel && event->type() == QEvent::MouseButtonPress)
         emit companionShowRequested();
+    if (watched == m_splash && event->type() == QEvent::Paint && m_splash->pixmap().isNull())
+        m_splash->setPixmap(ShellArt::splash(m_splash->size()));
     return QMainWindow::eventFilter(watched, event);
 }

@@ -136,7 +136,7 @@ private:
     SharedState &m_state;
     DialogService &m_dialogs;
 
-    QWidget *m_splash = nullptr;
+    QLabel *m_splash = nullptr;
     QWidget *m_panel = nullptr;
     QMenu *m_editMenu = nullptr;
     QMenu *m_showMenu = nullptr;

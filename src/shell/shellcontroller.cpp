@@ -6,6 +6,7 @@
 #include "deckimport/officedeckconverter.h"
 #include "pdfimport/pdfimportcommand.h"
 #include "platform/programfolder.h"
+#include "platform/windowsystem.h"
 #include "widgets/companionwindow.h"
 #include "widgets/companionwindownames.h"
 #include "editor/moose.h"
@@ -46,7 +47,9 @@ ShellController::ShellController(SharedState &state, DialogService &dialogs, Pro
 void ShellController::setBackdrop(Backdrop *backdrop)
 {
     m_backdrop = backdrop;
-    m_companion->setWindows(m_mainWindow.get(), backdrop);
+    // Where the compositor stacks the windows the main window has no
+    // backdrop, so its companion restores the main window alone.
+    m_companion->setWindows(m_mainWindow.get(), WindowSystem::placesWindows() ? backdrop : nullptr);
 }
 
 ShellController::~ShellController()

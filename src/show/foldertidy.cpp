@@ -2,6 +2,7 @@
 
 #include "show/inkfile.h"
 #include "show/showlist.h"
+#include "show/slidetransition.h"
 #include "show/speakernotes.h"
 
 #include <QCryptographicHash>
@@ -65,13 +66,14 @@ bool FolderTidy::isKept(const QString &fileName, const QStringList &listLines,
         || equalsCaseBlind(fileName, QStringLiteral("show.bak"))
         || equalsCaseBlind(fileName, showListFileName) || isAttachmentName(fileName))
         return true;
-    // A slide's speaker notes and drawing stay while the slide does.
-    const QString notedSlide = SpeakerNotes::slideOf(fileName);
-    const QString drawnSlide = InkFile::slideOf(fileName);
+    // A slide's speaker notes, drawing and own transition stay while the slide does.
+    const QStringList belongsTo = {fileName, SpeakerNotes::slideOf(fileName), InkFile::slideOf(fileName),
+                                   SlideTransition::slideOf(fileName)};
     for (const QString &line : listLines) {
-        if (equalsCaseBlind(fileName, line) || (!notedSlide.isEmpty() && equalsCaseBlind(notedSlide, line))
-            || (!drawnSlide.isEmpty() && equalsCaseBlind(drawnSlide, line)))
-            return true;
+        for (const QString &slide : belongsTo) {
+            if (!slide.isEmpty() && equalsCaseBlind(slide, line))
+                return true;
+        }
     }
     return false;
 }

@@ -7,8 +7,8 @@
 // subfolder "Back". A file stays when its name, compared without regard to
 // case, is "show.shw", "show.bak", the open show list file's own name or a
 // line of the show list, when it ends in ".1" to ".4" (an attachment), or
-// when it is the speaker notes or the kept drawing of a slide of the list
-// (NAME.notes, NAME.ink).
+// when it is the speaker notes, the kept drawing or the own transition of a
+// slide of the list (NAME.notes, NAME.ink, NAME.transition).
 // Hidden files, subfolders and links are never moved, and nothing is moved
 // out of an automatic show's folder.
 class FolderTidy

@@ -1,6 +1,7 @@
 #include "show/inkfile.h"
 
 #include "platform/caseblindlookup.h"
+#include "show/slidefileending.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +12,7 @@
 
 namespace {
 
-const QString InkEnding = QStringLiteral(".ink");
+const SlideFileEnding InkEnding(QStringLiteral(".ink"));
 const QByteArray Magic("voskhorn-ink");
 const QByteArray StrokeWord("stroke");
 const QByteArray EndWord("end");
@@ -44,24 +45,24 @@ QColor colourOf(QByteArrayView text)
     return QColor::fromString(QLatin1String(text));
 }
 
-// One "stroke" line's words after the keyword; the reason it is not one
-// when it is not.
+// One stroke's words (colour, width, time, points); the reason they are
+// not one when they are not.
 QString readStroke(const QList<QByteArray> &words, InkStroke *stroke)
 {
-    if (words.size() < 5)
+    if (words.size() < 4)
         return QStringLiteral("a stroke needs a colour, a width, a time and at least one point");
-    stroke->colour = colourOf(words.at(1));
+    stroke->colour = colourOf(words.at(0));
     if (!stroke->colour.isValid())
-        return QStringLiteral("\"%1\" is not a colour").arg(QString::fromLatin1(words.at(1)));
-    const std::optional<qreal> width = fraction(words.at(2), 0.0, WidestPen);
+        return QStringLiteral("\"%1\" is not a colour").arg(QString::fromLatin1(words.at(0)));
+    const std::optional<qreal> width = fraction(words.at(1), 0.0, WidestPen);
     if (!width || *width <= 0.0)
-        return QStringLiteral("\"%1\" is not a pen width").arg(QString::fromLatin1(words.at(2)));
+        return QStringLiteral("\"%1\" is not a pen width").arg(QString::fromLatin1(words.at(1)));
     stroke->width = *width;
     bool ok = false;
-    stroke->drawnAtMs = words.at(3).toLongLong(&ok);
+    stroke->drawnAtMs = words.at(2).toLongLong(&ok);
     if (!ok || stroke->drawnAtMs < -1)
-        return QStringLiteral("\"%1\" is not a time").arg(QString::fromLatin1(words.at(3)));
-    for (qsizetype i = 4; i < words.size(); ++i) {
+        return QStringLiteral("\"%1\" is not a time").arg(QString::fromLatin1(words.at(2)));
+    for (qsizetype i = 3; i < words.size(); ++i) {
         const QList<QByteArray> xy = words.at(i).split(',');
         const std::optional<qreal> x = xy.size() == 2 ? fraction(xy.at(0), LowestPlace, HighestPlace) : std::nullopt;
         const std::optional<qreal> y = xy.size() == 2 ? fraction(xy.at(1), LowestPlace, HighestPlace) : std::nullopt;
@@ -81,17 +82,17 @@ InkFile::Contents failure(int lineNumber, const QString &reason)
 
 QString InkFile::fileName(const QString &slideName)
 {
-    return slideName + InkEnding;
+    return InkEnding.fileName(slideName);
 }
 
 bool InkFile::isInkName(const QString &fileName)
 {
-    return fileName.size() > InkEnding.size() && fileName.endsWith(InkEnding, Qt::CaseInsensitive);
+    return InkEnding.matches(fileName);
 }
 
 QString InkFile::slideOf(const QString &inkFileName)
 {
-    return isInkName(inkFileName) ? inkFileName.chopped(InkEnding.size()) : QString();
+    return InkEnding.slideOf(inkFileName);
 }
 
 QString InkFile::pathFor(const QString &slidePath)
@@ -104,16 +105,28 @@ QString InkFile::pathFor(const QString &slidePath)
 QByteArray InkFile::encode(const QList<InkStroke> &strokes)
 {
     QByteArray bytes = Magic + ' ' + QByteArray::number(Version) + '\n';
-    for (const InkStroke &stroke : strokes) {
-        const QColor::NameFormat format = stroke.colour.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb;
-        bytes += StrokeWord + ' ' + stroke.colour.name(format).toLatin1() + ' ' + number(stroke.width) + ' '
-                 + QByteArray::number(stroke.drawnAtMs);
-        for (const QPointF &point : stroke.points)
-            bytes += ' ' + number(point.x()) + ',' + number(point.y());
-        bytes += '\n';
-    }
+    for (const InkStroke &stroke : strokes)
+        bytes += StrokeWord + ' ' + strokeText(stroke) + '\n';
     bytes += EndWord + ' ' + QByteArray::number(strokes.size()) + '\n';
     return bytes;
+}
+
+QByteArray InkFile::strokeText(const InkStroke &stroke)
+{
+    const QColor::NameFormat format = stroke.colour.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb;
+    QByteArray text = stroke.colour.name(format).toLatin1() + ' ' + number(stroke.width) + ' '
+                      + QByteArray::number(stroke.drawnAtMs);
+    for (const QPointF &point : stroke.points)
+        text += ' ' + number(point.x()) + ',' + number(point.y());
+    return text;
+}
+
+std::optional<InkStroke> InkFile::strokeFrom(QByteArrayView text)
+{
+    InkStroke stroke;
+    if (!readStroke(text.toByteArray().simplified().split(' '), &stroke).isEmpty())
+        return std::nullopt;
+    return stroke;
 }
 
 InkFile::Contents InkFile::decode(QByteArrayView bytes)
@@ -140,7 +153,7 @@ InkFile::Contents InkFile::decode(QByteArrayView bytes)
         if (words.first() != StrokeWord)
             continue;
         InkStroke stroke;
-        const QString reason = readStroke(words, &stroke);
+        const QString reason = readStroke(words.mid(1), &stroke);
         if (!reason.isEmpty())
             return failure(lineNumber, reason);
         contents.strokes << stroke;

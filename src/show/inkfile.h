@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // The drawing kept for a slide: a text file beside the slide named after it
 // plus ".ink" (heart.jpg.ink), found case-blind as notes and attachments are.
 //
@@ -53,6 +55,11 @@ public:
     static QString pathFor(const QString &slidePath);
 
     static QByteArray encode(const QList<InkStroke> &strokes);
+    // One stroke as its line gives it after the word "stroke": colour,
+    // width, time and points, for others that keep strokes in their files.
+    static QByteArray strokeText(const InkStroke &stroke);
+    // The stroke of such a text; none when it is not one.
+    static std::optional<InkStroke> strokeFrom(QByteArrayView text);
     static Contents decode(QByteArrayView bytes);
 
     // The strokes of the ink file at path. A missing file is a slide

@@ -2,29 +2,30 @@
 
 #include "platform/caseblindlookup.h"
 #include "show/listtext.h"
+#include "show/slidefileending.h"
 
 #include <QFile>
 #include <QSaveFile>
 
 namespace {
 
-const QString NotesEnding = QStringLiteral(".notes");
+const SlideFileEnding NotesEnding(QStringLiteral(".notes"));
 
 } // namespace
 
 QString SpeakerNotes::fileName(const QString &slideName)
 {
-    return slideName + NotesEnding;
+    return NotesEnding.fileName(slideName);
 }
 
 bool SpeakerNotes::isNotesName(const QString &fileName)
 {
-    return fileName.size() > NotesEnding.size() && fileName.endsWith(NotesEnding, Qt::CaseInsensitive);
+    return NotesEnding.matches(fileName);
 }
 
 QString SpeakerNotes::slideOf(const QString &notesFileName)
 {
-    return isNotesName(notesFileName) ? notesFileName.chopped(NotesEnding.size()) : QString();
+    return NotesEnding.slideOf(notesFileName);
 }
 
 QString SpeakerNotes::decode(QByteArrayView bytes)

@@ -90,8 +90,10 @@ void SlideInk::endStroke()
 {
     const int slide = m_drawing;
     m_drawing = -1;
-    if (slide >= 0)
-        emit drawingChanged(slide);
+    if (slide < 0)
+        return;
+    emit strokeFinished(slide);
+    emit drawingChanged(slide);
 }
 
 bool SlideInk::undo(int slide)
@@ -102,6 +104,7 @@ bool SlideInk::undo(int slide)
         return false;
     found->removeLast();
     emit changed();
+    emit strokeTakenBack(slide);
     emit drawingChanged(slide);
     return true;
 }
@@ -112,6 +115,7 @@ void SlideInk::clear(int slide)
         m_drawing = -1;
     if (m_strokes.remove(slide) > 0) {
         emit changed();
+        emit drawingCleared(slide);
         emit drawingChanged(slide);
     }
 }

@@ -84,6 +84,12 @@ signals:
     // The slide's drawing is different now that a stroke is finished, taken
     // back or cleared: what is kept of it should follow.
     void drawingChanged(int slide);
+    // The slide's last stroke is finished ...
+    void strokeFinished(int slide);
+    // ... taken back ...
+    void strokeTakenBack(int slide);
+    // ... or the slide's whole drawing cleared; each before drawingChanged.
+    void drawingCleared(int slide);
 
 private:
     Tool m_tool = Tool::None;

@@ -13,4 +13,7 @@ public:
     // Milliseconds for the effect at the pace; 0 for a number without a
     // transition.
     static int durationMs(int effectNumber, int effectSpeed);
+    // The pace from 1 to 500 at which the effect lasts nearest to the
+    // wanted time; 5 for a number without a transition.
+    static int paceForDurationMs(int effectNumber, int wantedMs);
 };

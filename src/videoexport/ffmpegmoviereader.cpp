@@ -1,5 +1,7 @@
 #include "videoexport/ffmpegmoviereader.h"
 
+#include "media/pictureshapereader.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -37,18 +39,12 @@ bool FfmpegMovieReader::fetch()
 }
 
 // Phones store upright movies lying on their side, with a display matrix
-// (in the stream, or on each picture) saying how to turn them.
+// (in the stream, or on each picture) saying how to turn them: the pictures
+// take the shape the player gives them.
 PictureShape FfmpegMovieReader::shapeOf(const AVFrame *frame) const
 {
-    PictureShape shape;
-    if (frame->sample_aspect_ratio.num > 0 && frame->sample_aspect_ratio.den > 0)
-        shape.pixelAspect = av_q2d(frame->sample_aspect_ratio);
-    const uint8_t *matrix = av_stream_get_side_data(m_decoder.stream(), AV_PKT_DATA_DISPLAYMATRIX, nullptr);
-    if (const AVFrameSideData *side = av_frame_get_side_data(frame, AV_FRAME_DATA_DISPLAYMATRIX); !matrix && side)
-        matrix = side->data;
-    if (matrix)
-        shape.turn = PictureShape::quarterTurn(reinterpret_cast<const int32_t *>(matrix));
-    return shape;
+    return PictureShapeReader::shapeOf(m_decoder.format(), m_decoder.format()->streams[m_decoder.stream()->index],
+                                       frame);
 }
 
 // Pictures passed over on the way are never scaled: only the one due.

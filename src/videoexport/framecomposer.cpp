@@ -2,7 +2,9 @@
 
 #include "pictures/pictureloader.h"
 #include "platform/caseblindlookup.h"
+#include "presentation/blankpages.h"
 #include "show/slidekind.h"
+#include "slidetools/inkpainter.h"
 #include "transitions/transitionrenderer.h"
 #include "videoexport/videoencoding.h"
 
@@ -39,7 +41,17 @@ QImage FrameComposer::compose(const LectureTimeline::Content &content)
         return filled(content.cover == QStringLiteral("white") ? Qt::white : Qt::black);
     if (content.overview)
         return overviewPicture();
-    return slide;
+    return content.ink.isEmpty() ? slide : drawnOn(slide, content);
+}
+
+// The strokes lie on the slide's picture, wherever it stands in the frame.
+QImage FrameComposer::drawnOn(const QImage &slide, const LectureTimeline::Content &content)
+{
+    QImage frame = slide.copy();
+    slidePicture(content.slide);
+    QPainter painter(&frame);
+    InkPainter::paint(painter, m_pictureArea, content.ink);
+    return frame;
 }
 
 // Followed even beneath a cover, so that a movie plays on and the
@@ -89,14 +101,24 @@ QImage FrameComposer::slidePicture(int stay)
     const QString name = m_timeline.slides.at(stay).name;
     const SlideKind kind = SlideKindOf(name);
     QImage picture;
-    if (kind == SlideKind::Text)
+    if (m_timeline.slides.at(stay).blankPage)
+        picture = blankPage();
+    else if (kind == SlideKind::Text)
         picture = m_textSlides.value(name);
     else if (kind != SlideKind::Movie)
         picture = PictureLoader::loadToFit(CaseBlindLookup::path(m_showFolder, name), m_size,
                                            kind == SlideKind::TargaPicture);
     m_pictureStay = stay;
     m_picture = fitted(picture);
+    m_pictureArea = InkPainter::pictureArea(QRectF(QPointF(), m_size), picture.size());
     return m_picture;
+}
+
+QImage FrameComposer::blankPage() const
+{
+    QImage page(BlankPages::pictureSize().scaled(m_size, Qt::KeepAspectRatio), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    return page;
 }
 
 QImage FrameComposer::moviePicture(int movie, qint64 ms)

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QRectF>
 #include <QSize>
 
 #include <memory>
@@ -15,7 +16,8 @@ class VideoEncoding;
 // Draws the video's frames from what is on screen at each moment: the
 // slide's picture fitted to the frame on black, a transition as the
 // transition engine draws it from whatever was on screen before, a
-// movie's picture, a covered screen, the overview's grid of slides.
+// movie's picture, a covered screen, the overview's grid of slides, the
+// lecturer's strokes over the slide's picture, a blank page as white.
 // Frames are asked for in the order of their times.
 class FrameComposer
 {
@@ -32,7 +34,9 @@ private:
     QImage slideOnScreen(const LectureTimeline::Content &content);
     void letGoOfWhatIsOver(const LectureTimeline::Content &content);
     QImage transitionFrame(const LectureTimeline::Content &content);
+    QImage drawnOn(const QImage &slide, const LectureTimeline::Content &content);
     QImage slidePicture(int stay);
+    QImage blankPage() const;
     QImage moviePicture(int movie, qint64 ms);
     QImage overviewPicture();
     QImage fitted(const QImage &picture) const;
@@ -46,6 +50,8 @@ private:
     // The last slide picture made, by the stay it is for.
     int m_pictureStay = -1;
     QImage m_picture;
+    // Where that slide's picture lies in the frame.
+    QRectF m_pictureArea;
     int m_transition = -1;
     std::unique_ptr<TransitionRenderer> m_renderer;
     int m_movie = -1;

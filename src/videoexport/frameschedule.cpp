@@ -15,6 +15,10 @@ FrameSchedule::FrameSchedule(const LectureTimeline &timeline, int framesPerSecon
         addEvery(transition.startMs, transition.endMs);
     for (const LectureTimeline::Span &movie : timeline.movies)
         addEvery(movie.startMs, movie.endMs);
+    for (const LectureTimeline::Stroke &stroke : timeline.strokes) {
+        addEvery(stroke.startMs, stroke.drawnMs);
+        m_frames << stroke.goneMs;
+    }
     for (const QList<LectureTimeline::Span> *spans : {&timeline.covers, &timeline.overviews}) {
         for (const LectureTimeline::Span &span : *spans)
             m_frames << span.startMs << span.endMs;

@@ -6,8 +6,10 @@ class LectureTimeline;
 
 // When the frames of a lecture's video are encoded, in milliseconds from
 // its start: only where the picture changes. A slide's arrival, a cover or
-// the overview coming or going take one frame at their very time;
-// transitions and movies take frames at the full rate while they run. Each
+// the overview coming or going, a stroke kept from an earlier lecture
+// appearing or any stroke going take one frame at their very time;
+// transitions, movies and strokes being drawn take frames at the full rate
+// while they run. Each
 // frame lasts until the next, the last until the end.
 class FrameSchedule
 {

@@ -1,7 +1,9 @@
 #include "videoexport/lecturetimeline.h"
 
 #include "records/lecturerecord.h"
+#include "show/inkfile.h"
 #include "show/slidekind.h"
+#include "videoexport/inksheets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +30,18 @@ int spanAt(const QList<LectureTimeline::Span> &spans, qint64 ms)
     return -1;
 }
 
+// A stroke drawn as far as it had come at ms: its points go down at an
+// even pace from its start to the pen's lifting.
+InkStroke drawnSoFar(const LectureTimeline::Stroke &stroke, qint64 ms)
+{
+    InkStroke drawn = stroke.stroke;
+    if (ms >= stroke.drawnMs || drawn.points.size() < 2)
+        return drawn;
+    const double share = double(ms - stroke.startMs) / double(stroke.drawnMs - stroke.startMs);
+    drawn.points.resize(std::max<qsizetype>(1, qsizetype(std::ceil(share * double(drawn.points.size())))));
+    return drawn;
+}
+
 } // namespace
 
 LectureTimeline LectureTimeline::fromRecord(const LectureRecord &record, const QList<LectureEvent> &events)
@@ -38,9 +52,12 @@ LectureTimeline LectureTimeline::fromRecord(const LectureRecord &record, const Q
         timeline.slides << Slide{stay.position, stay.name, timeline.lengthMs, timeline.lengthMs + length};
         timeline.lengthMs += length;
     }
+    InkSheets sheets;
+    int sheetedStays = 0;
     for (const LectureEvent &event : events)
         if (event.atMs <= timeline.lengthMs)
-            timeline.takeEvent(event);
+            timeline.takeEvent(event, sheets, &sheetedStays);
+    timeline.giveSheets(sheets, int(timeline.slides.size()), &sheetedStays);
     timeline.closeOpenSpans();
     return timeline;
 }
@@ -60,7 +77,7 @@ int LectureTimeline::stayStartingNear(qint64 ms, int position) const
     return best;
 }
 
-void LectureTimeline::takeEvent(const LectureEvent &event)
+void LectureTimeline::takeEvent(const LectureEvent &event, InkSheets &sheets, int *sheetedStays)
 {
     switch (event.kind) {
     case LectureEvent::Kind::Transition: {
@@ -99,7 +116,64 @@ void LectureTimeline::takeEvent(const LectureEvent &event)
         if (!event.value.isEmpty())
             overviews << Span{event.value, event.atMs, -1, event.slide};
         return;
+    case LectureEvent::Kind::Stroke:
+    case LectureEvent::Kind::KeptStroke:
+    case LectureEvent::Kind::StrokeTakenBack:
+    case LectureEvent::Kind::DrawingCleared:
+    case LectureEvent::Kind::BlankPage:
+        takeInkEvent(event, sheets, sheetedStays);
+        return;
     }
+}
+
+// Ink events name slides by their number in the lecture's list at their
+// time, which blank pages change; the stays are given their drawings as
+// the numbers stood when each was shown.
+void LectureTimeline::takeInkEvent(const LectureEvent &event, InkSheets &sheets, int *sheetedStays)
+{
+    if (event.slide <= 0)
+        return;
+    if (event.kind == LectureEvent::Kind::BlankPage) {
+        const int page = stayStartingNear(event.atMs, event.slide);
+        giveSheets(sheets, page >= 0 ? page : slideAt(event.atMs) + 1, sheetedStays);
+        sheets.insertAt(event.slide);
+        for (qsizetype i = std::max(page, 0); i < slides.size(); ++i)
+            slides[i].blankPage = slides[i].blankPage || i == page || slides.at(i).name == event.value;
+        return;
+    }
+    const int sheet = sheets.of(event.slide);
+    if (event.kind == LectureEvent::Kind::StrokeTakenBack || event.kind == LectureEvent::Kind::DrawingCleared) {
+        takeStrokesAway(sheet, event.atMs, event.kind == LectureEvent::Kind::StrokeTakenBack);
+        return;
+    }
+    const std::optional<InkStroke> stroke = InkFile::strokeFrom(event.value.toUtf8());
+    if (!stroke)
+        return;
+    const bool kept = event.kind == LectureEvent::Kind::KeptStroke;
+    strokes << Stroke{sheet, *stroke, event.atMs, kept ? event.atMs : event.atMs + event.lengthMs, -1, kept};
+}
+
+void LectureTimeline::giveSheets(InkSheets &sheets, int untilStay, int *sheetedStays)
+{
+    for (; *sheetedStays < std::min(untilStay, int(slides.size())); ++*sheetedStays)
+        slides[*sheetedStays].sheet = sheets.of(slides.at(*sheetedStays).position);
+}
+
+// The last stroke is the last drawn, or without one the last kept.
+void LectureTimeline::takeStrokesAway(int sheet, qint64 ms, bool onlyTheLast)
+{
+    int last = -1;
+    for (qsizetype i = 0; i < strokes.size(); ++i) {
+        Stroke &stroke = strokes[i];
+        if (stroke.sheet != sheet || stroke.goneMs >= 0)
+            continue;
+        if (!onlyTheLast)
+            stroke.goneMs = ms;
+        else if (last < 0 || !stroke.kept || strokes.at(last).kept)
+            last = int(i);
+    }
+    if (last >= 0)
+        strokes[last].goneMs = ms;
 }
 
 // What was still going when the record ends (a cut-short lecture, a movie
@@ -111,6 +185,9 @@ void LectureTimeline::closeOpenSpans()
     closeLast(clips, lengthMs);
     closeLast(covers, lengthMs);
     closeLast(overviews, lengthMs);
+    for (Stroke &stroke : strokes)
+        if (stroke.goneMs < 0)
+            stroke.goneMs = lengthMs;
 }
 
 LectureTimeline LectureTimeline::fromSlides(const QStringList &names, const QList<int> &secondsEach,
@@ -167,5 +244,19 @@ LectureTimeline::Content LectureTimeline::contentAt(qint64 ms) const
     if (cover >= 0)
         content.cover = covers.at(cover).value;
     content.overview = spanAt(overviews, ms) >= 0;
+    if (content.slide >= 0)
+        content.ink = inkAt(slides.at(content.slide).sheet, ms);
     return content;
+}
+
+QList<InkStroke> LectureTimeline::inkAt(int sheet, qint64 ms) const
+{
+    QList<InkStroke> ink;
+    if (sheet < 0)
+        return ink;
+    for (const bool kept : {true, false})
+        for (const Stroke &stroke : strokes)
+            if (stroke.sheet == sheet && stroke.kept == kept && stroke.startMs <= ms && ms < stroke.goneMs)
+                ink << drawnSoFar(stroke, ms);
+    return ink;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/lectureevent.h"
+#include "show/inkstroke.h"
 
 #include <QList>
 #include <QString>
@@ -8,13 +9,15 @@
 
 #include <functional>
 
+class InkSheets;
 class LectureRecord;
 
 // What the audience saw and heard in a lecture, on one clock from its
 // start in milliseconds: the slides' stays back to back, the transitions
 // they arrived with, the movies as they played, the sound clips, the
-// covered screens and the overview. Built from a lecture's record and its
-// events, or from a show's slides at set times for a self-running video.
+// covered screens, the overview and the lecturer's drawings. Built from a
+// lecture's record and its events, or from a show's slides at set times
+// for a self-running video.
 class LectureTimeline
 {
 public:
@@ -24,6 +27,10 @@ public:
         QString name;
         qint64 startMs = 0;
         qint64 endMs = 0;
+        // The drawing on the slide (see strokes); -1: none.
+        int sheet = -1;
+        // A blank page the lecturer put in to work an example on.
+        bool blankPage = false;
     };
     // A transition into the slide of that index.
     struct Transition
@@ -43,6 +50,19 @@ public:
         int slide = 0;
     };
 
+    // A stroke of the drawing numbered sheet: drawn from startMs until
+    // drawnMs, gone (taken back, cleared) at goneMs. Kept strokes, from the
+    // drawing an earlier lecture left, lie beneath the others.
+    struct Stroke
+    {
+        int sheet = 0;
+        InkStroke stroke;
+        qint64 startMs = 0;
+        qint64 drawnMs = 0;
+        qint64 goneMs = -1;
+        bool kept = false;
+    };
+
     // What is on screen at a moment.
     struct Content
     {
@@ -55,6 +75,8 @@ public:
         qint64 movieMs = 0;
         QString cover;
         bool overview = false;
+        // The slide's drawing, a stroke being drawn as far as it has come.
+        QList<InkStroke> ink = {};
 
         bool operator==(const Content &) const = default;
     };
@@ -65,6 +87,7 @@ public:
     QList<Span> clips;
     QList<Span> covers;
     QList<Span> overviews;
+    QList<Stroke> strokes;
     qint64 lengthMs = 0;
 
     static LectureTimeline fromRecord(const LectureRecord &record, const QList<LectureEvent> &events);
@@ -82,6 +105,10 @@ public:
 
 private:
     int stayStartingNear(qint64 ms, int position) const;
-    void takeEvent(const LectureEvent &event);
+    void takeEvent(const LectureEvent &event, InkSheets &sheets, int *sheetedStays);
+    void takeInkEvent(const LectureEvent &event, InkSheets &sheets, int *sheetedStays);
+    void giveSheets(InkSheets &sheets, int untilStay, int *sheetedStays);
+    void takeStrokesAway(int sheet, qint64 ms, bool onlyTheLast);
     void closeOpenSpans();
+    QList<InkStroke> inkAt(int sheet, qint64 ms) const;
 };

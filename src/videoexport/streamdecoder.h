@@ -30,6 +30,7 @@ public:
     qint64 millisecondsOf(const AVFrame *frame) const;
     const AVCodecContext *codec() const { return m_codec; }
     const AVStream *stream() const { return m_stream; }
+    AVFormatContext *format() const { return m_format; }
 
 private:
     bool readPacket();

@@ -60,6 +60,13 @@ void VideoExportWindow::buildParts()
     m_slideSeconds->setSuffix(QStringLiteral(" s"));
     m_slideSeconds->setVisible(false);
     layout->addRow(m_slideSeconds);
+    m_narration = new QLabel(m_work.narrationPath.isEmpty()
+                                 ? QStringLiteral("No voice was recorded with this lecture: the video has the "
+                                                  "slides' own sound.")
+                                 : QStringLiteral("With the lecturer's voice, as it was recorded."));
+    m_narration->setObjectName(QStringLiteral("narration"));
+    m_narration->setWordWrap(true);
+    layout->addRow(m_narration);
     m_progress = new QProgressBar;
     m_progress->setObjectName(QStringLiteral("progress"));
     m_progress->setRange(0, 100);
@@ -81,6 +88,7 @@ void VideoExportWindow::buildParts()
 void VideoExportWindow::askSlideTime(const QStringList &slideNames)
 {
     m_slideNames = slideNames;
+    m_narration->setVisible(false);
     m_slideSeconds->setVisible(true);
     m_slideSeconds->setValue(0);
     m_slideSeconds->setPrefix(QStringLiteral("Each slide: "));

@@ -13,8 +13,9 @@ class QPushButton;
 class QSpinBox;
 class VideoExportJob;
 
-// "Export as Video": the container and size to write, for a show the time
-// each slide stays, then the file to write to; while it is written, a
+// "Export as Video": the container and size to write, for a lecture
+// whether its recorded voice goes in, for a show the time each slide
+// stays, then the file to write to; while it is written, a
 // progress bar with the time left and a cancel.
 class VideoExportWindow : public QWidget
 {
@@ -59,6 +60,8 @@ private:
     QComboBox *m_container = nullptr;
     QComboBox *m_size = nullptr;
     QSpinBox *m_slideSeconds = nullptr;
+    // Whether the lecture's recorded voice goes into its video.
+    QLabel *m_narration = nullptr;
     QPushButton *m_start = nullptr;
     QPushButton *m_cancel = nullptr;
     QProgressBar *m_progress = nullptr;

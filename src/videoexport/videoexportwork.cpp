@@ -1,10 +1,12 @@
 #include "videoexport/videoexportwork.h"
 
+#include "platform/caseblindlookup.h"
 #include "presentation/effectlist.h"
 #include "presentation/lecturetiming.h"
 #include "records/lectureevents.h"
 #include "records/lecturerecord.h"
 #include "records/recordfiles.h"
+#include "show/inkfile.h"
 #include "transitions/transitiontiming.h"
 
 #include <QDir>
@@ -29,7 +31,7 @@ std::optional<VideoExporter::Work> VideoExportWork::fromLecture(const QString &r
 
 QString VideoExportWork::narrationOf(const QString &recordPath)
 {
-    return RecordFiles::besideRecord(recordPath, QStringLiteral(".opus"));
+    return RecordFiles::hasVoice(recordPath) ? RecordFiles::voiceOf(recordPath) : QString();
 }
 
 VideoExporter::Work VideoExportWork::fromShow(const QString &showFolder, const QStringList &slideNames,
@@ -45,7 +47,22 @@ VideoExporter::Work VideoExportWork::fromShow(const QString &showFolder, const Q
         slideNames, QList<int>(slideNames.size(), seconds),
         [&effects](int slide) { return effects.effectForSlide(slide); },
         [](int effect) { return TransitionTiming::durationMs(effect, EffectList::speedFor(effect)); });
+    addKeptDrawings(work.timeline, showFolder);
     return work;
+}
+
+// A drawing that cannot be read leaves its slide without one, as the
+// editor shows it.
+void VideoExportWork::addKeptDrawings(LectureTimeline &timeline, const QString &showFolder)
+{
+    for (qsizetype stay = 0; stay < timeline.slides.size(); ++stay) {
+        LectureTimeline::Slide &slide = timeline.slides[stay];
+        slide.sheet = int(stay);
+        const InkFile::Contents kept = InkFile::read(InkFile::pathFor(CaseBlindLookup::path(showFolder, slide.name)));
+        for (const InkStroke &stroke : kept.strokes)
+            timeline.strokes << LectureTimeline::Stroke{int(stay), stroke, slide.startMs, slide.startMs, slide.endMs,
+                                                        true};
+    }
 }
 
 int VideoExportWork::shareOfTheHour(int slideCount)

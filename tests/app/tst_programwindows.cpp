@@ -95,6 +95,7 @@ private slots:
     // First: once loaded, the media engine stays for the rest of the run.
     void mediaEngineLoadsWithTheFirstPresentationNotAtStart();
     void phoneRemoteStartsTheShowWithItsLibrariesLoadedThen();
+    void lectureRecordLoadsTheChartLibraryWhenOpened();
     void slideShowButtonStartsThePresentation();
     void toolbarOpensTheClockAndTheBreathSoundsBoard();
     void secondBoardPressBringsTheOpenBoardForward();
@@ -189,6 +190,20 @@ void TestProgramWindows::phoneRemoteStartsTheShowWithItsLibrariesLoadedThen()
     QVERIFY(visibleTopLevel(QStringLiteral("PhoneRemote")));
     QVERIFY(libraryLoaded("libqrencode.so"));
     QVERIFY(libraryLoaded("libQt6WebSockets.so"));
+}
+
+// Qt Charts and the OpenGL libraries behind it load with the first chart,
+// never with the program.
+void TestProgramWindows::lectureRecordLoadsTheChartLibraryWhenOpened()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(m_windows->shell().mainWindow()));
+    QVERIFY(!libraryLoaded("libQt6Charts.so"));
+    m_windows->shell().mainWindow()->findChild<QAction *>(MainWindowNames::LectureRecord)->trigger();
+    QWidget *chartWindow = visibleTopLevel(QStringLiteral("LectureRecord"));
+    QVERIFY(chartWindow);
+    QVERIFY(libraryLoaded("libQt6Charts.so"));
+    QVERIFY(chartWindow->findChild<QWidget *>(QStringLiteral("chart"))->inherits("QChartView"));
+    chartWindow->close();
 }
 
 void TestProgramWindows::slideShowButtonStartsThePresentation()

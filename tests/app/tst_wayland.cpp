@@ -3,6 +3,7 @@
 #include "clock/clockwindownames.h"
 #include "editor/moose.h"
 #include "editor/moosenames.h"
+#include "mediaviews/soundplayer.h"
 #include "platform/defaulthandler.h"
 #include "platform/programpreferences.h"
 #include "presentation/presentation.h"
@@ -16,6 +17,7 @@
 #include "slidewindows/moviewindownames.h"
 #include "slidewindows/picturewindow.h"
 #include "slidewindows/picturewindownames.h"
+#include "slidewindows/staffphotoviewernames.h"
 #include "state/sharedstate.h"
 #include "support/namedcontrol.h"
 #include "support/recordingprocesslauncher.h"
@@ -24,10 +26,15 @@
 #include "toolbar/presentationtoolbar.h"
 #include "toolbar/toolbarnames.h"
 #include "widgets/bevelbutton.h"
+#include "widgets/companionwindow.h"
+#include "widgets/companionwindownames.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,9 +65,12 @@ enum class Flow {
     Pen,
     Clock,
     BreathSounds,
+    StaffPhoto,
+    Applause,
     Credits,
     AutomaticShow,
     Editor,
+    PdfImport,
 };
 
 // Where the window the flow shows must be: full screen on the output of
@@ -88,11 +98,14 @@ private slots:
     void slidesAndPresenterViewOnTheirOutputs();
     void leavingGivesTheOutputsBack();
     void clickerKeysReachTheLecture();
+    void mainWindowHasNothingOverIt();
     void editorSavesTheShow();
 
 private:
     void startSlideShow();
     void run(Flow flow);
+    void clickToolbarButton(const char *name);
+    void importTwoPagePdf();
     QScreen *slideScreen() const;
     QScreen *lecturerScreen() const;
     static bool coversOutput(const QWidget *window, const QScreen *screen);
@@ -101,6 +114,7 @@ private:
     Presentation *presentation() const { return m_windows->presentation().presentation(); }
 
     QTemporaryDir m_show;
+    QTemporaryDir m_pdfFolder;
     QTemporaryDir m_settings;
     SharedState m_state;
     ScriptedDialogService m_dialogs;
@@ -176,7 +190,7 @@ void TestWayland::startSlideShow()
 
 void TestWayland::run(Flow flow)
 {
-    const bool inLecture = flow != Flow::AutomaticShow && flow != Flow::Editor;
+    const bool inLecture = flow != Flow::AutomaticShow && flow != Flow::Editor && flow != Flow::PdfImport;
     if (inLecture)
         startSlideShow();
     switch (flow) {
@@ -212,6 +226,13 @@ void TestWayland::run(Flow flow)
     case Flow::BreathSounds:
         presentation()->requestBreathSounds();
         break;
+    case Flow::StaffPhoto:
+        clickToolbarButton(ToolbarNames::StaffPhotoButton);
+        break;
+    case Flow::Applause:
+        clickToolbarButton(ToolbarNames::ApplauseButton);
+        QVERIFY(m_windows->presentation().toolbar()->soundPlayer().fileName().endsWith("Clapping.wav"));
+        break;
     case Flow::Credits:
         presentation()->leave();
         break;
@@ -221,7 +242,37 @@ void TestWayland::run(Flow flow)
     case Flow::Editor:
         QTest::mouseClick(namedControl<BevelButton>(*mainWindow(), MainWindowNames::EditButton), Qt::LeftButton);
         break;
+    case Flow::PdfImport:
+        importTwoPagePdf();
+        break;
     }
+}
+
+void TestWayland::clickToolbarButton(const char *name)
+{
+    PresentationToolbar *toolbar = m_windows->presentation().toolbar();
+    QVERIFY(toolbar);
+    if (!toolbar->isVisible())
+        presentation()->requestToolbarToggle();
+    QTRY_VERIFY(toolbar->isVisible());
+    QTest::mouseClick(namedControl<BevelButton>(*toolbar, name), Qt::LeftButton);
+}
+
+// A PDF of two pages made into a show beside it, with the progress shown
+// over the main window, which then opens the new show.
+void TestWayland::importTwoPagePdf()
+{
+    const QString pdf = m_pdfFolder.filePath("lecture.pdf");
+    {
+        QPdfWriter writer(pdf);
+        QPainter painter(&writer);
+        painter.fillRect(QRect(0, 0, 400, 300), Qt::darkCyan);
+        writer.newPage();
+        painter.fillRect(QRect(0, 0, 400, 300), Qt::darkMagenta);
+    }
+    m_windows->importPdf(pdf);
+    QTRY_VERIFY_WITH_TIMEOUT(m_state.ShowDir.startsWith(m_pdfFolder.path()), 20000);
+    QCOMPARE(ReadShowList(m_state.ShowFile).size(), 2);
 }
 
 void TestWayland::flowsShowTheirWindows_data()
@@ -239,9 +290,12 @@ void TestWayland::flowsShowTheirWindows_data()
     QTest::newRow("pen") << Flow::Pen << PictureWindowNames::Window << Where::SlideOutput;
     QTest::newRow("clock") << Flow::Clock << ClockWindowNames::Window << Where::Anywhere;
     QTest::newRow("breath sounds") << Flow::BreathSounds << BreathSoundsNames::Window << Where::Anywhere;
+    QTest::newRow("staff photo") << Flow::StaffPhoto << StaffPhotoViewerNames::Window << Where::Anywhere;
+    QTest::newRow("applause") << Flow::Applause << ToolbarNames::Window << Where::Anywhere;
     QTest::newRow("credits") << Flow::Credits << "Credits" << Where::Anywhere;
     QTest::newRow("automatic show") << Flow::AutomaticShow << "AutoShow" << Where::SlideOutput;
     QTest::newRow("editor over its backdrop") << Flow::Editor << MooseNames::Window << Where::Anywhere;
+    QTest::newRow("pdf import") << Flow::PdfImport << MainWindowNames::Window << Where::Anywhere;
 }
 
 void TestWayland::flowsShowTheirWindows()
@@ -269,7 +323,8 @@ void TestWayland::slidesAndPresenterViewOnTheirOutputs()
     QVERIFY(presenter);
     QTRY_VERIFY(coversOutput(presenter, lecturerScreen()));
     QVERIFY(lecturerScreen() != slideScreen());
-    QTRY_VERIFY(coversOutput(&m_windows->presentation().backdrop(), slideScreen()));
+    // Nothing lies under the slides for the compositor to raise over them.
+    QVERIFY(!m_windows->presentation().backdrop().isVisible());
 }
 
 // After Escape and the leave question, nothing of the lecture stays full
@@ -299,6 +354,27 @@ void TestWayland::clickerKeysReachTheLecture()
         QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Space);
         QTRY_COMPARE(int(m_state.CurrentSlide), slide);
     }
+}
+
+// The compositor stacks the windows: nothing of the program that covers
+// an output may be shown while the main window is, nor come back with it
+// when its companion restores it, or the main window would lie under it.
+void TestWayland::mainWindowHasNothingOverIt()
+{
+    const auto coveringWindows = [] {
+        QStringList names;
+        for (const QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->isFullScreen())
+                names << window->objectName();
+        }
+        return names;
+    };
+    QCOMPARE(coveringWindows(), QStringList());
+    CompanionWindow *companion = m_windows->shell().companionWindow();
+    QTest::mouseClick(namedControl<QPushButton>(*companion, CompanionWindowNames::MinimiseButton), Qt::LeftButton);
+    QTest::mouseClick(namedControl<QPushButton>(*companion, CompanionWindowNames::RestoreButton), Qt::LeftButton);
+    QVERIFY(mainWindow()->isVisible());
+    QCOMPARE(coveringWindows(), QStringList());
 }
 
 void TestWayland::editorSavesTheShow()

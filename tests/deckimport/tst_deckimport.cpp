@@ -2,6 +2,7 @@
 #include "deckimport/deckconverter.h"
 #include "deckimport/deckimportcommand.h"
 #include "deckimport/deckreader.h"
+#include "deckimport/deckshowwriter.h"
 #include "deckimport/odpreader.h"
 #include "deckimport/officedeckconverter.h"
 #include "deckimport/pptxreader.h"
@@ -13,6 +14,7 @@
 #include "shell/shellcontroller.h"
 #include "state/sharedstate.h"
 #include "show/showlist.h"
+#include "show/slidetransition.h"
 #include "show/speakernotes.h"
 #include "support/recordingprocesslauncher.h"
 #include "support/scripteddialogservice.h"
@@ -25,7 +27,10 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -64,6 +69,7 @@ const char OdpNamespaces[] =
     R"(xmlns:smil="urn:oasis:names:tc:opendocument:xmlns:smil-compatible:1.0" )"
     R"(xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" )"
     R"(xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" )"
+    R"(xmlns:anim="urn:oasis:names:tc:opendocument:xmlns:animation:1.0" )"
     R"(xmlns:xlink="http://www.w3.org/1999/xlink" office:version="1.3")";
 
 // One page of an OpenDocument presentation: its title, style and notes.
@@ -97,6 +103,17 @@ QByteArray odpContent(const QByteArray &pages)
            + pages + "</office:presentation></office:body></office:document-content>";
 }
 
+// A one-page presentation whose page style has these properties, the page
+// holding extra besides its title.
+QByteArray odpStyledPage(const QByteArray &properties, const QByteArray &extra = {})
+{
+    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content ") + OdpNamespaces
+           + "><office:automatic-styles><style:style style:name=\"dp1\" style:family=\"drawing-page\">"
+             "<style:drawing-page-properties "
+           + properties + "/></style:style></office:automatic-styles><office:body><office:presentation>"
+           + odpPage("One", "dp1", {}, extra) + "</office:presentation></office:body></office:document-content>";
+}
+
 // The three-page presentation the import tests use: the middle page hidden.
 QByteArray threePagesMiddleHidden()
 {
@@ -106,21 +123,36 @@ QByteArray threePagesMiddleHidden()
 }
 
 // An .odp file as the office suite accepts it.
-bool writeOdp(const QString &path, const QByteArray &content)
+// An .odp file as the office suite accepts it, with the media files given.
+bool writeOdp(const QString &path, const QByteArray &content, const Entries &media = {})
 {
-    const QByteArray manifest =
+    QByteArray manifest =
         R"(<?xml version="1.0" encoding="UTF-8"?>)"
         R"(<manifest:manifest xmlns:manifest="urn:oasis:names:tc:opendocument:xmlns:manifest:1.0" manifest:version="1.3">)"
         R"(<manifest:file-entry manifest:full-path="/" manifest:media-type="application/vnd.oasis.opendocument.presentation"/>)"
-        R"(<manifest:file-entry manifest:full-path="content.xml" manifest:media-type="text/xml"/>)"
-        R"(</manifest:manifest>)";
-    return writeZip(path, {{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.presentation"},
-                           {QStringLiteral("META-INF/manifest.xml"), manifest},
-                           {QStringLiteral("content.xml"), content}});
+        R"(<manifest:file-entry manifest:full-path="content.xml" manifest:media-type="text/xml"/>)";
+    Entries entries = media;
+    for (const auto &[name, bytes] : media)
+        manifest += "<manifest:file-entry manifest:full-path=\"" + name.toUtf8()
+                    + "\" manifest:media-type=\"application/vnd.sun.star.media\"/>";
+    entries[QStringLiteral("mimetype")] = "application/vnd.oasis.opendocument.presentation";
+    entries[QStringLiteral("META-INF/manifest.xml")] = manifest + "</manifest:manifest>";
+    entries[QStringLiteral("content.xml")] = content;
+    return writeZip(path, entries);
+}
+
+// A plugin frame that plays the packed or linked file.
+QByteArray odpPlugin(const QByteArray &href)
+{
+    return "<draw:frame svg:x=\"2cm\" svg:y=\"6cm\" svg:width=\"8cm\" svg:height=\"6cm\"><draw:plugin xlink:href=\""
+           + href + "\" xlink:type=\"simple\" xlink:show=\"embed\" xlink:actuate=\"onLoad\" "
+                    "draw:mime-type=\"application/vnd.sun.star.media\"/></draw:frame>";
 }
 
 const char PresentationNs[] = R"(xmlns:p="http://schemas.openxmlformats.org/presentationml/2006/main" )"
                               R"(xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" )"
+                              R"(xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006" )"
+                              R"(xmlns:p14="http://schemas.microsoft.com/office/powerpoint/2010/main" )"
                               R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships")";
 const char RelationshipsNs[] = "http://schemas.openxmlformats.org/package/2006/relationships";
 const char RelationTypes[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
@@ -180,6 +212,42 @@ Entries threeSlidePptx()
         {QStringLiteral("ppt/notesSlides/notesSlide3.xml"),
          notesSlide("<a:p><a:r><a:t>Play it</a:t></a:r><a:br/><a:r><a:t>twice</a:t></a:r></a:p>")},
     };
+}
+
+// The PowerPoint deck of three slides with media: the first shown slide has
+// a movie (related twice, as decks do), five sounds and a linked movie; the
+// second shown slide has the same movie again.
+Entries pptxWithMedia()
+{
+    Entries entries = threeSlidePptx();
+    QList<std::tuple<QByteArray, QByteArray, QByteArray>> relations = {
+        {"rId2", "notesSlide", "../notesSlides/notesSlide1.xml"},
+        {"rId3", "video", "../media/media1.mp4"},
+        {"rId4", "media", "../media/media1.mp4"}};
+    for (int sound = 1; sound <= 5; ++sound) {
+        const QByteArray number = QByteArray::number(sound);
+        relations.append({"rId" + QByteArray::number(sound + 4), "audio", "../media/sound" + number + ".wav"});
+        entries[QStringLiteral("ppt/media/sound%1.wav").arg(sound)] = "SOUND " + number;
+    }
+    QByteArray rels = relationships(relations);
+    rels.replace("</Relationships>", QByteArray("<Relationship Id=\"rId10\" Type=\"") + RelationTypes
+                                         + "video\" Target=\"file:///C:/films/talk.mp4\" TargetMode=\"External\"/>"
+                                           "</Relationships>");
+    entries[QStringLiteral("ppt/slides/_rels/slide1.xml.rels")] = rels;
+    entries[QStringLiteral("ppt/media/media1.mp4")] = "MOVIE";
+    return entries;
+}
+
+// The three-page presentation with media: the first page plays a packed
+// movie and sound, a linked movie and one the package lacks; the hidden
+// page a movie; the last page the packed movie again.
+QByteArray threePagesWithMedia()
+{
+    return odpContent(odpPage("One", "show", "<text:p>First note</text:p>",
+                              odpPlugin("Media/clip.mp4") + odpPlugin("Media/beep.wav") + odpPlugin("../outside.mp4")
+                                  + odpPlugin("Media/missing.mp4"))
+                      + odpPage("Secret", "hide", {}, odpPlugin("Media/clip.mp4"))
+                      + odpPage("Three", "show", {}, odpPlugin("./Media/clip.mp4")));
 }
 
 // Writes a PDF of that many pages, as the converter would.
@@ -266,11 +334,17 @@ private slots:
 
     void pptxNotesAreTheBodyPlaceholder_data();
     void pptxNotesAreTheBodyPlaceholder();
+    void pptxNotesWithoutBodyAreTheTextBoxes();
     void relationTargetsResolveWithinTheArchive_data();
     void relationTargetsResolveWithinTheArchive();
     void odpPagesGiveNotesWithoutHiddenOnes();
     void decksGiveNotesOfShownSlidesInOrder_data();
     void decksGiveNotesOfShownSlidesInOrder();
+    void transitionsBecomeTheNearestEffect_data();
+    void transitionsBecomeTheNearestEffect();
+    void mediaBecomeMovieSlidesAndSoundAttachments_data();
+    void mediaBecomeMovieSlidesAndSoundAttachments();
+    void oversizedMovieIsLeftOutAndSaidSo();
     void oversizedEntriesAreRefused_data();
     void oversizedEntriesAreRefused();
     void entryNamedOutsideIsNeverWritten();
@@ -326,6 +400,20 @@ void TestDeckImport::pptxNotesAreTheBodyPlaceholder_data()
     QTest::newRow("empty body") << QByteArray("<a:p/>") << QString();
 }
 
+// Notes kept in a plain text box, as some programs write them, when the
+// notes page has no body placeholder.
+void TestDeckImport::pptxNotesWithoutBodyAreTheTextBoxes()
+{
+    const QByteArray notes = QByteArray("<p:notes ") + PresentationNs
+                             + "><p:cSld><p:spTree>"
+                               "<p:sp><p:nvSpPr><p:nvPr><p:ph type=\"sldNum\"/></p:nvPr></p:nvSpPr>"
+                               "<p:txBody><a:p><a:r><a:t>7</a:t></a:r></a:p></p:txBody></p:sp>"
+                               "<p:sp><p:nvSpPr><p:cNvSpPr txBox=\"1\"/><p:nvPr/></p:nvSpPr>"
+                               "<p:txBody><a:p><a:r><a:t>First note</a:t></a:r></a:p></p:txBody></p:sp>"
+                               "</p:spTree></p:cSld></p:notes>";
+    QCOMPARE(PptxReader::notesText(notes), QStringLiteral("First note"));
+}
+
 void TestDeckImport::pptxNotesAreTheBodyPlaceholder()
 {
     QFETCH(QByteArray, paragraphs);
@@ -363,11 +451,12 @@ void TestDeckImport::odpPagesGiveNotesWithoutHiddenOnes()
                    + odpPage("Two", "fade", {}, movie)
                    + odpPage("Three", "show", "<text:h>Head</text:h><text:p>a<text:s text:c=\"3\"/>b<text:line-break/>c</text:p>")));
     QVERIFY(contents);
-    QCOMPARE(contents->notes, (QStringList{QStringLiteral("First note\nb\tc"), QString(),
-                                           QStringLiteral("Head\na   b\nc")}));
-    QCOMPARE(contents->notCarriedOver.size(), 2);
-    QVERIFY(contents->notCarriedOver.at(0).contains(QLatin1String("movies and sounds of 1 slide")));
-    QVERIFY(contents->notCarriedOver.at(1).contains(QLatin1String("transitions of 1 slide")));
+    QCOMPARE(contents->notes(), (QStringList{QStringLiteral("First note\nb\tc"), QString(),
+                                             QStringLiteral("Head\na   b\nc")}));
+    QCOMPARE(contents->slides.at(1).media,
+             (QList<DeckMedia>{{DeckMedia::Kind::Movie, QStringLiteral("Media/clip.mp4"), QStringLiteral("mp4")}}));
+    QCOMPARE(contents->slides.at(1).transition, (SlideTransition{45, 2000}));
+    QVERIFY(contents->notCarriedOver.isEmpty());
     QVERIFY(!OdpReader::readContent("<office:document-content><draw:page>"));
 }
 
@@ -389,7 +478,156 @@ void TestDeckImport::decksGiveNotesOfShownSlidesInOrder()
                                                  : writeZip(deckPath(name), threeSlidePptx()));
     const DeckReader::Outcome outcome = DeckReader::read(deckPath(name));
     QCOMPARE(outcome.status, DeckReader::Outcome::Status::Read);
-    QCOMPARE(outcome.contents.notes, notes);
+    QCOMPARE(outcome.contents.notes(), notes);
+}
+
+// Each row is a deck whose first slide has the transition: PowerPoint's
+// XML inside the slide, or the properties of an OpenDocument page style
+// (with the page's own timing). Effect -1: given but like none of the
+// show's; -2: none given.
+void TestDeckImport::transitionsBecomeTheNearestEffect_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("transition");
+    QTest::addColumn<QByteArray>("pageTiming");
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<int>("durationMs");
+    const QByteArray none;
+    QTest::newRow("pptx fade, medium") << "a.pptx" << QByteArray(R"(<p:transition spd="med"><p:fade/></p:transition>)")
+                                       << none << 45 << 750;
+    QTest::newRow("pptx fade through black, slow")
+        << "a.pptx" << QByteArray(R"(<p:transition spd="slow"><p:fade thruBlk="1"/></p:transition>)") << none << 47
+        << 1000;
+    QTest::newRow("pptx push up, fast by default")
+        << "a.pptx" << QByteArray(R"(<p:transition><p:push dir="u"/></p:transition>)") << none << 17 << 500;
+    QTest::newRow("pptx cover, leftward by default")
+        << "a.pptx" << QByteArray(R"(<p:transition><p:cover/></p:transition>)") << none << 6 << 500;
+    QTest::newRow("pptx split closing sideways")
+        << "a.pptx" << QByteArray(R"(<p:transition><p:split orient="vert" dir="in"/></p:transition>)") << none << 103
+        << 500;
+    QTest::newRow("pptx newer form with its own duration")
+        << "a.pptx"
+        << QByteArray(R"(<mc:AlternateContent><mc:Choice Requires="p14"><p:transition spd="slow" p14:dur="1600">)"
+                      R"(<p14:doors dir="vert"/></p:transition></mc:Choice><mc:Fallback><p:transition spd="slow">)"
+                      R"(<p:split orient="vert"/></p:transition></mc:Fallback></mc:AlternateContent>)")
+        << none << 18 << 1600;
+    QTest::newRow("pptx newer form like none: the fallback")
+        << "a.pptx"
+        << QByteArray(R"(<mc:AlternateContent><mc:Choice Requires="p14"><p:transition spd="slow" p14:dur="3000">)"
+                      R"(<p14:vortex dir="r"/></p:transition></mc:Choice><mc:Fallback><p:transition spd="slow">)"
+                      R"(<p:fade/></p:transition></mc:Fallback></mc:AlternateContent>)")
+        << none << 45 << 1000;
+    QTest::newRow("pptx like none") << "a.pptx" << QByteArray(R"(<p:transition p14:dur="1200"><p14:prism/></p:transition>)")
+                                    << none << -1 << 0;
+    QTest::newRow("pptx sound alone is no transition")
+        << "a.pptx" << QByteArray(R"(<p:transition><p:sndAc><p:endSnd/></p:sndAc></p:transition>)") << none << -2 << 0;
+    QTest::newRow("pptx none") << "a.pptx" << none << none << -2 << 0;
+    QTest::newRow("odp wipe run backwards, slow")
+        << "a.odp"
+        << QByteArray(R"(smil:type="barWipe" smil:subtype="leftToRight" smil:direction="reverse" )"
+                      R"(presentation:transition-speed="slow")")
+        << none << 2 << 3000;
+    QTest::newRow("odp fade through white with its duration")
+        << "a.odp" << QByteArray(R"(smil:type="fade" smil:subtype="fadeOverColor" smil:fadeColor="#FFFFFF" smil:dur="1.5s")")
+        << none << 49 << 1500;
+    QTest::newRow("odp older style word, fast")
+        << "a.odp" << QByteArray(R"(presentation:transition-style="uncover-to-right" presentation:transition-speed="fast")")
+        << none << 9 << 1000;
+    QTest::newRow("odp page timing over the style, shape effects aside")
+        << "a.odp" << QByteArray(R"(smil:type="fade" smil:subtype="crossfade")")
+        << QByteArray(R"(<anim:par presentation:node-type="timing-root"><anim:transitionFilter smil:dur="PT0.8S" )"
+                      R"(smil:type="irisWipe" smil:subtype="diamond"/><anim:transitionFilter smil:targetElement="id1" )"
+                      R"(smil:dur="4s" smil:type="barWipe" smil:subtype="topToBottom"/></anim:par>)")
+        << 56 << 800;
+    QTest::newRow("odp like none") << "a.odp" << QByteArray(R"(smil:type="waterfallWipe" smil:subtype="verticalLeft")")
+                                   << none << -1 << 0;
+    QTest::newRow("odp none") << "a.odp" << QByteArray(R"(presentation:transition-style="none")") << none << -2 << 0;
+}
+
+void TestDeckImport::transitionsBecomeTheNearestEffect()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, transition);
+    QFETCH(QByteArray, pageTiming);
+    QFETCH(int, effect);
+    QFETCH(int, durationMs);
+    if (name.endsWith(QLatin1String(".odp"))) {
+        QVERIFY(writeOdp(deckPath(name), odpStyledPage(transition, pageTiming)));
+    } else {
+        Entries entries = threeSlidePptx();
+        entries[QStringLiteral("ppt/slides/slide1.xml")] =
+            QByteArray("<p:sld ") + PresentationNs + "><p:cSld/>" + transition + "</p:sld>";
+        QVERIFY(writeZip(deckPath(name), entries));
+    }
+    const DeckReader::Outcome outcome = DeckReader::read(deckPath(name));
+    QCOMPARE(outcome.status, DeckReader::Outcome::Status::Read);
+    const DeckSlide &first = outcome.contents.slides.first();
+    QCOMPARE(first.transitionGiven, effect != -2);
+    QCOMPARE(first.transition, effect >= 0 ? std::optional(SlideTransition{effect, durationMs}) : std::nullopt);
+    QCOMPARE(outcome.contents.notCarriedOver.join(' ').contains(QLatin1String("transitions of 1 slide")), effect == -1);
+}
+
+void TestDeckImport::mediaBecomeMovieSlidesAndSoundAttachments_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("sounds");
+    QTest::addColumn<QStringList>("lost");
+    QTest::newRow("pptx") << "talk.pptx" << QStringList{"SOUND 1", "SOUND 2", "SOUND 3", "SOUND 4"}
+                          << QStringList{"1 movie(s) or sound(s) linked", "1 sound(s) beyond the four"};
+    QTest::newRow("odp") << "talk.odp" << QStringList{"BEEP"} << QStringList{"2 movie(s) or sound(s) linked"};
+}
+
+// Movies follow their slide under names the import gives; the first four
+// sounds become the slide's attachments; the rest is told in one message.
+void TestDeckImport::mediaBecomeMovieSlidesAndSoundAttachments()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, sounds);
+    QFETCH(QStringList, lost);
+    QVERIFY(name.endsWith(QLatin1String(".odp"))
+                ? writeOdp(deckPath(name), threePagesWithMedia(),
+                           {{QStringLiteral("Media/clip.mp4"), "MOVIE"}, {QStringLiteral("Media/beep.wav"), "BEEP"}})
+                : writeZip(deckPath(name), pptxWithMedia()));
+    DeckImportCommand command(m_dialogs, m_importDialogs, m_converter);
+    const QString showFile = importNow(command, deckPath(name));
+    QVERIFY(!showFile.isEmpty());
+    QCOMPARE(ReadShowList(showFile), (QStringList{"page-001.png", "page-001-movie-1.mp4", "page-002.png",
+                                                  "page-002-movie-1.mp4"}));
+    const QString showDir = QFileInfo(showFile).absolutePath() + QLatin1Char('/');
+    for (const QString &movie : {QStringLiteral("page-001-movie-1.mp4"), QStringLiteral("page-002-movie-1.mp4")}) {
+        QFile file(showDir + movie);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("MOVIE"));
+    }
+    for (int n = 1; n <= DeckShowWriter::MostSounds; ++n) {
+        QFile attachment(showDir + AttachmentName(QStringLiteral("page-001.png"), n));
+        QCOMPARE(attachment.exists(), n <= sounds.size());
+        if (n <= sounds.size()) {
+            QVERIFY(attachment.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromLatin1(attachment.readAll()), sounds.at(n - 1));
+        }
+    }
+    QVERIFY(!QFileInfo::exists(showDir + AttachmentName(QStringLiteral("page-002.png"), 1)));
+    QCOMPARE(m_dialogs.shown.size(), 1);
+    for (const QString &line : lost)
+        QVERIFY2(m_dialogs.shown.first().text.contains(line), qPrintable(m_dialogs.shown.first().text));
+}
+
+// A movie that would unpack to far more than it packs to is not copied: the
+// show is made without its slide, and the message says so.
+void TestDeckImport::oversizedMovieIsLeftOutAndSaidSo()
+{
+    Entries entries = pptxWithMedia();
+    entries[QStringLiteral("ppt/media/media1.mp4")] = QByteArray(DeckArchive::MaxEntryBytes + 1, '\0');
+    QVERIFY(writeZip(deckPath(QStringLiteral("bomb.pptx")), entries));
+    QVERIFY(QFileInfo(deckPath(QStringLiteral("bomb.pptx"))).size() < 1024 * 1024);
+    DeckImportCommand command(m_dialogs, m_importDialogs, m_converter);
+    const QString showFile = importNow(command, deckPath(QStringLiteral("bomb.pptx")));
+    QCOMPARE(ReadShowList(showFile), (QStringList{"page-001.png", "page-002.png"}));
+    QCOMPARE(m_dialogs.shown.size(), 1);
+    QVERIFY2(m_dialogs.shown.first().text.contains(QLatin1String("2 movie(s) or sound(s) that could not be copied")),
+             qPrintable(m_dialogs.shown.first().text));
+    QVERIFY(!everythingIn(m_folder->path()).join(' ').contains(QLatin1String("movie")));
 }
 
 void TestDeckImport::oversizedEntriesAreRefused_data()
@@ -426,14 +664,18 @@ void TestDeckImport::entryNamedOutsideIsNeverWritten()
     Entries entries = threeSlidePptx();
     entries[QStringLiteral("../x")] = "outside";
     entries[QStringLiteral("/tmp/x")] = "outside";
+    // A movie whose entry is named outside: its bytes go to a name the import gives.
+    entries[QStringLiteral("../x.mp4")] = "outside";
+    entries[QStringLiteral("ppt/slides/_rels/slide1.xml.rels")] =
+        relationships({{"rId2", "notesSlide", "../notesSlides/notesSlide1.xml"}, {"rId3", "video", "../../../x.mp4"}});
     QDir(m_folder->path()).mkdir(QStringLiteral("inner"));
     const QString deck = m_folder->filePath(QStringLiteral("inner/deck.pptx"));
     QVERIFY(writeZip(deck, entries));
     DeckImportCommand command(m_dialogs, m_importDialogs, m_converter);
     QVERIFY(!importNow(command, deck).isEmpty());
     QCOMPARE(everythingIn(m_folder->path()),
-             (QStringList{"inner", "inner/deck", "inner/deck.pptx", "inner/deck/page-001.png",
-                          "inner/deck/page-001.png.notes", "inner/deck/page-002.png",
+             (QStringList{"inner", "inner/deck", "inner/deck.pptx", "inner/deck/page-001-movie-1.mp4",
+                          "inner/deck/page-001.png", "inner/deck/page-001.png.notes", "inner/deck/page-002.png",
                           "inner/deck/page-002.png.notes", "inner/deck/show.shw"}));
 }
 
@@ -498,7 +740,7 @@ QString TestDeckImport::importNow(DeckImportCommand &command, const QString &dec
     QSignalSpy finished(&command, &DeckImportCommand::finished);
     QSignalSpy imported(&command, &DeckImportCommand::imported);
     command.run(nullptr, deck);
-    if (finished.isEmpty() && !finished.wait(60000))
+    if (finished.isEmpty() && !finished.wait(600000))
         return QStringLiteral("(never finished)");
     return imported.isEmpty() ? QString() : imported.first().first().toString();
 }
@@ -514,9 +756,12 @@ void TestDeckImport::importWritesNotesBesideTheSlides()
     const QString showDir = m_folder->filePath(QStringLiteral("talk/"));
     QCOMPARE(SpeakerNotes::read(showDir, slides.at(0)), QStringLiteral("First note\nsecond line"));
     QCOMPARE(SpeakerNotes::read(showDir, slides.at(1)), QStringLiteral("Last  words"));
-    // The transition of the last page is not carried over, and said so once.
-    QCOMPARE(m_dialogs.shown.size(), 1);
-    QVERIFY(m_dialogs.shown.first().text.contains(QLatin1String("transitions of 1 slide")));
+    // The last page's fade is the show's own, at the deck's medium speed;
+    // the first page has no transition of its own. All was carried over.
+    const QHash<QString, SlideTransition> transitions = SlideTransition::readAll(showDir);
+    QCOMPARE(transitions.keys(), QStringList{slides.at(1)});
+    QCOMPARE(transitions.value(slides.at(1)), (SlideTransition{45, 2000}));
+    QVERIFY(m_dialogs.shown.isEmpty());
     QVERIFY(!QFileInfo::exists(m_converter.lastOutputFolder));
 }
 
@@ -573,23 +818,51 @@ void TestDeckImport::unequalCountsWriteNoNotesAndSaySo()
     QVERIFY(m_dialogs.shown.first().text.contains(QLatin1String("3 shown slides, its PDF 2 pages")));
 }
 
-// The office suite itself converts a deck written here: its hidden page is
-// left out of the show and the notes of the others are beside them.
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The office suite itself saves a deck written here, with a packed movie
+// and sound on its first page, as a PowerPoint deck, and converts that:
+// its hidden page is left out of the show, the notes and the transition of
+// the first page are beside it, its movie is the next slide and its sound
+// its first attachment.
 void TestDeckImport::officeSuiteImportsARealDeck()
 {
     QtProcessLauncher launcher;
-    OfficeDeckConverter converter(launcher, 240000);
+    OfficeDeckConverter converter(launcher, 600000);
     if (!converter.isAvailable())
         QSKIP("LibreOffice (soffice) is not installed: scripts/bootstrap.sh installs it.");
-    QVERIFY(writeOdp(deckPath(QStringLiteral("lecture.odp")), threePagesMiddleHidden()));
+    const QByteArray movie = fileBytes(QStringLiteral(DECK_TEST_MOVIE));
+    const QByteArray sound = fileBytes(QStringLiteral(DECK_TEST_SOUND));
+    QVERIFY(!movie.isEmpty() && !sound.isEmpty());
+    const QByteArray content =
+        odpContent(odpPage("One", "fade", "<text:p>First note</text:p><text:p>second line</text:p>",
+                           odpPlugin("Media/clip.mp4") + odpPlugin("Media/beep.wav"))
+                   + odpPage("Secret", "hide", "<text:p>Never shown</text:p>") + odpPage("Three", "show", {}));
+    const QString written = m_folder->filePath(QStringLiteral("written/lecture.odp"));
+    QVERIFY(QDir(m_folder->path()).mkpath(QStringLiteral("written")));
+    QVERIFY(writeOdp(written, content, {{QStringLiteral("Media/clip.mp4"), movie}, {QStringLiteral("Media/beep.wav"), sound}}));
+    QTemporaryDir profile;
+    QProcess office;
+    office.start(QStandardPaths::findExecutable(QStringLiteral("soffice")),
+                 OfficeDeckConverter::arguments(written, m_folder->path(), profile.path())
+                     .replaceInStrings(QRegularExpression(QStringLiteral("^pdf$")), QStringLiteral("pptx")));
+    QVERIFY(office.waitForFinished(600000));
+    QDir(m_folder->filePath(QStringLiteral("written"))).removeRecursively();
+
     DeckImportCommand command(m_dialogs, m_importDialogs, converter);
-    const QString showFile = importNow(command, deckPath(QStringLiteral("lecture.odp")));
+    const QString showFile = importNow(command, deckPath(QStringLiteral("lecture.pptx")));
     QVERIFY2(!showFile.isEmpty(), qPrintable(m_dialogs.shown.isEmpty() ? QString() : m_dialogs.shown.first().text));
     const QStringList slides = ReadShowList(showFile);
-    QCOMPARE(slides.size(), 2);
-    QCOMPARE(SpeakerNotes::read(QFileInfo(showFile).absolutePath() + '/', slides.at(0)),
-             QStringLiteral("First note\nsecond line"));
-    QCOMPARE(everythingIn(m_folder->path()).first(), QStringLiteral("lecture"));
+    QCOMPARE(slides, (QStringList{"page-001.png", "page-001-movie-1.mp4", "page-002.png"}));
+    const QString showDir = QFileInfo(showFile).absolutePath() + QLatin1Char('/');
+    QCOMPARE(SpeakerNotes::read(showDir, slides.at(0)), QStringLiteral("First note\nsecond line"));
+    QCOMPARE(fileBytes(showDir + slides.at(1)), movie);
+    QCOMPARE(fileBytes(showDir + AttachmentName(slides.at(0), 1)), sound);
+    QCOMPARE(SlideTransition::readAll(showDir).value(slides.at(0)).effect, 45);
 }
 
 // The menu item starts the office suite on the chosen deck; a deck dropped

@@ -6,13 +6,16 @@
 #include "media/simulatedclock.h"
 #include "media/steadyclock.h"
 #include "media/stopflag.h"
+#include "media/stoppedsinks.h"
 
 #include <QDir>
 #include <QMediaDevices>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -22,7 +25,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include <fcntl.h>
@@ -56,6 +62,73 @@ int decodeThreadsWaitingInOpen()
     }
     return waiting;
 }
+
+// Watches, through the debug output of Qt's sink for the sound server, for a
+// stream running dry and for the server's answers to the drain the sink then
+// asks for; those come on the server connection's thread. The sink's report
+// of the dry stream is held until the test is closing the output, so that the
+// close comes before the server can answer. Everything else goes to the
+// test's own message handler.
+class ServerDrainWatch
+{
+public:
+    ServerDrainWatch()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("%1.debug=true").arg(category));
+        previous = qInstallMessageHandler(&ServerDrainWatch::handle);
+    }
+    ~ServerDrainWatch()
+    {
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QStringLiteral("%1.debug=false").arg(category));
+    }
+
+    // Waits on the server's report, never for a set time.
+    bool waitUntilDry()
+    {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::milliseconds(waitLimit), [] { return dry; });
+    }
+    void setClosing(bool closing)
+    {
+        std::lock_guard lock(mutex);
+        isClosing = closing;
+        dry = false;
+        changed.notify_all();
+    }
+    int answersAfterClose()
+    {
+        std::lock_guard lock(mutex);
+        return lateAnswers;
+    }
+
+private:
+    static constexpr QLatin1StringView category{"qt.multimedia.pulseaudio.output"};
+
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (QLatin1StringView(context.category) != category) {
+            previous(type, context, message);
+            return;
+        }
+        std::unique_lock lock(mutex);
+        if (message.contains(QLatin1StringView("Draining stream at end of buffer"))) {
+            dry = true;
+            changed.notify_all();
+            changed.wait_for(lock, std::chrono::milliseconds(waitLimit), [] { return isClosing; });
+        } else if (message.startsWith(QLatin1StringView("Stream drained: true")) && isClosing) {
+            ++lateAnswers;
+        }
+    }
+
+    // Static: the server thread may still be reporting as the watch ends.
+    static inline QtMessageHandler previous = nullptr;
+    static inline std::mutex mutex;
+    static inline std::condition_variable changed;
+    static inline bool dry = false;
+    static inline bool isClosing = false;
+    static inline int lateAnswers = 0;
+};
 
 // A simulated clock that tells the decode thread sleeping on it which stop
 // flag is its play's, so that a test can hold the thread until the stop.
@@ -130,6 +203,8 @@ private slots:
     void stopLeavesAStuckReadBehind();
     void silentOutputKeepsTimeAtAnyRate_data();
     void silentOutputKeepsTimeAtAnyRate();
+    void stoppedSinksStayUntilALaterSinkIsReady();
+    void outputClosedAsItsSoundRunsOutOutlivesTheServersAnswer();
     void soundMovesToANewDefaultOutput();
     void picturesComeAtTheBoundsGiven();
     void soundWithoutSoundServerEndsOnTime();
@@ -463,6 +538,59 @@ void TestMediaClip::soundMovesToANewDefaultOutput()
     QCOMPARE(watch.defaultOutput().id(), QByteArrayLiteral("voskhorn_second"));
     QVERIFY(watch.generation() != generation);
     QVERIFY(output.write(silence.constData(), silence.size()) > 0);
+}
+
+// The sound server may still answer a stopped sink: it is deleted only once
+// a sink started after its stop is ready, and sinks stopped later stay.
+void TestMediaClip::stoppedSinksStayUntilALaterSinkIsReady()
+{
+    StoppedSinks sinks;
+    const auto keep = [&sinks] {
+        auto sink = std::make_unique<QObject>();
+        QPointer<QObject> kept(sink.get());
+        sinks.keep(std::move(sink));
+        return kept;
+    };
+    const quint64 beforeAll = sinks.mark();
+    const QPointer<QObject> first = keep();
+    const quint64 laterStarted = sinks.mark();
+    const QPointer<QObject> second = keep();
+    QVERIFY(first && second);
+    QCOMPARE(second->thread(), nullptr);
+
+    sinks.releaseKeptBefore(beforeAll);
+    QVERIFY(first && second);
+    sinks.releaseKeptBefore(laterStarted);
+    QVERIFY(!first);
+    QVERIFY(second);
+    sinks.releaseKeptBefore(sinks.mark());
+    QVERIFY(!second);
+}
+
+// Through the sound server (skipped without one): each output is closed the
+// moment its stream runs dry, before the server can answer the drain Qt's
+// sink then asks for. The answer reaches the stopped sink after the close,
+// at the latest while the next output opens; a sink deleted by then crashes
+// the suite (it runs with freed memory filled, see CMakeLists.txt).
+void TestMediaClip::outputClosedAsItsSoundRunsOutOutlivesTheServersAnswer()
+{
+    if (AudioDeviceWatch::instance().defaultOutput().isNull())
+        QSKIP("no sound server");
+    ServerDrainWatch watch;
+    for (int play = 0; play < 5; ++play) {
+        auto output = std::make_unique<QtAudioOutput>();
+        QVERIFY(output->open({22050, 1}));
+        watch.setClosing(false);
+        const QByteArray silence(output->bytesFree() / 4 * 4, '\0');
+        QVERIFY(output->write(silence.constData(), silence.size()) > 0);
+        QVERIFY(watch.waitUntilDry());
+        watch.setClosing(true);
+        output.reset();
+    }
+    QtAudioOutput next;
+    QVERIFY(next.open({22050, 1}));
+    if (watch.answersAfterClose() == 0)
+        QSKIP("the server answered every drain before the close");
 }
 
 // Pictures come at the size they are shown at, fitted or stretched, or at

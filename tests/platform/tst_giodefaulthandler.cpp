@@ -1,4 +1,5 @@
 #include "platform/giodefaulthandler.h"
+#include "support/loadedlibraries.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -59,11 +60,14 @@ void TestGioDefaultHandler::initTestCase()
                                                            "text/x-lecture-console=console-viewer.desktop\n"));
 }
 
+// First: GIO loads at the first open, never with the program.
 void TestGioDefaultHandler::startsTheDefaultProgramWithTheAddress()
 {
     const QString page = file("Lecture Program/Voskhorn.htm");
     GioDefaultHandler browser(QStringLiteral("text/html"));
+    QVERIFY(!LoadedLibraries::contain("libgio-2.0"));
     QCOMPARE(browser.open("file://" + page), DefaultHandler::Outcome::Started);
+    QVERIFY(LoadedLibraries::contain("libgio-2.0"));
 
     QTRY_VERIFY(QFile::exists(file("arguments.txt")));
     const QStringList arguments = QString::fromUtf8(TestFiles::read(file("arguments.txt"))).split('\n', Qt::SkipEmptyParts);

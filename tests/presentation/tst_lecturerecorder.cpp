@@ -7,6 +7,7 @@
 #include "records/lectureevents.h"
 #include "records/lecturerecord.h"
 #include "records/recordfiles.h"
+#include "show/inkfile.h"
 #include "transitions/transitiontiming.h"
 #include "slidewindows/creditswindow.h"
 
@@ -123,6 +124,7 @@ private slots:
     void rowsOfAWalk_data();
     void rowsOfAWalk();
     void eventsBesideTheRecord();
+    void drawingsBesideTheRecord();
     void previewKeepsNoRecord();
     void unwritableFolderIsToldOnceAndTheLectureGoesOn();
     void lastRowsUnwrittenAreToldAsTheLectureGoes();
@@ -231,6 +233,60 @@ void TestLectureRecorder::eventsBesideTheRecord()
                                   "4 3750 2 ", "5 4750 2 open", "5 6750 2 "};
     QCOMPARE(written, expected);
     QVERIFY(recorded.show.dialogs.shown.isEmpty());
+}
+
+// The pen's strokes are kept with their times, what is taken back or
+// cleared, the blank pages put in, and the drawings earlier lectures left
+// as their slides come, the first slide's too.
+void TestLectureRecorder::drawingsBesideTheRecord()
+{
+    RecordedShow recorded;
+    const InkStroke kept{Qt::blue, 0.01, 1234, QPolygonF{{0.5, 0.5}, {0.6, 0.5}}};
+    for (const char *slide : {"a.png", "c.png"})
+        QVERIFY(InkFile::write(InkFile::pathFor(recorded.show.state.ShowDir + slide), {kept}));
+    recorded.show.start(FourSlides);
+    Presentation &presentation = *recorded.show.presentation;
+    SlideInk &ink = presentation.ink();
+    recorded.walk({"2n"});
+    const auto draw = [&](float seconds, float forSeconds) {
+        recorded.clock.now = LectureStart + seconds;
+        ink.beginStroke(1, {0.1, 0.1});
+        recorded.clock.now += forSeconds;
+        ink.extendStroke({0.2, 0.3});
+        ink.endStroke();
+    };
+    draw(2.5f, 0.5f);
+    recorded.clock.now = LectureStart + 3.5f;
+    presentation.undoInk();
+    draw(4.0f, 0.25f);
+    recorded.clock.now = LectureStart + 4.5f;
+    presentation.clearInk();
+    recorded.clock.now = LectureStart + 5.0f;
+    presentation.addBlankPage();
+    recorded.walk({"1n", "1l"});
+
+    const QStringList paths = RecordFiles::ofShow(recorded.records(), recorded.show.state.ShowDir);
+    QCOMPARE(paths.size(), 1);
+    QStringList written;
+    for (const LectureEvent &event : LectureEvents::readBeside(paths.first())) {
+        if (event.kind == LectureEvent::Kind::Transition)
+            continue;
+        const QString row =
+            QStringLiteral("%1 %2 %3 %4").arg(int(event.kind)).arg(event.atMs).arg(event.slide).arg(event.lengthMs);
+        const std::optional<InkStroke> stroke = InkFile::strokeFrom(event.value.toUtf8());
+        written << (stroke ? row + QStringLiteral(" %1 points").arg(stroke->points.size()) : row + " " + event.value);
+    }
+    const QStringList expected = {"7 0 1 0 2 points",
+                                  "6 2500 2 500 2 points",
+                                  "8 3500 2 0 ",
+                                  "6 4000 2 250 2 points",
+                                  "9 4500 2 0 ",
+                                  "10 5000 3 0 Blank page 1.png",
+                                  "7 6000 4 0 2 points"};
+    QCOMPARE(written, expected);
+    // Only the question whether to keep the blank page.
+    QCOMPARE(recorded.show.dialogs.shown.size(), 1);
+    QCOMPARE(recorded.show.dialogs.shown.first().title, "Blank Pages");
 }
 
 void TestLectureRecorder::previewKeepsNoRecord()

@@ -6,8 +6,10 @@
 #include "presentation/slidesequence.h"
 #include "state/sharedstate.h"
 #include "show/showlist.h"
+#include "show/slidetransition.h"
 #include "support/scripteddialogservice.h"
 #include "support/testfiles.h"
+#include "transitions/transitiontiming.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,6 +88,7 @@ private slots:
     void speedFollowsDrawnNumber_data();
     void speedFollowsDrawnNumber();
     void previewShowsEverySlideWithoutTransition();
+    void aSlidesOwnTransitionTakesThePlaceOfTheDrawnOne();
     void slideKinds_data();
     void slideKinds();
     void slidesListedInAnotherCaseAreFound_data();
@@ -271,6 +274,31 @@ void TestSlideSequence::previewShowsEverySlideWithoutTransition()
         QCOMPARE(shown.effect, 0);
         QCOMPARE(shown.speed, EffectList::speedFor(entries.at(slide - 1)));
     }
+}
+
+// The title slide, which never draws one, and a movie take theirs too; a
+// slide without a file of its own keeps the drawn effect.
+void TestSlideSequence::aSlidesOwnTransitionTakesThePlaceOfTheDrawnOne()
+{
+    Presentation show({QStringLiteral("Title.jpg"), QStringLiteral("drawn.jpg"), QStringLiteral("clip.mp4"),
+                       QStringLiteral("cut.jpg")});
+    const QString showDir = show.state.ShowDir;
+    QVERIFY(SlideTransition::write(showDir, QStringLiteral("title.JPG"), {45, 1000}));
+    QVERIFY(SlideTransition::write(showDir, QStringLiteral("clip.mp4"), {1, 500}));
+    QVERIFY(SlideTransition::write(showDir, QStringLiteral("cut.jpg"), {0, 0}));
+    show.start();
+    show.walk(3);
+    const QList<RecordingSlideDisplay::Shown> &shown = show.display.shown;
+    QCOMPARE(shown.size(), 4);
+    QCOMPARE(shown.at(0).effect, 45);
+    QCOMPARE(shown.at(0).speed, TransitionTiming::paceForDurationMs(45, 1000));
+    const int drawn = show.sequence.effects().entries().at(0);
+    QCOMPARE(shown.at(1).effect, drawn);
+    QCOMPARE(shown.at(1).speed, EffectList::speedFor(drawn));
+    QCOMPARE(int(shown.at(2).kind), int(RecordingSlideDisplay::Shown::Kind::Movie));
+    QCOMPARE(shown.at(2).effect, 1);
+    QCOMPARE(TransitionTiming::durationMs(1, shown.at(2).speed), 500);
+    QCOMPARE(shown.at(3).effect, 0);
 }
 
 void TestSlideSequence::slideKinds_data()

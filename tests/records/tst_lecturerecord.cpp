@@ -96,6 +96,8 @@ private slots:
     void unwritableFolderIsReported();
     void eventsReadBackPassingOverOddRows_data();
     void eventsReadBackPassingOverOddRows();
+    void eventsOfEachVersion_data();
+    void eventsOfEachVersion();
     void eventsGoBesideTheRecordAndLeaveItReadable();
 };
 
@@ -379,6 +381,41 @@ void TestLectureRecord::eventsReadBackPassingOverOddRows_data()
     QTest::newRow("out of order") << "Cover,9000,4,,\r\n" + clip
                                   << QStringList{"3 3000 2 /shows/a, b.1 0", "4 9000 4  0"};
     QTest::newRow("last row cut short") << clip + "Cover,4500,3,bla" << QStringList{"3 3000 2 /shows/a, b.1 0"};
+    const QString stroke = "#ff0000 0.006 6000 0.1,0.2 0.3,0.4";
+    QTest::newRow("drawings") << LectureEvents::row({LectureEvent::Kind::Stroke, 6000, 2, stroke, 450})
+                                     + LectureEvents::row({LectureEvent::Kind::KeptStroke, 7000, 3, stroke, 0})
+                                     + LectureEvents::row({LectureEvent::Kind::StrokeTakenBack, 7500, 3, "", 0})
+                                     + LectureEvents::row({LectureEvent::Kind::DrawingCleared, 8000, 3, "", 0})
+                                     + LectureEvents::row({LectureEvent::Kind::BlankPage, 9000, 4, "Blank page 1.png"})
+                              << QStringList{"6 6000 2 " + stroke + " 450", "7 7000 3 " + stroke + " 0",
+                                             "8 7500 3  0", "9 8000 3  0", "10 9000 4 Blank page 1.png 0"};
+    QTest::newRow("stroke without points") << "Stroke,100,1,#ff0000 0.006 100,300\r\n" + clip
+                                           << QStringList{"3 3000 2 /shows/a, b.1 0"};
+    QTest::newRow("stroke off the picture") << "Kept stroke,100,1,\"#ff0000 0.006 100 7.5,0.5\",\r\n" + clip
+                                            << QStringList{"3 3000 2 /shows/a, b.1 0"};
+    QTest::newRow("stroke of no colour") << "Stroke,100,1,\"red 0.006 100 0.5,0.5\",40\r\n" + clip
+                                         << QStringList{"3 3000 2 /shows/a, b.1 0"};
+}
+
+void TestLectureRecord::eventsOfEachVersion_data()
+{
+    QTest::addColumn<QByteArray>("versionRow");
+    QTest::addColumn<int>("events");
+    QTest::newRow("first version, without a version row") << QByteArray() << 1;
+    QTest::newRow("this version") << QByteArray("Version,0,,2,\r\n") << 1;
+    QTest::newRow("a later version") << QByteArray("Version,0,,3,\r\n") << 0;
+    QTest::newRow("version not a number") << QByteArray("Version,0,,two,\r\n") << 0;
+}
+
+// Files of the first version are read as they are; a file whose rows
+// changed their meaning since is not read at all.
+void TestLectureRecord::eventsOfEachVersion()
+{
+    QFETCH(QByteArray, versionRow);
+    QFETCH(int, events);
+    const QByteArray header = LectureEvents::headerRow().left(LectureEvents::headerRow().indexOf('\n') + 1);
+    const QByteArray cover = LectureEvents::row({LectureEvent::Kind::Cover, 4500, 3, "black", 0});
+    QCOMPARE(LectureEvents::fromCsv(header + versionRow + cover).size(), events);
 }
 
 void TestLectureRecord::eventsReadBackPassingOverOddRows()

@@ -2,6 +2,7 @@
 #include "records/recordchart.h"
 #include "records/recordchartmodel.h"
 #include "records/recordchartwindow.h"
+#include "records/recordfiles.h"
 #include "records/recordwriter.h"
 #include "support/scripteddialogservice.h"
 
@@ -83,6 +84,13 @@ qsizetype pixelsOf(const QImage &image, QRgb colour)
     return count;
 }
 
+// The chart the window shows: drawn by the chart library it loaded.
+QChart *chartOf(const RecordChartWindow &window)
+{
+    auto *view = qobject_cast<QChartView *>(window.chartView());
+    return view ? view->chart() : nullptr;
+}
+
 template <typename Series>
 QList<Series *> seriesOf(QChart *chart)
 {
@@ -113,6 +121,7 @@ private slots:
     void exportsPngAndSvg();
     void opensTheRecordInTheSpreadsheet();
     void offersTheChosenLectureForItsVideo();
+    void marksTheLecturesWithTheirVoice();
     void showWithoutRecordsSaysSo();
 };
 
@@ -188,7 +197,8 @@ void TestRecordChart::windowDrawsTheNewestAndCompares()
     QCOMPARE(window.recordPaths(), QStringList({newer, older}));
     QCOMPARE(window.findChild<QListWidget *>("lectures")->count(), 2);
     QCOMPARE(window.chosen(), 0);
-    QChart *chart = window.chartView()->chart();
+    QChart *chart = chartOf(window);
+    QVERIFY(chart);
     const QList<QBarSeries *> bars = seriesOf<QBarSeries>(chart);
     QCOMPARE(bars.size(), 1);
     QBarSet *stayed = bars.first()->barSets().at(1);
@@ -201,7 +211,7 @@ void TestRecordChart::windowDrawsTheNewestAndCompares()
     window.findChild<QComboBox *>("compareWith")->setCurrentIndex(2);
     QVERIFY(window.compared());
     QCOMPARE(window.compared()->bars().size(), 2);
-    const QList<QLineSeries *> lines = seriesOf<QLineSeries>(window.chartView()->chart());
+    const QList<QLineSeries *> lines = seriesOf<QLineSeries>(chartOf(window));
     QCOMPARE(lines.size(), 4);
     // Slides 3 and 4, not shown last year, add nothing to its running total.
     QCOMPARE(lines.last()->points(), QList<QPointF>({{0, 10 / 60.0}, {1, 50 / 60.0}, {2, 50 / 60.0}, {3, 50 / 60.0}}));
@@ -224,7 +234,8 @@ void TestRecordChart::comparesSlideBySlide()
     RecordChartWindow window(folder.path(), ShowFolder, dialogs, spreadsheet);
     window.choose(0, 1);
 
-    QChart *chart = window.chartView()->chart();
+    QChart *chart = chartOf(window);
+    QVERIFY(chart);
     QBarSet *stayed = seriesOf<QBarSeries>(chart).first()->barSets().at(1);
     QCOMPARE(stayed->count(), 5);
     QCOMPARE(stayed->at(2), 1.0);
@@ -249,7 +260,8 @@ void TestRecordChart::axesCoverTheAllotmentsAndNameTheSlides()
     RecordingHandler spreadsheet;
     RecordChartWindow window(folder.path(), ShowFolder, dialogs, spreadsheet);
 
-    QChart *chart = window.chartView()->chart();
+    QChart *chart = chartOf(window);
+    QVERIFY(chart);
     const auto *seconds = qobject_cast<QValueAxis *>(chart->axes(Qt::Vertical).at(0));
     QVERIFY(seconds->max() >= 450);
     const auto *minutes = qobject_cast<QValueAxis *>(chart->axes(Qt::Vertical).at(1));
@@ -333,6 +345,37 @@ void TestRecordChart::opensTheRecordInTheSpreadsheet()
     QVERIFY(dialogs.shown.first().text.contains("CSV"));
 }
 
+// A lecture with its voice recording beside it is marked; an empty file
+// (a microphone that gave nothing) is no recording.
+void TestRecordChart::marksTheLecturesWithTheirVoice()
+{
+    QTemporaryDir folder;
+    QStringList paths;
+    for (int hour = 8; hour <= 10; ++hour) {
+        LectureRecord record = lecture({{2, 10}});
+        record.began.setTime(QTime(hour, 0));
+        paths.prepend(writeRecord(folder.path(), record));
+    }
+    const QList<QByteArray> voices = {"OggS voice", ""};
+    for (qsizetype i = 0; i < voices.size(); ++i) {
+        QFile voice(RecordFiles::voiceOf(paths.at(i)));
+        QVERIFY(voice.open(QIODevice::WriteOnly));
+        voice.write(voices.at(i));
+    }
+    ScriptedDialogService dialogs;
+    RecordingHandler spreadsheet;
+    RecordChartWindow window(folder.path(), ShowFolder, dialogs, spreadsheet);
+    QCOMPARE(window.recordPaths(), paths);
+    const QListWidget *list = window.findChild<QListWidget *>("lectures");
+    QStringList marked;
+    for (int row = 0; row < list->count(); ++row)
+        marked << QStringLiteral("%1 %2 %3")
+                      .arg(list->item(row)->data(RecordChartWindow::HasVoiceRole).toBool())
+                      .arg(list->item(row)->text().endsWith("(voice)"))
+                      .arg(!list->item(row)->icon().isNull());
+    QCOMPARE(marked, (QStringList{"1 1 1", "0 0 0", "0 0 0"}));
+}
+
 void TestRecordChart::offersTheChosenLectureForItsVideo()
 {
     QTemporaryDir folder;
@@ -360,7 +403,8 @@ void TestRecordChart::showWithoutRecordsSaysSo()
     RecordingHandler spreadsheet;
     RecordChartWindow window(folder.filePath("Records"), ShowFolder, dialogs, spreadsheet);
     QVERIFY(!window.model());
-    QVERIFY(window.chartView()->chart()->title().contains("No lecture"));
+    QVERIFY(chartOf(window));
+    QVERIFY(chartOf(window)->title().contains("No lecture"));
     window.findChild<QPushButton *>("openSpreadsheet")->click();
     QVERIFY(spreadsheet.opened.isEmpty());
 }

@@ -3,7 +3,9 @@
 
 #include "remote/pairingwindow.h"
 #include "remote/remotecontroller.h"
+#include "platform/twips.h"
 #include "slidewindows/picturewindow.h"
+#include "slidewindows/slidearea.h"
 #include "pictures/imageview.h"
 #include "support/mediakinds.h"
 
@@ -18,22 +20,21 @@
 
 namespace {
 
-// A lecture of three picture slides, the second with notes, or of the one
-// slide file given, and its phone remote turned on (through the server
-// library, as the program does) and paired.
+// A lecture of three picture slides, the second with notes, and any slides
+// after them (with the files copied into the show folder first), and its
+// phone remote turned on (through the server library, as the program does)
+// and paired.
 struct RemoteFixture
 {
-    explicit RemoteFixture(const QString &slideFile = QString())
+    explicit RemoteFixture(const QStringList &moreSlides = {}, const QStringList &copiedIn = {})
     {
-        if (slideFile.isEmpty()) {
-            show.writeFile(show.state.ShowDir + QStringLiteral("b.png.notes"), "Say hello.\n");
-            show.start({show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green),
-                        show.addPicture("c.png", Qt::blue)});
-        } else {
-            const QString name = QFileInfo(slideFile).fileName();
-            QFile::copy(slideFile, show.state.ShowDir + name);
-            show.start({name});
-        }
+        for (const QString &file : copiedIn)
+            QFile::copy(file, show.state.ShowDir + QFileInfo(file).fileName());
+        show.writeFile(show.state.ShowDir + QStringLiteral("b.png.notes"), "Say hello.
+");
+        show.start(QStringList{show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green),
+                               show.addPicture("c.png", Qt::blue)}
+                   + moreSlides);
         show.presentation->takeKey(Qt::Key_Q, QStringLiteral("q"));
         remote = show.starter.remote();
         if (!remote || remote->pairingLink().isEmpty())
@@ -91,6 +92,7 @@ private slots:
     void servesSlidePicturesForThePhone();
     void servesEveryPictureKindForThePhone_data();
     void servesEveryPictureKindForThePhone();
+    void servesTextSlidesAsDrawn();
     void asksTheLecturerAboutASecondPhone_data();
     void asksTheLecturerAboutASecondPhone();
     void stopsWithTheLecture();
@@ -200,8 +202,8 @@ void TestRemoteController::servesEveryPictureKindForThePhone()
 {
     QFETCH(QString, path);
     QFETCH(MediaKinds::Quarters, quarters);
-    RemoteFixture fixture(path);
-    const RawHttp answer = fixture.request("/picture/0", fixture.session);
+    RemoteFixture fixture({QFileInfo(path).fileName()}, {path});
+    const RawHttp answer = fixture.request("/picture/3", fixture.session);
     if (quarters == MediaKinds::Quarters::Unreadable) {
         QCOMPARE(answer.status, 404);
         return;
@@ -211,6 +213,22 @@ void TestRemoteController::servesEveryPictureKindForThePhone()
     QCOMPARE(picture.size(), QSize(64, 48));
     const QString mismatch = MediaKinds::mismatch(picture, picture.rect(), quarters);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+// The phone sees a text slide as the audience does: its background picture
+// with the caption over it, at the slide window's designed size.
+void TestRemoteController::servesTextSlidesAsDrawn()
+{
+    RemoteFixture fixture({QStringLiteral("title.txt")});
+    fixture.show.addPicture("ribs.png", QColor(0, 160, 0), QSize(64, 48));
+    fixture.show.writeFile(fixture.show.state.ShowDir + "title.txt",
+                           "Background Picture:ribs.png\r\nCaption Lung anatomy\r\n");
+    const RawHttp answer = fixture.request("/picture/3", fixture.session);
+    QCOMPARE(answer.status, 200);
+    const QImage picture = QImage::fromData(answer.body(), "JPEG");
+    QCOMPARE(picture.size(), Twips::toPixels(SlideArea::DesignedWidthTwips, SlideArea::DesignedHeightTwips));
+    const QColor corner = picture.pixelColor(4, 4);
+    QVERIFY2(corner.green() > corner.red() + 40 && corner.green() > corner.blue() + 40, qPrintable(corner.name()));
 }
 
 void TestRemoteController::asksTheLecturerAboutASecondPhone_data()

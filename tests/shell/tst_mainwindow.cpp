@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -39,6 +40,7 @@ private slots:
     void startsWithTheSplashAndOnlyFileAndHelp();
     void showsTheButtonsOnceTheListExistsAndFallsBackWhenItIsGone();
     void panelClickBringsTheCompanionBack();
+    void splashIsDrawnWhenItFirstShows();
 
     void createsANewShowAndGoesToTheEditor();
     void refusesNewShows_data();
@@ -59,7 +61,12 @@ private slots:
     void clearingTheDrawingsAsksFirst();
 
 private:
-    bool shows(const char *name) const { return !m_window->findChild<QWidget *>(name)->isHidden(); }
+    // Controls made only when first needed do not show before.
+    bool shows(const char *name) const
+    {
+        const QWidget *control = m_window->findChild<QWidget *>(name);
+        return control && !control->isHidden();
+    }
     bool menuEnabled(const char *name) const { return m_window->findChild<QMenu *>(name)->isEnabled(); }
     void click(const char *name) { QTest::mouseClick(m_window->findChild<QAbstractButton *>(name), Qt::LeftButton); }
     void trigger(const char *name) { m_window->findChild<QAction *>(name)->trigger(); }
@@ -111,6 +118,8 @@ QString TestMainWindow::makeShow(const QString &folder, const QByteArray &list)
 void TestMainWindow::startsWithTheSplashAndOnlyFileAndHelp()
 {
     verifyShowLook(false);
+    // The folders are read at the first New Show, not at the start.
+    QVERIFY(!m_window->findChild<FolderList *>());
     QCOMPARE(m_window->findChild<QAction *>(Names::Help)->text(), QStringLiteral("&Help"));
     QCOMPARE(m_window->findChild<QAction *>(Names::EffectsEditor)->text(), QStringLiteral("&Edit Effx"));
     QCOMPARE(m_window->findChild<QMenu *>(Names::EffectsMenu)->title(), QStringLiteral("&Effects"));
@@ -135,6 +144,25 @@ void TestMainWindow::panelClickBringsTheCompanionBack()
     QSignalSpy companion(m_window.get(), &MainWindow::companionShowRequested);
     QTest::mouseClick(m_window->findChild<QWidget *>(Names::Panel), Qt::LeftButton, {}, QPoint(2, 2));
     QCOMPARE(companion.count(), 1);
+}
+
+// A start on a show shows the window, then opens the show: the splash is
+// never painted, and not drawn either.
+void TestMainWindow::splashIsDrawnWhenItFirstShows()
+{
+    const auto splashOf = [](const MainWindow &window) { return window.findChild<QLabel *>(Names::Splash)->pixmap(); };
+    QTRY_VERIFY(!splashOf(*m_window).isNull());
+
+    MainWindow onShow(m_state, m_dialogs);
+    onShow.show();
+    const QString list = makeShow("lung", "heart.jpg\r\n");
+    onShow.openShowFile(list);
+    QVERIFY(QTest::qWaitForWindowExposed(&onShow));
+    onShow.grab();
+    QVERIFY(splashOf(onShow).isNull());
+    QVERIFY(QFile::remove(list));
+    onShow.load();
+    QTRY_COMPARE(splashOf(onShow).size(), onShow.findChild<QLabel *>(Names::Splash)->size());
 }
 
 void TestMainWindow::createsANewShowAndGoesToTheEditor()

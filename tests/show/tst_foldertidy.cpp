@@ -70,6 +70,8 @@ void TestFolderTidy::keepRule_data()
     QTest::newRow("drawing of listed slide") << "Heart.JPG.ink" << true;
     QTest::newRow("drawing of unlisted slide") << "old.jpg.ink" << false;
     QTest::newRow("drawing of nothing") << ".ink" << false;
+    QTest::newRow("transition of listed slide") << "clip.AVI.Transition" << true;
+    QTest::newRow("transition of unlisted slide") << "old.jpg.transition" << false;
 }
 
 void TestFolderTidy::keepRule()

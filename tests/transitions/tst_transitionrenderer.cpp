@@ -44,6 +44,8 @@ private slots:
     void framesInAnyOrderMatchFramesDrawnAlone();
     void lastsWithinBoundsAndFiveIsTheSlowerPace_data() { addEveryNumber(); }
     void lastsWithinBoundsAndFiveIsTheSlowerPace();
+    void paceIsTheOneNearestAWantedDuration_data();
+    void paceIsTheOneNearestAWantedDuration();
     void oldPictureOfAnotherSizeSitsTopLeftOnBlack();
     void largeFramesDrawnInBandsAreWhole_data();
     void largeFramesDrawnInBandsAreWhole();
@@ -101,6 +103,32 @@ void TestTransitionRenderer::lastsWithinBoundsAndFiveIsTheSlowerPace()
         QVERIFY(duration <= TransitionTiming::kLongestMs);
     }
     QVERIFY(slow > fast);
+}
+
+void TestTransitionRenderer::paceIsTheOneNearestAWantedDuration_data()
+{
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<int>("wantedMs");
+    QTest::addColumn<int>("lastsMs");
+    QTest::addColumn<int>("toleranceMs");
+    QTest::newRow("fade in 0.7 s") << 45 << 700 << 700 << 10;
+    QTest::newRow("wipe in 1 s") << 1 << 1000 << 1000 << 15;
+    QTest::newRow("three sweeps in 2 s") << 24 << 2000 << 2000 << 40;
+    QTest::newRow("quicker than any: the shortest") << 45 << 100 << TransitionTiming::kShortestMs << 0;
+    QTest::newRow("slower than any: the slowest pace") << 45 << 9000 << TransitionTiming::durationMs(45, 1) << 0;
+    QTest::newRow("no transition") << 12 << 700 << 0 << 0;
+}
+
+void TestTransitionRenderer::paceIsTheOneNearestAWantedDuration()
+{
+    QFETCH(int, effect);
+    QFETCH(int, wantedMs);
+    QFETCH(int, lastsMs);
+    QFETCH(int, toleranceMs);
+    const int pace = TransitionTiming::paceForDurationMs(effect, wantedMs);
+    QVERIFY(pace >= 1 && pace <= 500);
+    QVERIFY2(std::abs(TransitionTiming::durationMs(effect, pace) - lastsMs) <= toleranceMs,
+             qPrintable(QString::number(TransitionTiming::durationMs(effect, pace))));
 }
 
 void TestTransitionRenderer::oldPictureOfAnotherSizeSitsTopLeftOnBlack()

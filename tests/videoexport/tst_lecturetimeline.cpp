@@ -1,4 +1,5 @@
 #include "records/lecturerecord.h"
+#include "show/inkfile.h"
 #include "videoexport/frameschedule.h"
 #include "videoexport/lecturetimeline.h"
 #include "videoexport/videochapters.h"
@@ -33,6 +34,29 @@ LectureEvent lectureEvent(LectureEvent::Kind kind, qint64 at, int slide, const Q
     return {kind, at, slide, value, length};
 }
 
+// A stroke of that colour and as many points, across the picture.
+InkStroke line(const QColor &colour, int points)
+{
+    InkStroke stroke{colour, 0.01, 0, {}};
+    for (int i = 0; i < points; ++i)
+        stroke.points << QPointF(0.1 + 0.1 * i, 0.5);
+    return stroke;
+}
+
+LectureEvent strokeEvent(LectureEvent::Kind kind, qint64 at, int slide, const QColor &colour, int points,
+                         int length = 0)
+{
+    return {kind, at, slide, QString::fromLatin1(InkFile::strokeText(line(colour, points))), length};
+}
+
+QString inkText(const QList<InkStroke> &ink)
+{
+    QStringList text;
+    for (const InkStroke &stroke : ink)
+        text << QStringLiteral("%1:%2").arg(stroke.colour.name()).arg(stroke.points.size());
+    return text.join(QLatin1Char(' '));
+}
+
 QString spans(const QList<Timeline::Span> &list)
 {
     QStringList text;
@@ -58,6 +82,8 @@ private slots:
     void contentAtEachMoment_data();
     void contentAtEachMoment();
     void recordAndEventsMakeTheTimeline();
+    void drawingsAsTheyWereDrawn_data();
+    void drawingsAsTheyWereDrawn();
     void showTimedSlideBySlide();
     void chaptersNamedAfterTheSlides();
 };
@@ -92,6 +118,15 @@ void TestLectureTimeline::framesOnlyWhereThePictureChanges_data()
     late.lengthMs = 2000;
     late.transitions = {{0, 4, 0, 40}};
     QTest::newRow("first slide with a transition") << late << QList<qint64>{0, 33, 40};
+
+    Timeline drawn = sampleTimeline();
+    drawn.strokes = {{0, line(Qt::red, 3), 1000, 1100, 3000, false}};
+    QTest::newRow("stroke drawn at full rate, gone at once")
+        << drawn << QList<qint64>{0, 1000, 1033, 1066, 1100, 3000, 5000};
+
+    Timeline kept = sampleTimeline();
+    kept.strokes = {{1, line(Qt::red, 3), 5000, 5000, 10000, false}, {1, line(Qt::blue, 2), 7000, 7000, 8000, true}};
+    QTest::newRow("strokes appearing whole") << kept << QList<qint64>{0, 5000, 7000, 8000};
 }
 
 void TestLectureTimeline::framesOnlyWhereThePictureChanges()
@@ -170,6 +205,48 @@ void TestLectureTimeline::recordAndEventsMakeTheTimeline()
     QCOMPARE(spans(timeline.clips), "/s/m.1 2500-2700, /s/m.2 2700-7500");
     QCOMPARE(spans(timeline.covers), "white 5200-5300");
     QCOMPARE(spans(timeline.overviews), "open 6800-7500");
+}
+
+void TestLectureTimeline::drawingsAsTheyWereDrawn_data()
+{
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<QString>("ink");
+    QTest::newRow("kept drawing from the slide's start") << qint64(0) << "#00ff00:2";
+    QTest::newRow("stroke halfway drawn, over the kept") << qint64(1500) << "#00ff00:2 #ff0000:2";
+    QTest::newRow("stroke all but drawn") << qint64(1999) << "#00ff00:2 #ff0000:4";
+    QTest::newRow("blank page has its own") << qint64(3000) << "#000000:2";
+    QTest::newRow("drawn before a page came, moved on with its slide") << qint64(4500) << "#ffff00:2 #0000ff:2";
+    QTest::newRow("taken back: the last drawn") << qint64(5500) << "#ffff00:2";
+    QTest::newRow("taken back again: the kept") << qint64(6500) << "";
+    QTest::newRow("cleared from another slide") << qint64(8500) << "";
+}
+
+// A lecture on a.png, a blank page put in before b.png, b.png, a.png
+// again. b.png was drawn on (from the presenter view) while it was still
+// the second slide.
+void TestLectureTimeline::drawingsAsTheyWereDrawn()
+{
+    QFETCH(qint64, ms);
+    QFETCH(QString, ink);
+    LectureRecord record;
+    record.slides = {stay(1, "a.png", 2.0), stay(2, "Blank page 1.png", 2.0), stay(3, "b.png", 4.0),
+                     stay(1, "a.png", 1.0)};
+    using Kind = LectureEvent::Kind;
+    const QList<LectureEvent> events = {
+        strokeEvent(Kind::KeptStroke, 0, 1, Qt::green, 2),
+        strokeEvent(Kind::Stroke, 500, 2, Qt::blue, 2),
+        strokeEvent(Kind::Stroke, 1000, 1, Qt::red, 4, 1000),
+        lectureEvent(Kind::BlankPage, 2000, 2, "Blank page 1.png"),
+        strokeEvent(Kind::Stroke, 2500, 2, Qt::black, 2),
+        strokeEvent(Kind::KeptStroke, 4000, 3, Qt::yellow, 2),
+        lectureEvent(Kind::StrokeTakenBack, 5000, 3),
+        lectureEvent(Kind::StrokeTakenBack, 6000, 3),
+        lectureEvent(Kind::DrawingCleared, 7000, 1),
+    };
+    const Timeline timeline = Timeline::fromRecord(record, events);
+    QCOMPARE(inkText(timeline.contentAt(ms).ink), ink);
+    QCOMPARE(timeline.slides.at(1).blankPage, true);
+    QCOMPARE(timeline.slides.at(2).blankPage, false);
 }
 
 void TestLectureTimeline::showTimedSlideBySlide()

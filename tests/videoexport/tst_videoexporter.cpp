@@ -1,3 +1,5 @@
+#include "records/recordfiles.h"
+#include "records/recordwriter.h"
 #include "show/slidekind.h"
 #include "videoexport/textslidepictures.h"
 #include "videoexport/videoencoding.h"
@@ -9,6 +11,7 @@
 #include "support/scripteddialogservice.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -177,6 +180,9 @@ private slots:
     void initTestCase();
     void lectureWrittenAsVideo_data();
     void lectureWrittenAsVideo();
+    void drawingsAndBlankPagesAsShown();
+    void lectureTakesItsRecordedVoice_data();
+    void lectureTakesItsRecordedVoice();
     void cancelLeavesNothing();
     void failedWriteLeavesNothingAndKeepsTheTarget_data();
     void failedWriteLeavesNothingAndKeepsTheTarget();
@@ -255,6 +261,92 @@ void TestVideoExporter::lectureWrittenAsVideo()
                      && qAbs(at.blue() - colour.blue()) < 40,
                  qPrintable(QStringLiteral("%1 s: %2").arg(seconds).arg(at.name())));
     }
+}
+
+// A black line drawn across the blue slide from 0.5 s to 1 s and taken
+// back at 1.5 s; then a blank page, which has no file, shown white.
+void TestVideoExporter::drawingsAndBlankPagesAsShown()
+{
+    ExportFixture fixture;
+    QVERIFY(fixture.made);
+    QTemporaryDir out;
+    fixture.work.target = out.filePath("drawn.mp4");
+    fixture.work.narrationPath.clear();
+    LectureTimeline &timeline = fixture.work.timeline;
+    timeline = {};
+    timeline.slides = {{1, "blue.png", 0, 2000, 0}, {2, "Blank page 1.png", 2000, 3000, 1, true}};
+    InkStroke line{Qt::black, 0.1, 500, {}};
+    for (int i = 1; i <= 9; ++i)
+        line.points << QPointF(i / 10.0, 0.5);
+    timeline.strokes = {{0, line, 500, 1000, 1500, false}};
+    timeline.lengthMs = 3000;
+    std::atomic_bool cancel{false};
+    const VideoExporter::Outcome outcome = VideoExporter::run(fixture.work, *m_encoding, cancel, [](double) {});
+    QVERIFY2(outcome.written, qPrintable(outcome.error));
+
+    const QString still = out.filePath("still.png");
+    const auto shownAt = [&](double seconds) {
+        QFile::remove(still);
+        const bool taken = run("ffmpeg", {"-v", "error", "-ss", QString::number(seconds), "-i", fixture.work.target,
+                                          "-frames:v", "1", still});
+        const QImage picture(still);
+        QStringList shown;
+        for (const double x : {0.15, 0.85})
+            shown << (taken && !picture.isNull()
+                          ? picture.pixelColor(int(x * picture.width()), picture.height() / 2).name()
+                          : QStringLiteral("none"));
+        return shown;
+    };
+    const auto near = [](const QStringList &shown, const QStringList &expected) {
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            const QColor at(shown.value(i)), colour(expected.at(i));
+            if (!at.isValid() || qAbs(at.red() - colour.red()) > 40 || qAbs(at.green() - colour.green()) > 40
+                || qAbs(at.blue() - colour.blue()) > 40)
+                return false;
+        }
+        return true;
+    };
+    // Read at the frames' times: a still frame is the one seeked to.
+    const QList<std::pair<double, QStringList>> seen = {{0.0, {"#0000ff", "#0000ff"}},
+                                                        {0.62, {"#000000", "#0000ff"}},
+                                                        {1.0, {"#000000", "#000000"}},
+                                                        {1.5, {"#0000ff", "#0000ff"}},
+                                                        {2.0, {"#ffffff", "#ffffff"}}};
+    for (const auto &[seconds, expected] : seen) {
+        const QStringList shown = shownAt(seconds);
+        QVERIFY2(near(shown, expected), qPrintable(QStringLiteral("%1 s: %2").arg(seconds).arg(shown.join(' '))));
+    }
+}
+
+void TestVideoExporter::lectureTakesItsRecordedVoice_data()
+{
+    QTest::addColumn<QByteArray>("voice");
+    QTest::addColumn<bool>("narrated");
+    QTest::newRow("recorded") << QByteArray("OggS") << true;
+    QTest::newRow("nothing recorded") << QByteArray() << false;
+}
+
+// The lecture's export mixes in the voice recorded beside its record, and
+// its window says whether it does.
+void TestVideoExporter::lectureTakesItsRecordedVoice()
+{
+    QFETCH(QByteArray, voice);
+    QFETCH(bool, narrated);
+    QTemporaryDir records;
+    RecordWriter writer;
+    QVERIFY(writer.begin(records.path(), records.path(), QDateTime(QDate(2026, 12, 14), QTime(9, 15))));
+    QVERIFY(writer.addSlide({1, "red.png", QDateTime(), 2.0, 10, RecordedSlide::Left::Leave}));
+    QFile file(RecordFiles::voiceOf(writer.path()));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(voice);
+    file.close();
+    const std::optional<VideoExporter::Work> work = VideoExportWork::fromLecture(writer.path(), records.path());
+    QVERIFY(work);
+    QCOMPARE(work->narrationPath, narrated ? file.fileName() : QString());
+    ScriptedDialogService dialogs;
+    VideoExportWindow window(*work, records.filePath("lecture"), dialogs);
+    const QString said = window.findChild<QLabel *>("narration")->text();
+    QVERIFY2(said.contains(narrated ? "With the lecturer's voice" : "No voice was recorded"), qPrintable(said));
 }
 
 void TestVideoExporter::cancelLeavesNothing()
