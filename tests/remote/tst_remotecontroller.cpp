@@ -30,8 +30,7 @@ struct RemoteFixture
     {
         for (const QString &file : copiedIn)
             QFile::copy(file, show.state.ShowDir + QFileInfo(file).fileName());
-        show.writeFile(show.state.ShowDir + QStringLiteral("b.png.notes"), "Say hello.
-");
+        show.writeFile(show.state.ShowDir + QStringLiteral("b.png.notes"), "Say hello.\n");
         show.start(QStringList{show.addPicture("a.png", Qt::red), show.addPicture("b.png", Qt::green),
                                show.addPicture("c.png", Qt::blue)}
                    + moreSlides);
