@@ -29,11 +29,7 @@ pulse_pid=$!
 # processes, window placement, screenshots).
 start_private_display 1920x1080 "$scratch/xvfb.log"
 
-# Configuration and temporary files written by the program under test stay
-# in the scratch area (the paint hand-over leaves its copies for the system
-# to clear, which on a test machine would be never).
+# Configuration written by the program under test stays in the scratch area.
 export XDG_CONFIG_HOME="$scratch/config"
-export TMPDIR="$scratch/tmp"
-mkdir "$TMPDIR"
 cd "$top/build"
 ctest --output-on-failure --timeout 600
