@@ -1002,10 +1002,7 @@ void TestMoose::keptDrawingShowsOnTheThumbnailAndThePreview()
 
 void TestMoose::keptDrawingLiesOnEveryPictureKind_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<MediaKinds::Quarters>("quarters");
-    for (const MediaKinds::Kind &kind : MediaKinds::pictures())
-        QTest::newRow(kind.name) << QString::fromLatin1(kind.name) << kind.quarters;
+    MediaKinds::addPictureNameRows();
 }
 
 // A magenta spot kept on the middle of each picture kind lies there in

@@ -276,12 +276,7 @@ void TestHandouts::eachKindOfSlideOnThePage()
 
 void TestHandouts::everyKindOfFileOnThePage_data()
 {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<MediaKinds::Quarters>("quarters");
-    for (const MediaKinds::Kind &kind : MediaKinds::pictures())
-        QTest::newRow(kind.name) << MediaKinds::picturePath(kind.name) << kind.quarters;
-    for (const MediaKinds::Kind &kind : MediaKinds::movies())
-        QTest::newRow(kind.name) << MediaKinds::moviePath(kind.name) << kind.quarters;
+    MediaKinds::addPictureAndMovieRows();
 }
 
 // Each picture and movie kind a lecturer's folder holds, alone on its page:

@@ -189,10 +189,7 @@ void TestRemoteController::servesSlidePicturesForThePhone()
 
 void TestRemoteController::servesEveryPictureKindForThePhone_data()
 {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<MediaKinds::Quarters>("quarters");
-    for (const MediaKinds::Kind &kind : MediaKinds::pictures())
-        QTest::newRow(kind.name) << MediaKinds::picturePath(kind.name) << kind.quarters;
+    MediaKinds::addPictureRows();
 }
 
 // The phone gets each picture kind upright in its colours, at its own size

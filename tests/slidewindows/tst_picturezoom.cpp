@@ -178,10 +178,7 @@ void TestPictureZoom::waysInAndOut()
 
 void TestPictureZoom::everyPictureKindZoomsSharp_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<MediaKinds::Quarters>("quarters");
-    for (const MediaKinds::Kind &kind : MediaKinds::pictures())
-        QTest::newRow(kind.name) << QString::fromLatin1(kind.name) << kind.quarters;
+    MediaKinds::addPictureNameRows();
 }
 
 // The middle half of each picture kind chosen with a rectangle: the detail

@@ -1,6 +1,7 @@
 #include "support/mediakinds.h"
 
 #include <QStringList>
+#include <QTest>
 
 namespace {
 
@@ -123,4 +124,27 @@ QString MediaKinds::mismatch(const QImage &image, const QRectF &area, Quarters q
         seen << (found.isValid() ? found.name() : QStringLiteral("outside"));
     }
     return differs ? seen.join(QLatin1Char(' ')) : QString();
+}
+
+void MediaKinds::addPictureRows()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<Quarters>("quarters");
+    for (const Kind &kind : pictures())
+        QTest::newRow(kind.name) << picturePath(kind.name) << kind.quarters;
+}
+
+void MediaKinds::addPictureAndMovieRows()
+{
+    addPictureRows();
+    for (const Kind &kind : movies())
+        QTest::newRow(kind.name) << moviePath(kind.name) << kind.quarters;
+}
+
+void MediaKinds::addPictureNameRows()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Quarters>("quarters");
+    for (const Kind &kind : pictures())
+        QTest::newRow(kind.name) << QString::fromLatin1(kind.name) << kind.quarters;
 }

@@ -40,6 +40,13 @@ public:
     static QString moviePath(const QString &name);
     static QString soundPath(const QString &name);
 
+    // Rows for a table test: a "path" column (the picture's file, or the
+    // picture's and then the movie's) and a "quarters" column, one row a kind.
+    static void addPictureRows();
+    static void addPictureAndMovieRows();
+    // The same with a "name" column, for suites that choose the file's size.
+    static void addPictureNameRows();
+
     static QList<QColor> colours(Quarters quarters);
     // Empty when the image shows the quarters' colours within the area,
     // each looked at in the middle of its quarter, to within the tolerance

@@ -420,12 +420,7 @@ void TestVideoExporter::textSlidesDrawnAtTheVideosSize()
 
 void TestVideoExporter::everyPictureAndMovieKindInTheVideo_data()
 {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<MediaKinds::Quarters>("quarters");
-    for (const MediaKinds::Kind &kind : MediaKinds::pictures())
-        QTest::newRow(kind.name) << MediaKinds::picturePath(kind.name) << kind.quarters;
-    for (const MediaKinds::Kind &kind : MediaKinds::movies())
-        QTest::newRow(kind.name) << MediaKinds::moviePath(kind.name) << kind.quarters;
+    MediaKinds::addPictureAndMovieRows();
 }
 
 // Each picture and movie kind as a slide of its own: upright in its
